@@ -1,0 +1,52 @@
+#pragma once
+#include "vosk/engine/Object.h"
+
+namespace Vosk::Engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+// A part of a scene object. The scene calls the hooks: Awake once when the
+// object first becomes active, OnEnable/OnDisable as it turns on and off, Start
+// before the first Update, Update and LateUpdate every frame while enabled and
+// active, OnDestroy when destroyed.
+class Component : public Object {
+public:
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Physics notifications, delivered between frames.
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(Collider&) {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _onEnableCalled = false;
+    bool _destroyed = false;
+};
+
+}  // namespace Vosk::Engine

@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace Vosk::Engine {
+
+// Whole-file access to the persistent data folder and the asset folder.
+class Files {
+public:
+    static const std::string& PersistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+
+    static std::string Join(const std::string& a, const std::string& b);
+    static bool DirectoryExists(const std::string& path);
+    static bool FileExists(const std::string& path);
+    // Creates the folder and its missing parents; false with `error` set on failure.
+    static bool CreateDirectory(const std::string& path, std::string* error = nullptr);
+
+    // Whole-file read; nothing when the file cannot be read.
+    static std::optional<std::string> ReadAllBytes(const std::string& path, std::string* error = nullptr);
+    // Writes to a temporary file beside `path` and renames it over the old one,
+    // so a crash mid-write never leaves half a file behind.
+    static bool WriteAllBytesAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    // Appends to a file, creating it when missing.
+    static bool AppendAllBytes(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    static bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr);
+};
+
+}  // namespace Vosk::Engine

@@ -1,0 +1,119 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vosk/engine/Component.h"
+#include "vosk/engine/Object.h"
+#include "vosk/engine/Transform.h"
+
+namespace Vosk::Engine {
+
+class Scene;
+
+// A named scene object: a transform, a layer, an active flag and components.
+// Owned by the scene; everyone else holds a Ref.
+class GameObject : public Object {
+public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject() override;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+    // Sets the layer of this object and every descendant.
+    void SetLayerRecursively(int layer);
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    Transform& transform() { return _transform; }
+    const Transform& transform() const { return _transform; }
+    Scene& scene() const { return *_scene; }
+    bool IsDestroyed() const { return _destroyed; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : _components) {
+            if (auto* found = dynamic_cast<T*>(c.get()); found && !c->_destroyed) return found;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> result;
+        for (const auto& c : _components) {
+            if (auto* found = dynamic_cast<T*>(c.get()); found && !c->_destroyed) result.push_back(found);
+        }
+        return result;
+    }
+
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) {
+        if (!includeInactive && !_activeInHierarchy) return nullptr;
+        if (T* own = GetComponent<T>()) return own;
+        for (Transform* child : _transform.Children()) {
+            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) {
+        if (!includeInactive && !_activeInHierarchy) return;
+        for (T* own : GetComponents<T>()) out.push_back(own);
+        for (Transform* child : _transform.Children()) child->gameObject().GetComponentsInChildren<T>(out, includeInactive);
+    }
+
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
+        std::vector<T*> out;
+        GetComponentsInChildren<T>(out, includeInactive);
+        return out;
+    }
+
+    template <class T>
+    T* GetComponentInParent() {
+        for (Transform* t = &_transform; t; t = t->Parent()) {
+            if (T* found = t->gameObject().GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+private:
+    friend class Scene;
+    friend class Transform;
+    friend class Component;
+
+    void Attach(std::unique_ptr<Component> component);
+    void HandleParentChanged();
+    void RefreshActiveInHierarchy();
+    void ActivateComponent(Component& c);
+    void DeactivateComponent(Component& c);
+    void MarkDestroyed();
+
+    Scene* _scene;
+    std::string _name;
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    bool _destroyed = false;
+    Transform _transform;
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+}  // namespace Vosk::Engine

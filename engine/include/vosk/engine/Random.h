@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+namespace Vosk::Engine {
+
+// The game's one seedable random source. Integer ranges exclude the top,
+// float ranges include both ends. Our own generator keeps a seed's sequence the
+// same on every platform and standard library.
+class Random {
+public:
+    static void InitState(std::uint64_t seed);
+    static std::uint64_t Seed();
+    static int Range(int minInclusive, int maxExclusive);
+    static float Range(float minInclusive, float maxInclusive);
+    static float Value();  // [0, 1], both ends included
+    static std::uint32_t NextUInt();
+};
+
+}  // namespace Vosk::Engine

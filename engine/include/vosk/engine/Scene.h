@@ -1,0 +1,77 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "vosk/engine/GameObject.h"
+
+namespace Vosk::Engine {
+
+// Owns every scene object and drives the component hooks in creation order.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene the game runs in; set while a Scene exists.
+    static Scene& Current();
+    static bool HasCurrent();
+
+    GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+    // Hides and detaches at once; memory goes at the end of the frame.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+
+    // Active objects only, like a by-name lookup in an engine.
+    GameObject* Find(std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : _components) {
+            if (c->_destroyed || (!includeInactive && !c->gameObject().ActiveInHierarchy())) continue;
+            if (auto* found = dynamic_cast<T*>(c)) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> result;
+        for (Component* c : _components) {
+            if (c->_destroyed || (!includeInactive && !c->gameObject().ActiveInHierarchy())) continue;
+            if (auto* found = dynamic_cast<T*>(c)) result.push_back(found);
+        }
+        return result;
+    }
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }
+    std::size_t ObjectCount() const { return _objects.size(); }
+
+    // While a template builds its hierarchy, Awake/OnEnable wait until the
+    // whole hierarchy exists, so components can find their siblings.
+    void BeginBuild();
+    void EndBuild();
+    bool IsBuilding() const { return _buildDepth > 0; }
+
+    void Update();
+    void LateUpdate();
+    void ReleaseDestroyed();
+
+    // Called by components as they are attached, in creation order.
+    void Register(Component* component);
+    void QueueAwake(GameObject* object);
+
+private:
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<Component*> _components;
+    std::vector<GameObject*> _pendingAwake;
+    int _buildDepth = 0;
+    std::size_t _buildStart = 0;
+    bool _hasDestroyed = false;
+};
+
+}  // namespace Vosk::Engine

@@ -1,0 +1,114 @@
+#include "vosk/engine/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace Vosk::Engine {
+namespace {
+Scene* g_current = nullptr;
+}
+
+Scene::Scene() { g_current = this; }
+
+Scene::~Scene() {
+    for (auto& object : _objects) object->MarkDestroyed();
+    if (g_current == this) g_current = nullptr;
+}
+
+Scene& Scene::Current() {
+    assert(g_current && "no scene exists");
+    return *g_current;
+}
+
+bool Scene::HasCurrent() { return g_current != nullptr; }
+
+GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
+    _objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject* object = _objects.back().get();
+    if (parent) object->transform().SetParent(parent, false);
+    return object;
+}
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || object->_destroyed) return;
+    object->MarkDestroyed();
+    object->transform().SetParent(nullptr, true);
+    _hasDestroyed = true;
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->_destroyed) return;
+    GameObject& owner = component->gameObject();
+    if (owner.ActiveInHierarchy()) owner.DeactivateComponent(*component);
+    if (component->_awoken) component->OnDestroy();
+    component->_destroyed = true;
+    component->MarkDead();
+    _hasDestroyed = true;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (const auto& object : _objects) {
+        if (!object->_destroyed && object->ActiveInHierarchy() && object->Name() == name) return object.get();
+    }
+    return nullptr;
+}
+
+void Scene::BeginBuild() {
+    if (_buildDepth++ == 0) _buildStart = _components.size();
+}
+
+void Scene::EndBuild() {
+    assert(_buildDepth > 0);
+    if (--_buildDepth > 0) return;
+    std::vector<GameObject*> pending;
+    pending.swap(_pendingAwake);
+    // Components made by the build, in creation order; a hook may add more.
+    for (std::size_t i = _buildStart; i < _components.size(); ++i) {
+        Component* c = _components[i];
+        if (!c->_destroyed && c->gameObject().ActiveInHierarchy()) c->gameObject().ActivateComponent(*c);
+    }
+    // Older objects that were switched on during the build.
+    for (GameObject* object : pending) {
+        if (!object->ActiveInHierarchy()) continue;
+        for (std::size_t i = 0; i < object->_components.size(); ++i) object->ActivateComponent(*object->_components[i]);
+    }
+}
+
+void Scene::Register(Component* component) { _components.push_back(component); }
+
+void Scene::QueueAwake(GameObject* object) { _pendingAwake.push_back(object); }
+
+void Scene::Update() {
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (!c->IsActiveAndEnabled() || !c->_awoken) continue;
+        if (!c->_started) {
+            c->_started = true;
+            c->Start();
+            if (!c->IsActiveAndEnabled()) continue;
+        }
+        c->Update();
+    }
+}
+
+void Scene::LateUpdate() {
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
+    }
+}
+
+void Scene::ReleaseDestroyed() {
+    if (!_hasDestroyed) return;
+    _hasDestroyed = false;
+    std::erase_if(_components, [](Component* c) { return c->_destroyed; });
+    for (auto& object : _objects) {
+        auto& list = object->_components;
+        std::erase_if(list, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
+    }
+    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroyed; });
+}
+
+}  // namespace Vosk::Engine
