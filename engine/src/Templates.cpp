@@ -1,0 +1,59 @@
+#include "vosk/engine/Templates.h"
+
+#include <map>
+
+#include "vosk/engine/Log.h"
+#include "vosk/engine/Scene.h"
+
+namespace Vosk::Engine {
+namespace {
+std::map<std::string, Templates::Factory, std::less<>>& Registry() {
+    static std::map<std::string, Templates::Factory, std::less<>> registry;
+    return registry;
+}
+}  // namespace
+
+void Templates::Register(std::string name, Factory factory) { Registry()[std::move(name)] = std::move(factory); }
+
+bool Templates::Exists(std::string_view name) { return Registry().find(name) != Registry().end(); }
+
+std::vector<std::string> Templates::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, factory] : Registry()) names.push_back(name);
+    return names;
+}
+
+GameObject* Templates::Instantiate(std::string_view name, const glm::vec3& position, const glm::quat& rotation,
+                                   Transform* parent) {
+    auto found = Registry().find(name);
+    if (found == Registry().end()) {
+        Log::Error("Unknown template: " + std::string(name));
+        return nullptr;
+    }
+    Scene& scene = Scene::Current();
+    scene.BeginBuild();
+    GameObject* object = found->second(scene);
+    if (object) {
+        if (parent) object->transform().SetParent(parent, false);
+        object->transform().SetPosition(position);
+        object->transform().SetRotation(rotation);
+    }
+    scene.EndBuild();
+    return object;
+}
+
+GameObject* Templates::Instantiate(std::string_view name, Transform* parent) {
+    auto found = Registry().find(name);
+    if (found == Registry().end()) {
+        Log::Error("Unknown template: " + std::string(name));
+        return nullptr;
+    }
+    Scene& scene = Scene::Current();
+    scene.BeginBuild();
+    GameObject* object = found->second(scene);
+    if (object && parent) object->transform().SetParent(parent, false);
+    scene.EndBuild();
+    return object;
+}
+
+}  // namespace Vosk::Engine
