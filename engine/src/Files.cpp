@@ -1,6 +1,7 @@
 #include "vosk/engine/Files.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,12 @@ void SetError(std::string* error, const std::string& text) {
 
 const std::string& Files::PersistentDataPath() { return DataPath(); }
 void Files::SetPersistentDataPath(std::string path) { DataPath() = std::move(path); }
+
+std::string Files::DefaultPersistentDataPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return Join(Join(xdg, "Vosk"), "WallRush");
+    const char* home = std::getenv("HOME");
+    return Join(Join(Join(home && *home ? home : ".", ".local/share"), "Vosk"), "WallRush");
+}
 
 std::string Files::Join(const std::string& a, const std::string& b) { return (fs::path(a) / b).string(); }
 

@@ -9,6 +9,9 @@ class Files {
 public:
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(std::string path);
+    // The per-user folder a desktop build keeps its data in:
+    // $XDG_DATA_HOME/Vosk/WallRush, else ~/.local/share/Vosk/WallRush.
+    static std::string DefaultPersistentDataPath();
 
     static std::string Join(const std::string& a, const std::string& b);
     static bool DirectoryExists(const std::string& path);

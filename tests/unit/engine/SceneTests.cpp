@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "vosk/engine/Scene.h"
+#include "vosk/engine/Templates.h"
+
+using namespace Vosk::Engine;
+
+namespace {
+std::vector<std::string> g_calls;
+
+class Probe : public Component {
+public:
+    explicit Probe(std::string tag) : _tag(std::move(tag)) {}
+    void Awake() override { g_calls.push_back(_tag + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(_tag + ".OnEnable"); }
+    void Start() override { g_calls.push_back(_tag + ".Start"); }
+    void Update() override { g_calls.push_back(_tag + ".Update"); }
+    void LateUpdate() override { g_calls.push_back(_tag + ".LateUpdate"); }
+    void OnDisable() override { g_calls.push_back(_tag + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(_tag + ".OnDestroy"); }
+
+private:
+    std::string _tag;
+};
+
+// Finds its sibling in Awake: only works when the whole template exists first.
+class SiblingFinder : public Component {
+public:
+    void Awake() override { found = gameObject().GetComponent<Probe>() != nullptr; }
+    bool found = false;
+};
+
+using Calls = std::vector<std::string>;
+}  // namespace
+
+TEST(Scene, HooksRunInLifecycleOrder) {
+    Scene scene;
+    g_calls.clear();
+    GameObject* a = scene.CreateGameObject("a");
+    a->AddComponent<Probe>("a");
+    scene.Update();
+    scene.LateUpdate();
+    a->SetActive(false);
+    a->SetActive(true);
+    scene.Destroy(a);
+    EXPECT_EQ(g_calls, (Calls{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.OnDisable",
+                              "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST(Scene, InactiveObjectWakesOnFirstActivationAndParentGatesChildren) {
+    Scene scene;
+    g_calls.clear();
+    GameObject* parent = scene.CreateGameObject("parent");
+    parent->SetActive(false);
+    GameObject* child = scene.CreateGameObject("child", &parent->transform());
+    child->AddComponent<Probe>("child");
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(g_calls.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(g_calls, (Calls{"child.Awake", "child.OnEnable"}));
+}
+
+TEST(Scene, UpdatesInCreationOrderAndSkipsDisabledComponents) {
+    Scene scene;
+    g_calls.clear();
+    auto* first = scene.CreateGameObject("1")->AddComponent<Probe>("1");
+    scene.CreateGameObject("2")->AddComponent<Probe>("2");
+    first->SetEnabled(false);
+    g_calls.clear();
+    scene.Update();
+    EXPECT_EQ(g_calls, (Calls{"2.Start", "2.Update"}));
+}
+
+TEST(Scene, DestroyedObjectIsGoneForHandlesAtOnceAndFreedAtFrameEnd) {
+    Scene scene;
+    GameObject* parent = scene.CreateGameObject("parent");
+    GameObject* child = scene.CreateGameObject("child", &parent->transform());
+    Ref<GameObject> parentRef(parent), childRef(child);
+    scene.Destroy(parent);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(scene.Find("parent"), nullptr);
+    EXPECT_EQ(scene.ObjectCount(), 2u);
+    scene.ReleaseDestroyed();
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+TEST(Scene, TemplateAwakesOnlyAfterItsHierarchyIsBuilt) {
+    Scene scene;
+    Templates::Register("PFB_Pair", [](Scene& s) {
+        GameObject* root = s.CreateGameObject("Pair");
+        auto* finder = root->AddComponent<SiblingFinder>();
+        root->AddComponent<Probe>("pair");
+        (void)finder;
+        return root;
+    });
+    GameObject* made = Templates::Instantiate("PFB_Pair", glm::vec3(1, 2, 3));
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->GetComponent<SiblingFinder>()->found);
+    EXPECT_EQ(made->transform().Position(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(Templates::Instantiate("PFB_Missing"), nullptr);
+}
+
+TEST(Scene, FindByNameAndTypeSeeOnlyActiveObjects) {
+    Scene scene;
+    GameObject* a = scene.CreateGameObject("Target");
+    a->AddComponent<Probe>("t");
+    EXPECT_EQ(scene.Find("Target"), a);
+    EXPECT_NE(scene.FindObjectOfType<Probe>(), nullptr);
+    a->SetActive(false);
+    EXPECT_EQ(scene.Find("Target"), nullptr);
+    EXPECT_EQ(scene.FindObjectOfType<Probe>(), nullptr);
+    EXPECT_NE(scene.FindObjectOfType<Probe>(true), nullptr);
+}
+
+TEST(Transform, WorldAndLocalValuesFollowTheParent) {
+    Scene scene;
+    GameObject* parent = scene.CreateGameObject("parent");
+    parent->transform().SetPosition({10, 0, 0});
+    parent->transform().SetLocalScale({2, 2, 2});
+    parent->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    GameObject* child = scene.CreateGameObject("child", &parent->transform());
+    child->transform().SetLocalPosition({0, 0, 1});
+    const glm::vec3 world = child->transform().Position();
+    EXPECT_NEAR(world.x, 12, 1e-5);
+    EXPECT_NEAR(world.z, 0, 1e-5);
+    child->transform().SetPosition({10, 0, 4});
+    EXPECT_NEAR(child->transform().LocalPosition().x, -2, 1e-5);
+    // Re-parenting keeps the world position.
+    child->transform().SetParent(nullptr);
+    EXPECT_NEAR(child->transform().Position().z, 4, 1e-5);
+}
