@@ -1,0 +1,18 @@
+#pragma once
+#include "core/DependencyInjection/IVoskService.h"
+#include "features/Arenas/ArenaForward.h"
+#include "vosk/engine/Event.h"
+
+namespace Vosk::Services::Runtime {
+
+// The player's progress through the arenas and the fight parameters of the current one.
+class IArenaService : public Core::Runtime::IVoskService {
+public:
+    // Raised with (the arena just passed, the arena that is now current).
+    virtual Engine::Event<Arenas::Runtime::Arena*, Arenas::Runtime::Arena*>& OnArenaUnlocked() = 0;
+    virtual Arenas::Runtime::Arena* CurrentArena() const = 0;
+    virtual bool IsFirstFight() const = 0;
+    virtual void Run() = 0;
+};
+
+}  // namespace Vosk::Services::Runtime

@@ -1,0 +1,18 @@
+#include "services/Arenas/MockArenaService.h"
+
+namespace Vosk::Services::Runtime {
+
+void MockArenaService::HandleDependenciesInjected() {}
+
+Engine::Event<Arenas::Runtime::Arena*, Arenas::Runtime::Arena*>&
+MockArenaService::OnArenaUnlocked() {
+    return _onArenaUnlocked;
+}
+
+Arenas::Runtime::Arena* MockArenaService::CurrentArena() const { return nullptr; }
+
+bool MockArenaService::IsFirstFight() const { return false; }
+
+void MockArenaService::Run() {}
+
+}  // namespace Vosk::Services::Runtime

@@ -1,0 +1,47 @@
+#include "services/Currencies/MockCurrencyService.h"
+
+namespace Vosk::Services::Runtime {
+
+void MockCurrencyService::HandleDependenciesInjected() {}
+
+int MockCurrencyService::Gold() const { return 0; }
+
+int MockCurrencyService::Diamonds() const { return 0; }
+
+int MockCurrencyService::DiamondsPerVictory() const { return 0; }
+
+std::function<int()>& MockCurrencyService::GetNumberOfEconomyBuildings() {
+    return _getNumberOfEconomyBuildings;
+}
+
+Engine::Event<int>& MockCurrencyService::OnGoldChanged() { return _onGoldChanged; }
+
+Engine::Event<int>& MockCurrencyService::OnGoldEarned() { return _onGoldEarned; }
+
+Engine::Event<int>& MockCurrencyService::OnDiamondsChanged() { return _onDiamondsChanged; }
+
+Engine::Event<int>& MockCurrencyService::OnDiamondsEarned() { return _onDiamondsEarned; }
+
+void MockCurrencyService::Run() {}
+
+void MockCurrencyService::AddGold(int) {}
+
+void MockCurrencyService::SpendGold(int) {}
+
+void MockCurrencyService::AddDiamonds(int) {}
+
+void MockCurrencyService::AddDiamondsSubtly(int) {}
+
+void MockCurrencyService::SpendDiamonds(int) {}
+
+void MockCurrencyService::DeleteGoldProgress() {}
+
+void MockCurrencyService::AddGoldCheat(int) {}
+
+void MockCurrencyService::SetGoldCheat(int) {}
+
+void MockCurrencyService::AddDiamondsCheat(int) {}
+
+void MockCurrencyService::SetDiamondsCheat(int) {}
+
+}  // namespace Vosk::Services::Runtime

@@ -1,0 +1,24 @@
+#pragma once
+#include "services/GameTimer/IGameTimerService.h"
+
+namespace Vosk::Services::Runtime {
+
+// Stands in where the real service is not built: it keeps whatever handlers are
+// added to its events but never raises them, and every query answers a default.
+class MockGameTimerService : public IGameTimerService {
+public:
+    void HandleDependenciesInjected() override;
+    Engine::Event<>& OnOvertimeStarted() override;
+    Engine::Event<>& OnOvertimeEnded() override;
+    Engine::Event<float, bool>& OnGameTimeUpdated() override;
+    void StartTimer() override;
+    float PlayerGameTimerMultiplier() const override;
+    float EnemyGameTimerMultiplier() const override;
+
+private:
+    Engine::Event<> _onOvertimeStarted;
+    Engine::Event<> _onOvertimeEnded;
+    Engine::Event<float, bool> _onGameTimeUpdated;
+};
+
+}  // namespace Vosk::Services::Runtime

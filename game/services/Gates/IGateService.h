@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "core/DependencyInjection/IVoskService.h"
+#include "features/Gates/GateForward.h"
+#include "features/Map/MapForward.h"
+#include "features/Unit/UnitForward.h"
+#include "vosk/engine/Event.h"
+
+namespace Vosk::Services::Runtime {
+
+// Buying, placing, moving and destroying gates on the placement grid.
+class IGateService : public Core::Runtime::IVoskService {
+public:
+    virtual bool IsPlacingAGate() const = 0;
+    virtual Engine::Event<Gates::Runtime::Gate*>& OnGateSpawned() = 0;
+    virtual Engine::Event<Units::Runtime::Unit*>& OnGateUnitHeal() = 0;
+    virtual Engine::Event<Units::Runtime::Unit*>& OnUnitRankUp() = 0;
+    virtual Engine::Event<Gates::Runtime::Gate*>& OnGateDestroyed() = 0;
+    virtual Engine::Event<>& OnFailedToSpawnPlayerGate() = 0;
+    virtual Engine::Event<Units::Runtime::Unit*, Gates::Runtime::Gate*>& OnUnitEnteredGate() = 0;
+    virtual Engine::Event<>& OnGateReleased() = 0;
+    virtual Engine::Event<>& OnGateClicked() = 0;
+    virtual bool CanSpawnEnemyGate() const = 0;
+    virtual bool CanSpawnPlayerGate() const = 0;
+    virtual void InitGrid(Gates::Runtime::GridView* gridView,
+                          Maps::Runtime::HighlightedGroundView* highlightedGroundView) = 0;
+    virtual void BuyGate(Gates::Runtime::GateModel* gateModel) = 0;
+    virtual Gates::Runtime::Gate* SpawnEnemyGate(
+        Gates::Runtime::GateModel* model, const std::vector<Gates::Runtime::GridCell*>& cells) = 0;
+    // Every free window of `size` cells in the given rows.
+    virtual std::vector<std::vector<Gates::Runtime::GridCell*>> GetAvailableCellsForGate(
+        int size, const std::vector<Gates::Runtime::GridRowView*>& rows) = 0;
+    virtual void DestroyAll() = 0;
+    virtual void DestroyAllEnemyGates() = 0;
+    virtual void DestroyAllPlayerGates() = 0;
+    virtual void MoveFirstTutorialGate() = 0;
+    virtual void MoveSecondTutorialGate() = 0;
+    virtual void LetGoOfMouseGate() = 0;
+    virtual glm::vec3 GetAveragePosition(const std::vector<Gates::Runtime::GridCell*>& cells) = 0;
+};
+
+}  // namespace Vosk::Services::Runtime

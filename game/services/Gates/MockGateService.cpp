@@ -1,0 +1,63 @@
+#include "services/Gates/MockGateService.h"
+
+namespace Vosk::Services::Runtime {
+
+void MockGateService::HandleDependenciesInjected() {}
+
+bool MockGateService::IsPlacingAGate() const { return false; }
+
+Engine::Event<Gates::Runtime::Gate*>& MockGateService::OnGateSpawned() { return _onGateSpawned; }
+
+Engine::Event<Units::Runtime::Unit*>& MockGateService::OnGateUnitHeal() { return _onGateUnitHeal; }
+
+Engine::Event<Units::Runtime::Unit*>& MockGateService::OnUnitRankUp() { return _onUnitRankUp; }
+
+Engine::Event<Gates::Runtime::Gate*>& MockGateService::OnGateDestroyed() {
+    return _onGateDestroyed;
+}
+
+Engine::Event<>& MockGateService::OnFailedToSpawnPlayerGate() { return _onFailedToSpawnPlayerGate; }
+
+Engine::Event<Units::Runtime::Unit*, Gates::Runtime::Gate*>& MockGateService::OnUnitEnteredGate() {
+    return _onUnitEnteredGate;
+}
+
+Engine::Event<>& MockGateService::OnGateReleased() { return _onGateReleased; }
+
+Engine::Event<>& MockGateService::OnGateClicked() { return _onGateClicked; }
+
+bool MockGateService::CanSpawnEnemyGate() const { return false; }
+
+bool MockGateService::CanSpawnPlayerGate() const { return false; }
+
+void MockGateService::InitGrid(Gates::Runtime::GridView*, Maps::Runtime::HighlightedGroundView*) {}
+
+void MockGateService::BuyGate(Gates::Runtime::GateModel*) {}
+
+Gates::Runtime::Gate* MockGateService::SpawnEnemyGate(
+    Gates::Runtime::GateModel*, const std::vector<Gates::Runtime::GridCell*>&) {
+    return nullptr;
+}
+
+std::vector<std::vector<Gates::Runtime::GridCell*>> MockGateService::GetAvailableCellsForGate(
+    int, const std::vector<Gates::Runtime::GridRowView*>&) {
+    return {};
+}
+
+void MockGateService::DestroyAll() {}
+
+void MockGateService::DestroyAllEnemyGates() {}
+
+void MockGateService::DestroyAllPlayerGates() {}
+
+void MockGateService::MoveFirstTutorialGate() {}
+
+void MockGateService::MoveSecondTutorialGate() {}
+
+void MockGateService::LetGoOfMouseGate() {}
+
+glm::vec3 MockGateService::GetAveragePosition(const std::vector<Gates::Runtime::GridCell*>&) {
+    return glm::vec3(0.0f);
+}
+
+}  // namespace Vosk::Services::Runtime

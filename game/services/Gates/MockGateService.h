@@ -1,0 +1,49 @@
+#pragma once
+#include "services/Gates/IGateService.h"
+
+namespace Vosk::Services::Runtime {
+
+// Stands in where the real service is not built: it keeps whatever handlers are
+// added to its events but never raises them, and every query answers a default.
+class MockGateService : public IGateService {
+public:
+    void HandleDependenciesInjected() override;
+    bool IsPlacingAGate() const override;
+    Engine::Event<Gates::Runtime::Gate*>& OnGateSpawned() override;
+    Engine::Event<Units::Runtime::Unit*>& OnGateUnitHeal() override;
+    Engine::Event<Units::Runtime::Unit*>& OnUnitRankUp() override;
+    Engine::Event<Gates::Runtime::Gate*>& OnGateDestroyed() override;
+    Engine::Event<>& OnFailedToSpawnPlayerGate() override;
+    Engine::Event<Units::Runtime::Unit*, Gates::Runtime::Gate*>& OnUnitEnteredGate() override;
+    Engine::Event<>& OnGateReleased() override;
+    Engine::Event<>& OnGateClicked() override;
+    bool CanSpawnEnemyGate() const override;
+    bool CanSpawnPlayerGate() const override;
+    void InitGrid(Gates::Runtime::GridView* gridView,
+                  Maps::Runtime::HighlightedGroundView* highlightedGroundView) override;
+    void BuyGate(Gates::Runtime::GateModel* gateModel) override;
+    Gates::Runtime::Gate* SpawnEnemyGate(
+        Gates::Runtime::GateModel* model,
+        const std::vector<Gates::Runtime::GridCell*>& cells) override;
+    std::vector<std::vector<Gates::Runtime::GridCell*>> GetAvailableCellsForGate(
+        int size, const std::vector<Gates::Runtime::GridRowView*>& rows) override;
+    void DestroyAll() override;
+    void DestroyAllEnemyGates() override;
+    void DestroyAllPlayerGates() override;
+    void MoveFirstTutorialGate() override;
+    void MoveSecondTutorialGate() override;
+    void LetGoOfMouseGate() override;
+    glm::vec3 GetAveragePosition(const std::vector<Gates::Runtime::GridCell*>& cells) override;
+
+private:
+    Engine::Event<Gates::Runtime::Gate*> _onGateSpawned;
+    Engine::Event<Units::Runtime::Unit*> _onGateUnitHeal;
+    Engine::Event<Units::Runtime::Unit*> _onUnitRankUp;
+    Engine::Event<Gates::Runtime::Gate*> _onGateDestroyed;
+    Engine::Event<> _onFailedToSpawnPlayerGate;
+    Engine::Event<Units::Runtime::Unit*, Gates::Runtime::Gate*> _onUnitEnteredGate;
+    Engine::Event<> _onGateReleased;
+    Engine::Event<> _onGateClicked;
+};
+
+}  // namespace Vosk::Services::Runtime

@@ -1,0 +1,9 @@
+#include "services/Vfx/MockVfxService.h"
+
+namespace Vosk::Services::Runtime {
+
+void MockVfxService::HandleDependenciesInjected() {}
+
+void MockVfxService::Init(Maps::Runtime::WallView*) {}
+
+}  // namespace Vosk::Services::Runtime
