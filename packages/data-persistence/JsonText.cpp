@@ -60,9 +60,9 @@ void AppendQuoted(std::string& out, std::string_view text) {
     out += '"';
 }
 
-template <class Number>
-void AppendChars(std::string& out, Number value) {
-    char buffer[64];
+template <class Integer>
+void AppendInteger(std::string& out, Integer value) {
+    char buffer[24];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     out.append(buffer, end);
 }
@@ -80,7 +80,9 @@ void AppendShortest(std::string& out, Number value) {
         out += scientific;
         return;
     }
-    AppendChars(out, value);
+    char fixed[64];
+    const auto fixedEnd = std::to_chars(fixed, fixed + sizeof fixed, value, std::chars_format::fixed).ptr;
+    out.append(fixed, fixedEnd);
 }
 
 void AppendFloat(std::string& out, double value) {
@@ -141,8 +143,8 @@ void AppendValue(std::string& out, const Json& value, int depth) {
             return;
         case Json::value_t::string: AppendQuoted(out, value.get_ref<const std::string&>()); return;
         case Json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return;
-        case Json::value_t::number_integer: AppendChars(out, value.get<std::int64_t>()); return;
-        case Json::value_t::number_unsigned: AppendChars(out, value.get<std::uint64_t>()); return;
+        case Json::value_t::number_integer: AppendInteger(out, value.get<std::int64_t>()); return;
+        case Json::value_t::number_unsigned: AppendInteger(out, value.get<std::uint64_t>()); return;
         case Json::value_t::number_float: AppendFloat(out, value.get<double>()); return;
         case Json::value_t::null:
         case Json::value_t::binary:
