@@ -1,5 +1,7 @@
 #include "cheat-console/CheatConsoleView.h"
 
+#include "vosk/engine/Input.h"
+
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Scene.h"
 
@@ -27,6 +29,7 @@ void CheatConsoleView::Init(TextHandler onSubmit, TextHandler onValueChanged, Co
 }
 
 void CheatConsoleView::Tick() {
+    if (Engine::Input::GetKeyDown("tab")) HandleTab();
     if (!_invokeCondition || !_invokeCondition()) return;
     if (_isPanelShown) {
         Close();
