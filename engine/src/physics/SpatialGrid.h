@@ -1,0 +1,132 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace Vosk::Engine {
+
+// A uniform hashed grid over axis-aligned boxes, rebuilt every step. It lists
+// each pair of touching boxes of which at least one is a "mover" exactly once,
+// in a fixed order, so the pair search grows with the number of boxes rather
+// than with its square. Boxes spanning many cells (the ground) are kept aside
+// and checked against every mover instead of filling thousands of cells.
+// The buffers are kept between builds, so a warm grid does not allocate.
+class SpatialGrid {
+public:
+    void Clear(float cellSize);
+    // `id` is the caller's index, handed back in pairs.
+    void Add(int id, const glm::vec3& min, const glm::vec3& max, bool mover);
+    void Finish();
+
+    // Calls `visit(moverId, otherId)` for every pair of touching boxes where
+    // the first is a mover.
+    template <class Visit>
+    void ForEachPair(Visit&& visit) const;
+
+private:
+    struct Item {
+        glm::vec3 min;
+        glm::vec3 max;
+        glm::ivec3 cellMin;
+        glm::ivec3 cellMax;
+        int id;
+        bool mover;
+        bool large;
+    };
+    struct Entry {
+        std::uint64_t key;
+        std::uint32_t item;
+    };
+
+    static bool Touch(const Item& a, const Item& b);
+    static std::uint64_t Key(int x, int y, int z);
+    std::uint32_t Bucket(std::uint64_t key) const;
+    glm::ivec3 CellOf(const glm::vec3& point) const;
+    bool OwnsPair(const Item& a, const Item& b, int x, int y, int z) const;
+    template <class Visit>
+    void VisitCells(std::uint32_t moverIndex, Visit& visit) const;
+    template <class Visit>
+    void VisitLarge(std::uint32_t moverIndex, Visit& visit) const;
+    template <class Visit>
+    void VisitAllSmallStatics(std::uint32_t moverIndex, Visit& visit) const;
+
+    float _cellSize = 2.0f;
+    int _bucketBits = 0;
+    std::vector<Item> _items;
+    std::vector<std::uint32_t> _movers;
+    std::vector<std::uint32_t> _large;
+    std::vector<Entry> _entries;
+    std::vector<std::uint32_t> _bucketStart;
+    std::vector<Entry> _sorted;
+};
+
+inline bool SpatialGrid::Touch(const Item& a, const Item& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+           a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
+
+// A pair sharing several cells is reported only from the cell holding the
+// lowest corner of the overlap of their boxes.
+inline bool SpatialGrid::OwnsPair(const Item& a, const Item& b, int x, int y, int z) const {
+    const glm::ivec3 corner = glm::max(a.cellMin, b.cellMin);
+    return corner.x == x && corner.y == y && corner.z == z;
+}
+
+template <class Visit>
+void SpatialGrid::ForEachPair(Visit&& visit) const {
+    for (std::uint32_t m : _movers) {
+        if (_items[m].large) {
+            VisitAllSmallStatics(m, visit);
+        } else {
+            VisitCells(m, visit);
+        }
+        VisitLarge(m, visit);
+    }
+}
+
+template <class Visit>
+void SpatialGrid::VisitCells(std::uint32_t m, Visit& visit) const {
+    const Item& mover = _items[m];
+    for (int x = mover.cellMin.x; x <= mover.cellMax.x; ++x) {
+        for (int y = mover.cellMin.y; y <= mover.cellMax.y; ++y) {
+            for (int z = mover.cellMin.z; z <= mover.cellMax.z; ++z) {
+                const std::uint64_t key = Key(x, y, z);
+                const std::uint32_t bucket = Bucket(key);
+                for (std::uint32_t e = _bucketStart[bucket]; e < _bucketStart[bucket + 1]; ++e) {
+                    if (_sorted[e].key != key) continue;
+                    const std::uint32_t o = _sorted[e].item;
+                    const Item& other = _items[o];
+                    // Two movers meet from both sides; the lower one reports.
+                    if (o == m || (other.mover && o < m)) continue;
+                    if (!OwnsPair(mover, other, x, y, z) || !Touch(mover, other)) continue;
+                    visit(mover.id, other.id);
+                }
+            }
+        }
+    }
+}
+
+template <class Visit>
+void SpatialGrid::VisitLarge(std::uint32_t m, Visit& visit) const {
+    const Item& mover = _items[m];
+    for (std::uint32_t o : _large) {
+        const Item& other = _items[o];
+        // A small mover always reports a large one (the large mover skips
+        // movers); two large movers report from the lower.
+        if (o == m || (other.mover && mover.large && o < m)) continue;
+        if (Touch(mover, other)) visit(mover.id, other.id);
+    }
+}
+
+template <class Visit>
+void SpatialGrid::VisitAllSmallStatics(std::uint32_t m, Visit& visit) const {
+    const Item& mover = _items[m];
+    for (std::uint32_t o = 0; o < _items.size(); ++o) {
+        const Item& other = _items[o];
+        if (other.mover || other.large) continue;
+        if (Touch(mover, other)) visit(mover.id, other.id);
+    }
+}
+
+}  // namespace Vosk::Engine

@@ -1,0 +1,26 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "vosk/engine/ColliderShape.h"
+
+namespace Vosk::Engine {
+
+class Collider;
+
+// One registered collider as a physics step sees it.
+struct StepShape {
+    Collider* collider = nullptr;
+    ColliderShape shape;
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+    // Index of the collider's active body in the step, or -1 for a static collider.
+    int body = -1;
+    // The shape's centre relative to its body's position, so a pushed body
+    // carries its shapes along.
+    glm::vec3 offsetFromBody{0.0f};
+    int layer = 0;
+    bool trigger = false;
+    bool dynamic = false;
+};
+
+}  // namespace Vosk::Engine
