@@ -73,10 +73,10 @@ TEST(AppConfig, TheShippedAssetsLoadWithEverySettingsRecordInDeclarationOrder) {
     ASSERT_EQ(fields.size(), 16u);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         EXPECT_EQ(fields[i].type, SETTINGS_ORDER[i]) << "entry " << i;
-        auto* record = static_cast<Vosk::Core::Runtime::ConfigRecord*>(nullptr);
-        ASSERT_NE(fields[i].value, nullptr) << "entry " << i;
-        record = loaded.database->Find(loaded.database->TypeName(fields[i].type).insert(0, "CFG_"));
-        EXPECT_NE(record, nullptr) << "entry " << i;
+        // Each settings asset is named "CFG_" and its type.
+        auto* record = loaded.database->Find("CFG_" + loaded.database->TypeName(fields[i].type));
+        ASSERT_NE(record, nullptr) << "entry " << i;
+        EXPECT_EQ(fields[i].value, dynamic_cast<void*>(record)) << "entry " << i;
     }
     EXPECT_EQ(fields[13].value, &loaded.database->Get<UnitServiceSettings>("CFG_UnitServiceSettings"));
     for (const auto& line : Vosk::Engine::Log::Lines()) ADD_FAILURE() << "unexpected log line: " << line.text;
