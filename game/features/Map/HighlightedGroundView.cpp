@@ -34,6 +34,8 @@ int HighlightedGroundView::Color() {
 
 void HighlightedGroundView::InitStatic(const HighlightedGroundViewSettings* settings) { Settings() = settings; }
 
+void HighlightedGroundView::SetRenderer(Engine::Renderer* renderer) { _renderer = renderer; }
+
 void HighlightedGroundView::Awake() {
     _targetColor = CurrentColor();
     SetColor(TRANSPARENT);

@@ -25,7 +25,7 @@ public:
     static void InitStatic(const HighlightedGroundViewSettings* settings);
 
     // Set by the template: the renderer whose material draws the highlight.
-    void SetRenderer(Engine::Renderer* renderer) { _renderer = renderer; }
+    void SetRenderer(Engine::Renderer* renderer);
 
     void Awake() override;
 
