@@ -12,6 +12,7 @@
 #include "vosk/engine/Files.h"
 #include "vosk/engine/FrameLoop.h"
 #include "vosk/engine/Log.h"
+#include "vosk/engine/Physics.h"
 #include "vosk/engine/Random.h"
 #include "vosk/engine/Scene.h"
 #include "vosk/engine/Screen.h"
@@ -60,6 +61,8 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
     Engine::Random::InitState(_options.seed);
     if (backend.IsHeadless()) Engine::Screen::SetSize(_options.width, _options.height);
 
+    // The wall's finish lines and the gates are trigger volumes.
+    Engine::Physics::Install();
     Engine::FrameLoop::SetInputHook([this] {
         if (_scenario) _scenario->ApplyDue(Engine::Time::UnscaledTime());
     });

@@ -1,6 +1,13 @@
 #include "installers/ConfigTypes.h"
 
 #include "core/Config/ConfigDatabase.h"
+#include "features/Gates/GridCellSettings.h"
+#include "features/Map/HighlightedGroundViewSettings.h"
+#include "features/Map/MapLayout.h"
+#include "features/Map/MapModel.h"
+#include "features/Map/MapSettings.h"
+#include "features/Map/MapViewSettings.h"
+#include "features/Map/WallViewSettings.h"
 #include "installers/AppConfig.h"
 #include "services/Arenas/ArenaServiceSettings.h"
 #include "services/Audio/AudioServiceSettings.h"
@@ -39,6 +46,13 @@ void RegisterConfigTypes(Core::Runtime::ConfigDatabase& database) {
     database.RegisterType<Services::Runtime::UnitServiceSettings>("UnitServiceSettings");
     database.RegisterType<Services::Runtime::UserServiceSettings>("UserServiceSettings");
     database.RegisterType<Services::Runtime::VfxServiceSettings>("VfxServiceSettings");
+    database.RegisterType<Maps::Runtime::MapModel>("MapModel");
+    database.RegisterType<Maps::Runtime::MapLayout>("MapLayout");
+    database.RegisterType<Maps::Runtime::MapSettings>("MapSettings");
+    database.RegisterType<Maps::Runtime::MapViewSettings>("MapViewSettings");
+    database.RegisterType<Maps::Runtime::WallViewSettings>("WallViewSettings");
+    database.RegisterType<Maps::Runtime::HighlightedGroundViewSettings>("HighlightedGroundViewSettings");
+    database.RegisterType<Gates::Runtime::GridCellSettings>("GridCellSettings");
 }
 
 }  // namespace Vosk::Installers::Runtime
