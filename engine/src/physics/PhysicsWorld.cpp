@@ -10,6 +10,14 @@
 #include "vosk/engine/Rigidbody.h"
 
 namespace Vosk::Engine {
+namespace {
+
+// Pairs are searched on boxes grown by this much (plus the contact offset),
+// so the same candidates serve the push and, while no body was pushed
+// further than this, the contact notices after it.
+constexpr float PAIR_MARGIN = 0.1f;
+
+}  // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
     // Never destroyed: colliders of a scene that outlives main may still leave it.
@@ -51,6 +59,7 @@ void PhysicsWorld::Step() {
     Compact();
     ++_stepCount;
     SyncShapes();
+    FindCandidates();
     if (_hasDynamicBodies) Resolve();
     DetectContacts();
     _contacts.Deliver();
@@ -65,6 +74,7 @@ int PhysicsWorld::BodyIndexOf(Rigidbody& body) {
     step.rigidbody = &body;
     step.start = step.position = body.transform().Position();
     step.dynamic = body.IsDynamic();
+    if (body._resolvedStep == _stepCount - 1) step.motion = step.start - body._resolvedPosition;
     _hasDynamicBodies = _hasDynamicBodies || step.dynamic;
     const RigidbodyConstraints c = body.constraints;
     step.freeAxes = {HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
@@ -91,50 +101,64 @@ void PhysicsWorld::SyncShapes() {
         Rigidbody* body = collider->AttachedRigidbody();
         if (body && body->IsActiveAndEnabled()) {
             s.body = BodyIndexOf(*body);
-            const StepBody& b = _bodies[static_cast<std::size_t>(s.body)];
-            s.dynamic = b.dynamic;
-            s.offsetFromBody = s.shape.center - b.position;
+            s.dynamic = _bodies[static_cast<std::size_t>(s.body)].dynamic;
         }
         _shapes.push_back(s);
     }
 }
 
+void PhysicsWorld::FindCandidates() {
+    const float grow = PAIR_MARGIN + contactOffset;
+    _grid.Clear(cellSize);
+    for (std::size_t i = 0; i < _shapes.size(); ++i) {
+        const StepShape& s = _shapes[i];
+        _grid.Add(static_cast<int>(i), s.min - grow, s.max + grow, s.body >= 0);
+    }
+    _grid.Finish();
+    _candidates.clear();
+    _grid.ForEachPair([&](int i, int j) {
+        const StepShape& a = _shapes[static_cast<std::size_t>(i)];
+        const StepShape& b = _shapes[static_cast<std::size_t>(j)];
+        if (a.body == b.body || _layers.Ignores(a.layer, b.layer)) return;
+        _candidates.push_back({i, j});
+    });
+}
+
 void PhysicsWorld::Resolve() {
-    _solver.Solve(_shapes, _bodies, _layers, cellSize, solverIterations);
+    _solver.Solve(_shapes, _bodies, _candidates, solverIterations);
+    float farthest = 0.0f;
     for (StepBody& body : _bodies) {
-        if (!body.dynamic || body.position == body.start) continue;
+        if (!body.dynamic) continue;
+        body.rigidbody->_resolvedStep = _stepCount;
+        body.rigidbody->_resolvedPosition = body.position;
+        if (body.position == body.start) continue;
         body.rigidbody->transform().SetPosition(body.position);
+        const glm::vec3 moved = glm::abs(body.position - body.start);
+        farthest = std::max({farthest, moved.x, moved.y, moved.z});
     }
     for (StepShape& s : _shapes) {
         if (!s.dynamic) continue;
-        const glm::vec3 moved = _bodies[static_cast<std::size_t>(s.body)].position + s.offsetFromBody - s.shape.center;
-        s.shape.center += moved;
-        s.min += moved;
-        s.max += moved;
+        const StepBody& body = _bodies[static_cast<std::size_t>(s.body)];
+        s.min += body.position - body.start;
+        s.max += body.position - body.start;
     }
+    if (farthest > PAIR_MARGIN) FindCandidates();
 }
 
 // Triggers count from the moment they touch; solid pairs stay in contact
 // within the contact offset, so bodies resting against each other after a
 // push do not leave and re-enter every step.
 void PhysicsWorld::DetectContacts() {
-    _grid.Clear(cellSize);
-    for (std::size_t i = 0; i < _shapes.size(); ++i) {
-        const StepShape& s = _shapes[i];
-        _grid.Add(static_cast<int>(i), s.min - contactOffset, s.max + contactOffset, s.body >= 0);
-    }
-    _grid.Finish();
     _contacts.BeginStep();
-    _grid.ForEachPair([&](int i, int j) {
-        const StepShape* a = &_shapes[static_cast<std::size_t>(i)];
-        const StepShape* b = &_shapes[static_cast<std::size_t>(j)];
-        if (a->body == b->body || _layers.Ignores(a->layer, b->layer)) return;
+    for (const StepPair& pair : _candidates) {
+        const StepShape* a = &_shapes[static_cast<std::size_t>(pair.a)];
+        const StepShape* b = &_shapes[static_cast<std::size_t>(pair.b)];
         if (b->collider->_serial < a->collider->_serial) std::swap(a, b);
         const bool trigger = a->trigger || b->trigger;
         const float separation = ShapeContact::Between(a->shape, b->shape).separation;
-        if (separation > (trigger ? 0.0f : contactOffset)) return;
+        if (separation > (trigger ? 0.0f : contactOffset)) continue;
         _contacts.Report(*a->collider, *b->collider, trigger);
-    });
+    }
     _contacts.EndStep();
 }
 

@@ -10,6 +10,7 @@
 #include "PushSolver.h"
 #include "SpatialGrid.h"
 #include "StepBody.h"
+#include "StepPair.h"
 #include "StepShape.h"
 #include "vosk/engine/Ray.h"
 #include "vosk/engine/RaycastHit.h"
@@ -45,6 +46,7 @@ private:
     void Compact();
     void SyncShapes();
     int BodyIndexOf(Rigidbody& body);
+    void FindCandidates();
     void Resolve();
     void DetectContacts();
     bool IsQueried(const Collider& collider, int layerMask, bool includeTriggers) const;
@@ -61,8 +63,9 @@ private:
     std::vector<StepShape> _shapes;
     std::vector<StepBody> _bodies;
     bool _hasDynamicBodies = false;
-    PushSolver _solver;
     SpatialGrid _grid;
+    std::vector<StepPair> _candidates;
+    PushSolver _solver;
     ContactTracker _contacts;
 };
 

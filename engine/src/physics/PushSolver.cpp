@@ -1,153 +1,209 @@
 #include "PushSolver.h"
 
+#include <cmath>
+#include <limits>
+
 #include "ShapeContact.h"
 
 namespace Vosk::Engine {
 namespace {
 
-// Candidate pairs are found once a step on boxes grown by this much, so pairs
-// that come into contact while bodies are pushed are still resolved.
-constexpr float PAIR_MARGIN = 0.1f;
 constexpr float MOVED_EPSILON = 1e-12f;
+constexpr int UNREACHED = std::numeric_limits<int>::max();
+// A body rests on a support when the support lies within 60 degrees of the
+// way it presses; bodies further aside stand beside it.
+constexpr float CONE_COSINE = 0.5f;
+// More than one ordered pass settles bodies wedged between several supports.
+constexpr int SUPPORT_PASSES = 3;
 
-enum : char { UNSEEN = 0, QUEUED = 1, PLACED = 2 };
+glm::vec3 DirectionOf(const glm::vec3& v) {
+    const float length2 = glm::dot(v, v);
+    return length2 > MOVED_EPSILON ? v / std::sqrt(length2) : glm::vec3(0.0f);
+}
 
 }  // namespace
 
-void PushSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies, const LayerMatrix& layers,
-                       float cellSize, int iterations) {
+void PushSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies,
+                       const std::vector<StepPair>& candidates, int iterations) {
     _shapes = &shapes;
     _bodies = &bodies;
-    FindPairs(layers, cellSize);
-    _pressed.assign(bodies.size(), 0);
+    SelectPairs(candidates);
+    BuildRows(shapes.size(), [&](std::uint32_t s, auto add) { if (shapes[s].dynamic) add(BodyIndex(static_cast<int>(s))); }, _bodyShapes);
+    BuildRows(_bodyPairs.size(), [&](std::uint32_t p, auto add) {
+        add(BodyIndex(_bodyPairs[p].a));
+        add(BodyIndex(_bodyPairs[p].b));
+    }, _bodyPairRows);
+    BuildRows(_solidPairs.size(), [&](std::uint32_t p, auto add) { add(BodyIndex(_solidPairs[p].a)); }, _solidPairRows);
     Relax(iterations);
-    BuildAdjacency(_bodyPairs, true, _bodyAdjacency);
-    BuildAdjacency(_solidPairs, false, _solidAdjacency);
-    Sweep();
-    for (std::size_t b = 0; b < bodies.size(); ++b) {
-        if (bodies[b].dynamic) PushOutOfSolids(static_cast<int>(b));
+    OrderBySupport();
+    DecideResting();
+    for (int pass = 0; pass < SUPPORT_PASSES; ++pass) {
+        for (std::uint32_t b : _order) PlaceBody(b);
+    }
+    for (std::uint32_t b = 0; b < bodies.size(); ++b) {
+        if (bodies[b].dynamic) PushOutOfSolids(b);
     }
 }
 
-void PushSolver::FindPairs(const LayerMatrix& layers, float cellSize) {
+void PushSolver::SelectPairs(const std::vector<StepPair>& candidates) {
     const std::vector<StepShape>& shapes = *_shapes;
-    _grid.Clear(cellSize);
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        const StepShape& s = shapes[i];
-        if (s.trigger) continue;
-        _grid.Add(static_cast<int>(i), s.min - PAIR_MARGIN, s.max + PAIR_MARGIN, s.dynamic);
-    }
-    _grid.Finish();
     _bodyPairs.clear();
     _solidPairs.clear();
-    _grid.ForEachPair([&](int a, int b) {
-        const StepShape& sa = shapes[a];
-        const StepShape& sb = shapes[b];
-        if (sa.body == sb.body || layers.Ignores(sa.layer, sb.layer)) return;
-        (sb.dynamic ? _bodyPairs : _solidPairs).push_back({a, b});
-    });
-}
-
-void PushSolver::Relax(int iterations) {
-    for (int i = 0; i < iterations; ++i) {
-        for (const Pair& p : _bodyPairs) SplitApart(p.a, p.b);
-        for (const Pair& p : _solidPairs) {
-            if (PushOut(p.a, p.b)) _pressed[static_cast<std::size_t>((*_shapes)[p.a].body)] = 1;
+    for (const StepPair& p : candidates) {
+        const StepShape& a = shapes[static_cast<std::size_t>(p.a)];
+        const StepShape& b = shapes[static_cast<std::size_t>(p.b)];
+        if (a.trigger || b.trigger || (!a.dynamic && !b.dynamic)) continue;
+        if (a.dynamic && b.dynamic) {
+            _bodyPairs.push_back(p);
+        } else {
+            _solidPairs.push_back(a.dynamic ? p : StepPair{p.b, p.a});
         }
     }
 }
 
-// Breadth-first from the bodies that pressed on a solid: each body leaves the
-// bodies placed before it (nearer the solid) untouched and steps fully out of
-// them, then out of the solids.
-void PushSolver::Sweep() {
-    const std::vector<StepShape>& shapes = *_shapes;
-    _state.assign(_bodies->size(), UNSEEN);
+// Counting sort of items by body: `bodiesOf(item, add)` calls add(body) for
+// each body the item belongs to.
+template <class BodiesOf>
+void PushSolver::BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows& rows) {
+    const std::size_t bodyCount = _bodies->size();
+    rows.start.assign(bodyCount + 1, 0);
+    for (std::uint32_t i = 0; i < count; ++i) bodiesOf(i, [&](std::size_t b) { ++rows.start[b + 1]; });
+    for (std::size_t b = 0; b < bodyCount; ++b) rows.start[b + 1] += rows.start[b];
+    rows.items.resize(rows.start[bodyCount]);
+    rows.cursor.assign(rows.start.begin(), rows.start.end() - 1);
+    for (std::uint32_t i = 0; i < count; ++i) bodiesOf(i, [&](std::size_t b) { rows.items[rows.cursor[b]++] = i; });
+}
+
+void PushSolver::Relax(int iterations) {
+    _pushedBySolids.assign(_bodies->size(), glm::vec3(0.0f));
+    for (int i = 0; i < iterations; ++i) {
+        for (const StepPair& p : _bodyPairs) SplitApart(p.a, p.b);
+        for (const StepPair& p : _solidPairs) _pushedBySolids[BodyIndex(p.a)] += PushOut(p.a, p.b);
+    }
+}
+
+// Breadth-first from the bodies pressing on solids, through bodies resting on
+// them, so every body comes after its supports. A body presses the way game
+// code moved it; one that did not move presses the way its support does, and
+// one pressing on a solid without moving presses into the solid.
+void PushSolver::OrderBySupport() {
+    const std::vector<StepBody>& bodies = *_bodies;
+    _level.assign(bodies.size(), UNREACHED);
+    _ahead.resize(bodies.size());
     _order.clear();
-    for (std::uint32_t b = 0; b < _pressed.size(); ++b) {
-        if (!_pressed[b]) continue;
-        _state[b] = QUEUED;
+    for (std::uint32_t b = 0; b < bodies.size(); ++b) {
+        _ahead[b] = DirectionOf(bodies[b].motion);
+        const glm::vec3 held = DirectionOf(_pushedBySolids[b]);
+        if (held == glm::vec3(0.0f)) continue;
+        if (_ahead[b] == glm::vec3(0.0f)) _ahead[b] = -held;
+        _level[b] = 0;
         _order.push_back(b);
     }
     for (std::size_t head = 0; head < _order.size(); ++head) {
         const std::uint32_t b = _order[head];
-        for (std::uint32_t e = _bodyAdjacency.start[b]; e < _bodyAdjacency.start[b + 1]; ++e) {
-            const Pair& p = _bodyPairs[_bodyAdjacency.pairs[e]];
-            const auto other = static_cast<std::uint32_t>(shapes[p.a].body == static_cast<int>(b) ? shapes[p.b].body
-                                                                                                 : shapes[p.a].body);
-            if (_state[other] != UNSEEN) continue;
-            _state[other] = QUEUED;
-            _order.push_back(other);
-        }
-    }
-    for (std::uint32_t b : _order) {
-        for (std::uint32_t e = _bodyAdjacency.start[b]; e < _bodyAdjacency.start[b + 1]; ++e) {
-            const Pair& p = _bodyPairs[_bodyAdjacency.pairs[e]];
-            const bool bIsA = shapes[p.a].body == static_cast<int>(b);
+        for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
+            const StepPair& p = _bodyPairs[_bodyPairRows.items[e]];
+            const bool bIsA = BodyIndex(p.a) == b;
             const int own = bIsA ? p.a : p.b;
             const int other = bIsA ? p.b : p.a;
-            if (_state[static_cast<std::size_t>(shapes[other].body)] == PLACED) PushOut(own, other);
+            const std::size_t o = BodyIndex(other);
+            if (_level[o] != UNREACHED) continue;
+            const glm::vec3 ahead = _ahead[o] == glm::vec3(0.0f) ? _ahead[b] : _ahead[o];
+            if (!LiesAhead(own, other, ahead)) continue;
+            _level[o] = _level[b] + 1;
+            _ahead[o] = ahead;
+            _order.push_back(static_cast<std::uint32_t>(o));
         }
-        PushOutOfSolids(static_cast<int>(b));
-        _state[b] = PLACED;
     }
 }
 
-void PushSolver::PushOutOfSolids(int body) {
-    const auto b = static_cast<std::size_t>(body);
-    for (std::uint32_t e = _solidAdjacency.start[b]; e < _solidAdjacency.start[b + 1]; ++e) {
-        const Pair& p = _solidPairs[_solidAdjacency.pairs[e]];
+// Decided once a step, so the passes agree on who rests on whom.
+void PushSolver::DecideResting() {
+    _resting.resize(_bodyPairs.size());
+    for (std::size_t i = 0; i < _bodyPairs.size(); ++i) {
+        const StepPair& p = _bodyPairs[i];
+        _resting[i] = RestsOn(BodyIndex(p.a), p.a, p.b)   ? Resting::A_ON_B
+                      : RestsOn(BodyIndex(p.b), p.b, p.a) ? Resting::B_ON_A
+                                                          : Resting::SIDE_BY_SIDE;
+    }
+}
+
+bool PushSolver::RestsOn(std::size_t body, int own, int other) const {
+    return _level[body] != UNREACHED && _level[BodyIndex(other)] < _level[body] && LiesAhead(other, own, _ahead[body]);
+}
+
+bool PushSolver::LiesAhead(int front, int own, const glm::vec3& ahead) const {
+    const glm::vec3 d = Shape(front).center - Shape(own).center;
+    return glm::dot(d, ahead) >= CONE_COSINE * glm::length(d);
+}
+
+void PushSolver::PlaceBody(std::uint32_t b) {
+    for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
+        const std::uint32_t i = _bodyPairRows.items[e];
+        const StepPair& p = _bodyPairs[i];
+        const bool bIsA = BodyIndex(p.a) == b;
+        const int own = bIsA ? p.a : p.b;
+        const int other = bIsA ? p.b : p.a;
+        switch (_resting[i]) {
+            case Resting::A_ON_B:
+                if (bIsA) PushOut(own, other);
+                break;
+            case Resting::B_ON_A:
+                if (!bIsA) PushOut(own, other);
+                break;
+            case Resting::SIDE_BY_SIDE:
+                // Once per pair and pass; an unplaced neighbour is never visited.
+                if (bIsA || _level[BodyIndex(other)] == UNREACHED) SplitApart(own, other);
+                break;
+        }
+    }
+    PushOutOfSolids(b);
+}
+
+void PushSolver::PushOutOfSolids(std::uint32_t b) {
+    for (std::uint32_t e = _solidPairRows.start[b]; e < _solidPairRows.start[b + 1]; ++e) {
+        const StepPair& p = _solidPairs[_solidPairRows.items[e]];
         PushOut(p.a, p.b);
     }
 }
 
-void PushSolver::BuildAdjacency(const std::vector<Pair>& pairs, bool bothSides, Adjacency& adjacency) {
-    const std::vector<StepShape>& shapes = *_shapes;
-    const std::size_t bodyCount = _bodies->size();
-    adjacency.start.assign(bodyCount + 1, 0);
-    for (const Pair& p : pairs) {
-        ++adjacency.start[static_cast<std::size_t>(shapes[p.a].body) + 1];
-        if (bothSides) ++adjacency.start[static_cast<std::size_t>(shapes[p.b].body) + 1];
-    }
-    for (std::size_t b = 0; b < bodyCount; ++b) adjacency.start[b + 1] += adjacency.start[b];
-    adjacency.pairs.resize(adjacency.start[bodyCount]);
-    adjacency.cursor.assign(adjacency.start.begin(), adjacency.start.end() - 1);
-    for (std::uint32_t i = 0; i < pairs.size(); ++i) {
-        adjacency.pairs[adjacency.cursor[static_cast<std::size_t>(shapes[pairs[i].a].body)]++] = i;
-        if (bothSides) adjacency.pairs[adjacency.cursor[static_cast<std::size_t>(shapes[pairs[i].b].body)]++] = i;
+// A body carries all of its shapes with it.
+void PushSolver::MoveBody(std::size_t b, const glm::vec3& delta) {
+    (*_bodies)[b].position += delta;
+    for (std::uint32_t e = _bodyShapes.start[b]; e < _bodyShapes.start[b + 1]; ++e) {
+        (*_shapes)[_bodyShapes.items[e]].shape.center += delta;
     }
 }
 
-ColliderShape PushSolver::Current(int shape) const {
-    const StepShape& s = (*_shapes)[static_cast<std::size_t>(shape)];
-    ColliderShape current = s.shape;
-    if (s.dynamic) current.center = BodyOf(shape).position + s.offsetFromBody;
-    return current;
-}
-
-bool PushSolver::PushOut(int shape, int from) {
-    const ShapeContact contact = ShapeContact::Between(Current(shape), Current(from));
-    if (contact.separation >= 0.0f) return false;
-    StepBody& body = BodyOf(shape);
-    const glm::vec3 step = contact.normal * contact.separation * body.freeAxes;
-    body.position += step;
-    return glm::dot(step, step) > MOVED_EPSILON;
+glm::vec3 PushSolver::PushOut(int shape, int from) {
+    const ShapeContact contact = ShapeContact::Between(Shape(shape), Shape(from));
+    if (contact.separation >= 0.0f) return glm::vec3(0.0f);
+    const std::size_t b = BodyIndex(shape);
+    const glm::vec3 step = contact.normal * contact.separation * (*_bodies)[b].freeAxes;
+    MoveBody(b, step);
+    return step;
 }
 
 // Each overlap is shared equally, except along an axis one body may not move
 // on, where the other takes all of it.
 void PushSolver::SplitApart(int a, int b) {
-    const ShapeContact contact = ShapeContact::Between(Current(a), Current(b));
+    const ShapeContact contact = ShapeContact::Between(Shape(a), Shape(b));
     if (contact.separation >= 0.0f) return;
-    StepBody& bodyA = BodyOf(a);
-    StepBody& bodyB = BodyOf(b);
+    const std::size_t bodyA = BodyIndex(a);
+    const std::size_t bodyB = BodyIndex(b);
+    const glm::vec3 freeA = (*_bodies)[bodyA].freeAxes;
+    const glm::vec3 freeB = (*_bodies)[bodyB].freeAxes;
     const glm::vec3 correction = contact.normal * -contact.separation;
+    glm::vec3 moveA(0.0f);
+    glm::vec3 moveB(0.0f);
     for (int k = 0; k < 3; ++k) {
-        const float free = bodyA.freeAxes[k] + bodyB.freeAxes[k];
+        const float free = freeA[k] + freeB[k];
         if (free == 0.0f) continue;
-        bodyA.position[k] -= correction[k] * bodyA.freeAxes[k] / free;
-        bodyB.position[k] += correction[k] * bodyB.freeAxes[k] / free;
+        moveA[k] = -correction[k] * freeA[k] / free;
+        moveB[k] = correction[k] * freeB[k] / free;
     }
+    MoveBody(bodyA, moveA);
+    MoveBody(bodyB, moveB);
 }
 
 }  // namespace Vosk::Engine

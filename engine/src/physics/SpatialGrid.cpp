@@ -8,8 +8,8 @@ namespace {
 
 // Boxes covering more cells than this go to the large list.
 constexpr std::int64_t LARGE_ITEM_CELLS = 64;
-// Cell coordinates are packed into 21 bits each; far-away boxes share the edge cells.
-constexpr int CELL_LIMIT = (1 << 20) - 1;
+// Far-away boxes share the edge cells.
+constexpr int CELL_LIMIT = (1 << 30) - 1;
 constexpr int MIN_BUCKET_BITS = 6;
 
 }  // namespace
@@ -22,18 +22,16 @@ void SpatialGrid::Clear(float cellSize) {
     _entries.clear();
 }
 
-glm::ivec3 SpatialGrid::CellOf(const glm::vec3& point) const {
-    glm::ivec3 cell;
-    for (int i = 0; i < 3; ++i) {
-        const float scaled = std::floor(point[i] / _cellSize);
-        cell[i] = static_cast<int>(std::clamp(scaled, static_cast<float>(-CELL_LIMIT), static_cast<float>(CELL_LIMIT)));
-    }
-    return cell;
+glm::ivec2 SpatialGrid::CellOf(const glm::vec3& point) const {
+    auto cell = [this](float v) {
+        const float scaled = std::floor(v / _cellSize);
+        return static_cast<int>(std::clamp(scaled, static_cast<float>(-CELL_LIMIT), static_cast<float>(CELL_LIMIT)));
+    };
+    return {cell(point.x), cell(point.z)};
 }
 
-std::uint64_t SpatialGrid::Key(int x, int y, int z) {
-    auto part = [](int v) { return static_cast<std::uint64_t>(v + CELL_LIMIT + 1); };
-    return (part(x) << 42) | (part(y) << 21) | part(z);
+std::uint64_t SpatialGrid::Key(int x, int z) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(z);
 }
 
 std::uint32_t SpatialGrid::Bucket(std::uint64_t key) const {
@@ -42,8 +40,8 @@ std::uint32_t SpatialGrid::Bucket(std::uint64_t key) const {
 
 void SpatialGrid::Add(int id, const glm::vec3& min, const glm::vec3& max, bool mover) {
     Item item{min, max, CellOf(min), CellOf(max), id, mover, false};
-    const glm::i64vec3 span = glm::i64vec3(item.cellMax - item.cellMin) + std::int64_t{1};
-    item.large = span.x * span.y * span.z > LARGE_ITEM_CELLS;
+    const glm::i64vec2 span = glm::i64vec2(item.cellMax - item.cellMin) + std::int64_t{1};
+    item.large = span.x * span.y > LARGE_ITEM_CELLS;
     const auto index = static_cast<std::uint32_t>(_items.size());
     _items.push_back(item);
     if (mover) _movers.push_back(index);
@@ -52,9 +50,7 @@ void SpatialGrid::Add(int id, const glm::vec3& min, const glm::vec3& max, bool m
         return;
     }
     for (int x = item.cellMin.x; x <= item.cellMax.x; ++x) {
-        for (int y = item.cellMin.y; y <= item.cellMax.y; ++y) {
-            for (int z = item.cellMin.z; z <= item.cellMax.z; ++z) _entries.push_back({Key(x, y, z), index});
-        }
+        for (int z = item.cellMin.y; z <= item.cellMax.y; ++z) _entries.push_back({Key(x, z), index});
     }
 }
 

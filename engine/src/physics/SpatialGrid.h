@@ -9,9 +9,11 @@ namespace Vosk::Engine {
 // A uniform hashed grid over axis-aligned boxes, rebuilt every step. It lists
 // each pair of touching boxes of which at least one is a "mover" exactly once,
 // in a fixed order, so the pair search grows with the number of boxes rather
-// than with its square. Boxes spanning many cells (the ground) are kept aside
-// and checked against every mover instead of filling thousands of cells.
-// The buffers are kept between builds, so a warm grid does not allocate.
+// than with its square. The cells are columns over the ground plane (x, z):
+// the world is a lane, and heights never crowd. Boxes spanning many cells
+// (the ground) are kept aside and checked against every mover instead of
+// filling thousands of cells. The buffers are kept between builds, so a warm
+// grid does not allocate.
 class SpatialGrid {
 public:
     void Clear(float cellSize);
@@ -28,8 +30,8 @@ private:
     struct Item {
         glm::vec3 min;
         glm::vec3 max;
-        glm::ivec3 cellMin;
-        glm::ivec3 cellMax;
+        glm::ivec2 cellMin;
+        glm::ivec2 cellMax;
         int id;
         bool mover;
         bool large;
@@ -40,10 +42,10 @@ private:
     };
 
     static bool Touch(const Item& a, const Item& b);
-    static std::uint64_t Key(int x, int y, int z);
+    static std::uint64_t Key(int x, int z);
     std::uint32_t Bucket(std::uint64_t key) const;
-    glm::ivec3 CellOf(const glm::vec3& point) const;
-    bool OwnsPair(const Item& a, const Item& b, int x, int y, int z) const;
+    glm::ivec2 CellOf(const glm::vec3& point) const;
+    static bool OwnsPair(const Item& a, const Item& b, int x, int z);
     template <class Visit>
     void VisitCells(std::uint32_t moverIndex, Visit& visit) const;
     template <class Visit>
@@ -68,9 +70,9 @@ inline bool SpatialGrid::Touch(const Item& a, const Item& b) {
 
 // A pair sharing several cells is reported only from the cell holding the
 // lowest corner of the overlap of their boxes.
-inline bool SpatialGrid::OwnsPair(const Item& a, const Item& b, int x, int y, int z) const {
-    const glm::ivec3 corner = glm::max(a.cellMin, b.cellMin);
-    return corner.x == x && corner.y == y && corner.z == z;
+inline bool SpatialGrid::OwnsPair(const Item& a, const Item& b, int x, int z) {
+    const glm::ivec2 corner = glm::max(a.cellMin, b.cellMin);
+    return corner.x == x && corner.y == z;
 }
 
 template <class Visit>
@@ -89,19 +91,17 @@ template <class Visit>
 void SpatialGrid::VisitCells(std::uint32_t m, Visit& visit) const {
     const Item& mover = _items[m];
     for (int x = mover.cellMin.x; x <= mover.cellMax.x; ++x) {
-        for (int y = mover.cellMin.y; y <= mover.cellMax.y; ++y) {
-            for (int z = mover.cellMin.z; z <= mover.cellMax.z; ++z) {
-                const std::uint64_t key = Key(x, y, z);
-                const std::uint32_t bucket = Bucket(key);
-                for (std::uint32_t e = _bucketStart[bucket]; e < _bucketStart[bucket + 1]; ++e) {
-                    if (_sorted[e].key != key) continue;
-                    const std::uint32_t o = _sorted[e].item;
-                    const Item& other = _items[o];
-                    // Two movers meet from both sides; the lower one reports.
-                    if (o == m || (other.mover && o < m)) continue;
-                    if (!OwnsPair(mover, other, x, y, z) || !Touch(mover, other)) continue;
-                    visit(mover.id, other.id);
-                }
+        for (int z = mover.cellMin.y; z <= mover.cellMax.y; ++z) {
+            const std::uint64_t key = Key(x, z);
+            const std::uint32_t bucket = Bucket(key);
+            for (std::uint32_t e = _bucketStart[bucket]; e < _bucketStart[bucket + 1]; ++e) {
+                if (_sorted[e].key != key) continue;
+                const std::uint32_t o = _sorted[e].item;
+                const Item& other = _items[o];
+                // Two movers meet from both sides; the lower one reports.
+                if (o == m || (other.mover && o < m)) continue;
+                if (!OwnsPair(mover, other, x, z) || !Touch(mover, other)) continue;
+                visit(mover.id, other.id);
             }
         }
     }

@@ -15,9 +15,6 @@ struct StepShape {
     glm::vec3 max{0.0f};
     // Index of the collider's active body in the step, or -1 for a static collider.
     int body = -1;
-    // The shape's centre relative to its body's position, so a pushed body
-    // carries its shapes along.
-    glm::vec3 offsetFromBody{0.0f};
     int layer = 0;
     bool trigger = false;
     bool dynamic = false;

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/glm.hpp>
+
 #include "vosk/engine/Component.h"
 #include "vosk/engine/RigidbodyConstraints.h"
 
@@ -20,9 +22,13 @@ public:
 private:
     friend class PhysicsWorld;
 
-    // Per-step bookkeeping of the physics world.
+    // Per-step bookkeeping of the physics world: the body's index in the
+    // current step, and where the last step left it, so the next step knows
+    // which way game code moved it.
     long _stepStamp = -1;
     int _stepIndex = -1;
+    long _resolvedStep = -1;
+    glm::vec3 _resolvedPosition{0.0f};
 };
 
 }  // namespace Vosk::Engine
