@@ -7,6 +7,7 @@
 #include "installers/AppInstaller.h"
 #include "installers/LoadedAppConfig.h"
 #include "report/GameReport.h"
+#include "services/Unit/IUnitService.h"
 #include "cheat-console/CheatConsole.h"
 #include "vosk/engine/Backend.h"
 #include "vosk/engine/Files.h"
@@ -73,6 +74,8 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
 void Game::BuildStartScene() {
     _scene = std::make_unique<Engine::Scene>();
     _installer = Content::BuildStartScene(*_scene, _appConfig);
+    // As the start button will: one fight, begun once the start scene stands.
+    if (_options.fight) _installer->UnitService()->StartFight();
 }
 
 bool Game::RunFrame() {

@@ -15,6 +15,7 @@
 #include "features/Map/MapModel.h"
 #include "features/Map/MapView.h"
 #include "features/Map/WallView.h"
+#include "features/Unit/UnitSpawnerView.h"
 #include "vosk/engine/BoxCollider.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Log.h"
@@ -165,6 +166,10 @@ GameObject* PlaceCannon(GameObject* map, const char* templateName, const glm::ve
     return Templates::Instantiate(templateName, map->transform().TransformPoint(position), rotation, &map->transform());
 }
 
+Units::Runtime::UnitSpawnerView* SpawnerViewOf(GameObject* cannon) {
+    return cannon ? cannon->GetComponent<Units::Runtime::UnitSpawnerView>() : nullptr;
+}
+
 }  // namespace
 
 void RegisterMapTemplates(const std::vector<Maps::Runtime::MapModel*>& models) {
@@ -199,8 +204,9 @@ GameObject* BuildMap(Scene& scene, const MapLayout& layout) {
                                     layout.EvalTextSize(), layout.EvalPlayerTextColor());
     fields.evalEnemyText = AddText(scene, "EvalEnemyText", map, layout.EvalEnemyTextPosition(),
                                    layout.EvalTextSize(), layout.EvalEnemyTextColor());
-    PlaceCannon(map, PFB_UNIT_SPAWNER_PLAYER, layout.PlayerCannonPosition(), 0.0f);
-    PlaceCannon(map, PFB_UNIT_SPAWNER_ENEMY, layout.EnemyCannonPosition(), 180.0f);
+    fields.unitSpawnerView = SpawnerViewOf(PlaceCannon(map, PFB_UNIT_SPAWNER_PLAYER, layout.PlayerCannonPosition(), 0.0f));
+    fields.enemyUnitSpawnerView =
+        SpawnerViewOf(PlaceCannon(map, PFB_UNIT_SPAWNER_ENEMY, layout.EnemyCannonPosition(), 180.0f));
     map->AddComponent<Maps::Runtime::MapView>()->SetTemplateFields(std::move(fields));
     return map;
 }

@@ -25,6 +25,7 @@
 #include "services/Tutorials/MockTutorialService.h"
 #include "services/UI/MockHUDUIService.h"
 #include "services/Unit/MockUnitService.h"
+#include "services/Unit/UnitService.h"
 #include "services/User/MockUserService.h"
 #include "services/Vfx/MockVfxService.h"
 #include "vosk/engine/Analytics.h"
@@ -101,7 +102,7 @@ void AppInstaller::ConstructServices() {
     services[10] = _magicService;
     services[11] = _mapService = Make<Services::Runtime::MapService>();
     services[12] = _tutorialService;
-    services[13] = _unitService;
+    services[13] = _unitService = Make<Services::Runtime::UnitService>();
     services[14] = _userService;
     services[15] = _vfxService;
     _services = std::move(services);

@@ -8,6 +8,13 @@
 #include "features/Map/MapSettings.h"
 #include "features/Map/MapViewSettings.h"
 #include "features/Map/WallViewSettings.h"
+#include "features/Unit/CannonLook.h"
+#include "features/Unit/UnitLook.h"
+#include "features/Unit/UnitModel.h"
+#include "features/Unit/UnitSettings.h"
+#include "features/Unit/UnitSpawnerSettings.h"
+#include "features/Unit/UnitSpawnerViewSettings.h"
+#include "features/Unit/UnitViewSettings.h"
 #include "installers/AppConfig.h"
 #include "services/Arenas/ArenaServiceSettings.h"
 #include "services/Audio/AudioServiceSettings.h"
@@ -53,6 +60,13 @@ void RegisterConfigTypes(Core::Runtime::ConfigDatabase& database) {
     database.RegisterType<Maps::Runtime::WallViewSettings>("WallViewSettings");
     database.RegisterType<Maps::Runtime::HighlightedGroundViewSettings>("HighlightedGroundViewSettings");
     database.RegisterType<Gates::Runtime::GridCellSettings>("GridCellSettings");
+    database.RegisterType<Units::Runtime::UnitModel>("UnitModel");
+    database.RegisterType<Units::Runtime::UnitSettings>("UnitSettings");
+    database.RegisterType<Units::Runtime::UnitViewSettings>("UnitViewSettings");
+    database.RegisterType<Units::Runtime::UnitSpawnerSettings>("UnitSpawnerSettings");
+    database.RegisterType<Units::Runtime::UnitSpawnerViewSettings>("UnitSpawnerViewSettings");
+    database.RegisterType<Units::Runtime::UnitLook>("UnitLook");
+    database.RegisterType<Units::Runtime::CannonLook>("CannonLook");
 }
 
 }  // namespace Vosk::Installers::Runtime

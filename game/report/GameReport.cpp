@@ -12,6 +12,7 @@
 #include "cheat-console/CheatConsoleView.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "installers/AppInstaller.h"
+#include "report/UnitReport.h"
 #include "services/ServiceRoster.h"
 #include "vosk/engine/Analytics.h"
 #include "vosk/engine/Log.h"
@@ -64,6 +65,8 @@ Json BuildGameReport(const App::Game& game) {
     report["services"] = Services(game.Installer());
     report["timers"] = {{"pooled", Core::Runtime::VoskRoutineRunner::PooledCount()},
                         {"running", Core::Runtime::VoskRoutineRunner::RunningCount()}};
+    report["fights"] = Fights(game.Installer());
+    report["units"] = Units(game.Installer());
     report["log"] = LogLines();
     report["analytics"] = Engine::Analytics::Events();
     const auto* console = CheatConsole::Runtime::CheatConsole::View();

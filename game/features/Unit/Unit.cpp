@@ -9,6 +9,7 @@
 #include "features/Unit/UnitModel.h"
 #include "features/Unit/UnitSettings.h"
 #include "features/Unit/UnitView.h"
+#include "vosk/engine/Transform.h"
 
 namespace Vosk::Units::Runtime {
 namespace {
@@ -62,6 +63,7 @@ Unit* Unit::TakeFromPool() {
 
 Unit* Unit::Init(UnitModel* model, glm::vec3 position, const std::vector<Gates::Runtime::Gate*>& passedGates) {
     if (!_originalModel) _originalModel = model;
+    ++_generation;
     Tier = model->Tier();
     MaxHealth = Health = model->Health();
     MovementSpeed = model->MovementSpeed();
@@ -88,16 +90,17 @@ void Unit::UpdateModel(UnitModel* model) {
 }
 
 void Unit::TierUp() {
-    if (Tier >= MaxTier()) return;
+    if (!_model || Tier >= MaxTier()) return;
     ++Tier;
     const auto& row = IsEnemy() ? _settings->EnemyTiers() : _settings->Tiers();
-    UpdateModel(row[static_cast<std::size_t>(Tier)]);
+    UnitModel* next = row[static_cast<std::size_t>(Tier)];
+    UpdateModel(next);
     UnitView* old = View();
     if (!old) return;
     const glm::vec3 position = old->transform().Position();
     const glm::quat rotation = old->transform().Rotation();
     old->Destroy();
-    _view = UnitView::Create(_model->Template(), position, rotation, this);
+    _view = UnitView::Create(next->Template(), position, rotation, this);
     LerpHeadScale();
 }
 
@@ -153,9 +156,10 @@ void Unit::Destroy() {
 
 UnitView* Unit::View() const { return _view.Get(); }
 
-int Unit::Id() const { return _model->Id(); }
+// A unit in the pool has no model; it still belongs to the side of its first one.
+int Unit::Id() const { return (_model ? _model : _originalModel)->Id(); }
 
-bool Unit::IsEnemy() const { return _model->IsEnemy(); }
+bool Unit::IsEnemy() const { return (_model ? _model : _originalModel)->IsEnemy(); }
 
 bool Unit::IsGrande() const { return Tier > UnitSettings::LAST_ORDINARY_TIER; }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
     void LerpHeadScale();
     void Destroy();
 
+    // Grows at every Init, so a holder can tell a reused object from the unit it knew.
+    std::uint32_t Generation() const { return _generation; }
     UnitModel* OriginalModel() const { return _originalModel; }
     UnitModel* Model() const { return _model; }
     // Empty while the unit is in the pool, and once the view's object is gone.
@@ -72,6 +75,7 @@ private:
     static Callback _onUnitSpedUp;
     static Callback _onUnitDied;
 
+    std::uint32_t _generation = 0;
     UnitModel* _originalModel = nullptr;
     UnitModel* _model = nullptr;
     Engine::Ref<UnitView> _view;

@@ -7,7 +7,6 @@
 #include "core/Helpers/RingQueue.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "features/Unit/UnitViewSettings.h"
-#include "vosk/engine/Animator.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Material.h"
 #include "vosk/engine/Renderer.h"
@@ -29,16 +28,6 @@ struct ViewPools {
 ViewPools& Pools() {
     static ViewPools pools;
     return pools;
-}
-
-int IsRunningId() {
-    static const int id = Engine::Animator::StringToHash("IsRunning");
-    return id;
-}
-
-int IsPushingId() {
-    static const int id = Engine::Animator::StringToHash("IsPushing");
-    return id;
 }
 
 const glm::vec4 WHITE{1.0f};
@@ -123,13 +112,9 @@ void UnitView::Init(const std::string& templateName, Runtime::Unit* unit) {
     Show();
 }
 
-void UnitView::SetRunningAnimation(bool value) {
-    if (_parts.animator) _parts.animator->SetBool(IsRunningId(), value);
-}
+void UnitView::SetRunningAnimation(bool value) { _isRunning = value; }
 
-void UnitView::SetPushingAnimation(bool value) {
-    if (_parts.animator) _parts.animator->SetBool(IsPushingId(), value);
-}
+void UnitView::SetPushingAnimation(bool value) { _isPushing = value; }
 
 void UnitView::LerpHeadScale(float t) {
     if (!_parts.headTransform) return;

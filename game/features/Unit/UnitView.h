@@ -73,6 +73,8 @@ public:
     const std::string& Template() const { return _template; }
     int NumberOfPassedHealthGates() const { return _numberOfPassedHealthGates; }
     bool IsBlinking() const { return _flashTimer != nullptr; }
+    bool IsRunning() const { return _isRunning; }
+    bool IsPushing() const { return _isPushing; }
     const Parts& GetParts() const { return _parts; }
 
     void OnDestroy() override;
@@ -90,6 +92,8 @@ private:
     int _numberOfPassedHealthGates = 0;
     glm::vec3 _initialScale{0.0f};
     Runtime::Unit* _unit = nullptr;
+    bool _isRunning = false;
+    bool _isPushing = false;
 };
 
 }  // namespace Vosk::Units::Runtime
