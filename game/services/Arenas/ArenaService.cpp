@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "cheat-console/CheatCommandTable.h"
+
 namespace Vosk::Services::Runtime {
 using Arenas::Runtime::Arena;
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "cheat-console/CheatCommandTable.h"
 #include "core/DependencyInjection/TickService.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "core/VoskRoutines/VoskTimer.h"

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "cheat-console/CheatCommandTable.h"
 #include "vosk/engine/Log.h"
 
 namespace Vosk::Services::Runtime {

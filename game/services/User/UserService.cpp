@@ -7,7 +7,7 @@
 #include "vosk/engine/Random.h"
 
 namespace Vosk::Services::Runtime {
-using Users::Runtime::User;
+using UserRecord = Users::Runtime::User;
 
 void UserService::DeclareInjectedFields(Core::Runtime::InjectedFields& fields) {
     fields.Value("_settings", _settings);
@@ -19,7 +19,7 @@ void UserService::HandleDependenciesInjected() {
     if (!_saveData.Username()) CreateFirstProfile();
     // An edited file or a shorter icon list of a later build must not point past the icons;
     // the stored value is left as it is until the player picks another icon.
-    _user = std::make_unique<User>(Username(), ClampIconIndex(IconIndex()), _saveData.Trophies(),
+    _user = std::make_unique<UserRecord>(Username(), ClampIconIndex(IconIndex()), _saveData.Trophies(),
                                    _settings->ProfileIcons());
     _opponents.assign(_settings->Models().size(), nullptr);
 }
@@ -35,7 +35,7 @@ void UserService::Init() {
     const auto& models = _settings->Models();
     _ownedOpponents.clear();
     for (std::size_t i = 0; i < models.size(); ++i) {
-        _ownedOpponents.push_back(std::make_unique<User>(*models[i]));
+        _ownedOpponents.push_back(std::make_unique<UserRecord>(*models[i]));
         _opponents[i] = _ownedOpponents.back().get();
     }
 }
@@ -47,13 +47,13 @@ void UserService::GenerateNewOpponent() {
 
 // Opponents in definition order, then the player; the stable sort keeps that order among
 // equal trophies, so the player ranks below every opponent it only ties with.
-std::vector<User*> UserService::SortedUsers() const {
-    std::vector<User*> users;
-    for (User* opponent : _opponents) {
+std::vector<UserRecord*> UserService::SortedUsers() const {
+    std::vector<UserRecord*> users;
+    for (UserRecord* opponent : _opponents) {
         if (opponent) users.push_back(opponent);
     }
     users.push_back(_user.get());
-    std::stable_sort(users.begin(), users.end(), [](const User* a, const User* b) { return a->Trophies > b->Trophies; });
+    std::stable_sort(users.begin(), users.end(), [](const UserRecord* a, const UserRecord* b) { return a->Trophies > b->Trophies; });
     return users;
 }
 
