@@ -68,7 +68,7 @@ void UserService::SetUserIconIndex(int iconIndex) { SetStoredIconIndex(ClampIcon
 
 void UserService::SetUsername(const std::string& value) {
     if (value.find_first_not_of(" \t\r\n\f\v") == std::string::npos) {
-        Engine::Log::Warning("A user name needs at least one letter; kept \"" + Username() + "\"");
+        Engine::Log::Warning("A user name cannot be empty or only spaces; kept \"" + Username() + "\"");
         return;
     }
     SetStoredUsername(value);
