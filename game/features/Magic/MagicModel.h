@@ -9,7 +9,7 @@ namespace Vosk::Magic::Runtime {
 // A magic card. Its price is its effect's, so the two can never disagree.
 class MagicModel : public Cards::Runtime::CardModel {
 public:
-    int Price() const override { return _magicEffect->Price(); }
+    int Price() const override { return _magicEffect ? _magicEffect->Price() : 0; }
     Runtime::MagicEffect* MagicEffect() const { return _magicEffect; }
     // The sprite's name of the hand card's background.
     const std::string& BackgroundIcon() const { return _backgroundIcon; }

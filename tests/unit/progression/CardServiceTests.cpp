@@ -321,3 +321,17 @@ TEST_F(CardServiceTest, ACandidateWhoseDuplicatesUsedUpItsWeightIsNotDrawn) {
 
     EXPECT_EQ(Cards().GetWeightedRandomCardModel({}, {a}), nullptr);
 }
+
+TEST_F(CardServiceTest, StoredRecordsBeyondTheDefinitionsAreLeftInTheFileUnused) {
+    const std::string stored = R"({"_cards": [{"id": 0, "level": 3, "isLocked": false}, {"id": 1, "level": 1, "isLocked": true},
+        {"id": 2, "level": 1, "isLocked": true}, {"id": 8, "level": 5, "isLocked": false}], "_selectedCards": [1]})";
+    Vosk::Tests::WriteFile(harness.dataFolder.File("saveData/cardService.txt"), stored);
+    harness.Start();
+    ASSERT_EQ(Cards().All().size(), 3u);
+    EXPECT_EQ(Cards().All()[0]->Level(), 3);
+    // The stored deck is shorter than the deck: its missing slot is empty.
+    ASSERT_EQ(Cards().SelectedCards().size(), 2u);
+    EXPECT_EQ(Cards().SelectedCards()[0]->Target()->Id(), 1);
+    EXPECT_EQ(Cards().SelectedCards()[1], nullptr);
+    EXPECT_EQ(harness.SaveFile("cardService"), stored);
+}
