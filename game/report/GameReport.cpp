@@ -12,6 +12,7 @@
 #include "cheat-console/CheatConsoleView.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "installers/AppInstaller.h"
+#include "report/ProgressionReport.h"
 #include "report/WallReport.h"
 #include "services/ServiceRoster.h"
 #include "vosk/engine/Analytics.h"
@@ -70,6 +71,11 @@ Json BuildGameReport(const App::Game& game) {
     const auto* console = CheatConsole::Runtime::CheatConsole::View();
     report["console"] = {{"history", console ? console->History() : std::vector<std::string>{}},
                          {"open", console && console->IsPanelShown()}};
+    report["currencies"] = ProgressionReport::Currencies(game.Installer());
+    report["user"] = ProgressionReport::User(game.Installer());
+    report["arena"] = ProgressionReport::Arena(game.Installer());
+    report["cards"] = ProgressionReport::Cards(game.Installer());
+    report["flow"] = ProgressionReport::Flow(game.Installer());
     report["wall"] = WallSection();
     return report;
 }
