@@ -56,6 +56,8 @@ void MapService::Run() {
 void MapService::LoadMap() {
     Maps::Runtime::MapView* view = _map->Load();
     if (!view) {
+        // The old cells went with the old map.
+        _playerGridCells.clear();
         Engine::Log::Error("Map " + _map->Model()->Template() + " could not be loaded");
         return;
     }
