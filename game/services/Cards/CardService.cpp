@@ -221,21 +221,9 @@ void CardService::TemporarilyIncreaseFlowPerSecond(float flowPerSecondIncrease, 
         nullptr);
 }
 
-void CardService::AddFlow(float amount) {
-    if (std::isnan(amount)) {
-        Engine::Log::Warning("addFlow needs a number; the flow stays " + std::to_string(_flow));
-        return;
-    }
-    SetFlowValue(_flow + amount);
-}
+void CardService::AddFlow(float amount) { SetFlowValue(_flow + amount); }
 
-void CardService::SetFlow(float amount) {
-    if (std::isnan(amount)) {
-        Engine::Log::Warning("setFlow needs a number; the flow stays " + std::to_string(_flow));
-        return;
-    }
-    SetFlowValue(amount);
-}
+void CardService::SetFlow(float amount) { SetFlowValue(amount); }
 
 void CardService::AllFree() { _allFree = !_allFree; }
 
