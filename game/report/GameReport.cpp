@@ -12,6 +12,7 @@
 #include "cheat-console/CheatConsoleView.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "installers/AppInstaller.h"
+#include "report/ProgressionReport.h"
 #include "services/ServiceRoster.h"
 #include "vosk/engine/Analytics.h"
 #include "vosk/engine/Input.h"
@@ -77,6 +78,11 @@ Json BuildGameReport(const App::Game& game) {
                        {"keys", Engine::Input::KeysSeen()}};
     report["console"] = {{"history", console ? console->History() : std::vector<std::string>{}},
                          {"open", console && console->IsPanelShown()}};
+    report["currencies"] = ProgressionReport::Currencies(game.Installer());
+    report["user"] = ProgressionReport::User(game.Installer());
+    report["arena"] = ProgressionReport::Arena(game.Installer());
+    report["cards"] = ProgressionReport::Cards(game.Installer());
+    report["flow"] = ProgressionReport::Flow(game.Installer());
     return report;
 }
 
