@@ -55,8 +55,9 @@ void ArenaService::ArenaProgress(int amount) {
     if (!_currentArena) return;
     const bool wasPassed = _currentArena->IsPassed();
     // A typed amount may be as large as an int holds; the sum must not wrap round.
-    const std::int64_t wins = std::clamp<std::int64_t>(std::int64_t{_currentArena->Wins()} + amount,
-                                                       std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    const std::int64_t wins =
+        std::clamp<std::int64_t>(std::int64_t{_currentArena->Wins()} + amount, std::numeric_limits<int>::min(),
+                                 std::numeric_limits<int>::max());
     _currentArena->SetWins(static_cast<int>(wins));
     if (!wasPassed && _currentArena->IsPassed()) HandleArenaFinished(_currentArena);
 }

@@ -111,7 +111,9 @@ void CardService::UpdateSelectedCards() {
 // A slot without a card in `cards` keeps what it holds.
 void CardService::SetSelectedCards(const std::vector<Card*>& cards) {
     for (std::size_t slot = 0; slot < _settings->DefaultSelectedCards().size(); ++slot) {
-        if (slot < cards.size() && cards[slot]) _saveData.SetSelected(cards[slot]->Target()->Id(), static_cast<int>(slot));
+        if (slot < cards.size() && cards[slot]) {
+            _saveData.SetSelected(cards[slot]->Target()->Id(), static_cast<int>(slot));
+        }
     }
     _saveData.Save();
     UpdateSelectedCards();
@@ -213,25 +215,15 @@ CardModel* CardService::GetWeightedRandomCardModel(const std::vector<CardModel*>
 void CardService::TemporarilyIncreaseFlowPerSecond(float flowPerSecondIncrease, float duration) {
     _flowIncreaseTimer = Core::Runtime::VoskRoutineRunner::Run(
         this, duration,
-        [this, flowPerSecondIncrease](float) { SetFlowValue(_flow + flowPerSecondIncrease * Engine::Time::DeltaTime()); },
+        [this, flowPerSecondIncrease](float) {
+            SetFlowValue(_flow + flowPerSecondIncrease * Engine::Time::DeltaTime());
+        },
         nullptr);
 }
 
-void CardService::AddFlow(float amount) {
-    if (std::isnan(amount)) {
-        Engine::Log::Warning("addFlow needs a number; the flow stays " + std::to_string(_flow));
-        return;
-    }
-    SetFlowValue(_flow + amount);
-}
+void CardService::AddFlow(float amount) { SetFlowValue(_flow + amount); }
 
-void CardService::SetFlow(float amount) {
-    if (std::isnan(amount)) {
-        Engine::Log::Warning("setFlow needs a number; the flow stays " + std::to_string(_flow));
-        return;
-    }
-    SetFlowValue(amount);
-}
+void CardService::SetFlow(float amount) { SetFlowValue(amount); }
 
 void CardService::AllFree() { _allFree = !_allFree; }
 

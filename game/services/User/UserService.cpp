@@ -53,7 +53,8 @@ std::vector<UserRecord*> UserService::SortedUsers() const {
         if (opponent) users.push_back(opponent);
     }
     users.push_back(_user.get());
-    std::stable_sort(users.begin(), users.end(), [](const UserRecord* a, const UserRecord* b) { return a->Trophies > b->Trophies; });
+    std::stable_sort(users.begin(), users.end(),
+                     [](const UserRecord* a, const UserRecord* b) { return a->Trophies > b->Trophies; });
     return users;
 }
 
