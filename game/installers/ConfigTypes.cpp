@@ -8,6 +8,20 @@
 #include "features/Map/MapSettings.h"
 #include "features/Map/MapViewSettings.h"
 #include "features/Map/WallViewSettings.h"
+#include "features/Arenas/ArenaModel.h"
+#include "features/EnemyAI/FasterFlowRegenerationEnemyAiReaction.h"
+#include "features/EnemyAI/FasterSpawnRateEnemyAiReaction.h"
+#include "features/EnemyAI/GainInstantFlowEnemyAiReaction.h"
+#include "features/Gates/GateModel.h"
+#include "features/Magic/Effects/CloneUnitMagicEffect.h"
+#include "features/Magic/Effects/HealMagicEffect.h"
+#include "features/Magic/Effects/ManaSurgeMagicEffect.h"
+#include "features/Magic/Effects/MeteorMagicEffect.h"
+#include "features/Magic/Effects/OverclockSpawnerMagicEffect.h"
+#include "features/Magic/Effects/PowerPushMagicEffect.h"
+#include "features/Magic/Effects/SniperShotMagicEffect.h"
+#include "features/Magic/Effects/TornadoMagicEffect.h"
+#include "features/Magic/MagicModel.h"
 #include "features/Unit/CannonLook.h"
 #include "features/Unit/UnitLook.h"
 #include "features/Unit/UnitModel.h"
@@ -15,6 +29,7 @@
 #include "features/Unit/UnitSpawnerSettings.h"
 #include "features/Unit/UnitSpawnerViewSettings.h"
 #include "features/Unit/UnitViewSettings.h"
+#include "features/UserService/UserModel.h"
 #include "installers/AppConfig.h"
 #include "services/Arenas/ArenaServiceSettings.h"
 #include "services/Audio/AudioServiceSettings.h"
@@ -67,6 +82,22 @@ void RegisterConfigTypes(Core::Runtime::ConfigDatabase& database) {
     database.RegisterType<Units::Runtime::UnitSpawnerViewSettings>("UnitSpawnerViewSettings");
     database.RegisterType<Units::Runtime::UnitLook>("UnitLook");
     database.RegisterType<Units::Runtime::CannonLook>("CannonLook");
+    database.RegisterType<Arenas::Runtime::ArenaModel>("ArenaModel");
+    database.RegisterType<Gates::Runtime::GateModel>("GateModel");
+    database.RegisterType<Magic::Runtime::MagicModel>("MagicModel");
+    database.RegisterType<Magic::Runtime::CloneUnitMagicEffect>("CloneUnitMagicEffect");
+    database.RegisterType<Magic::Runtime::HealMagicEffect>("HealMagicEffect");
+    database.RegisterType<Magic::Runtime::ManaSurgeMagicEffect>("ManaSurgeMagicEffect");
+    database.RegisterType<Magic::Runtime::OverclockSpawnerMagicEffect>("OverclockSpawnerMagicEffect");
+    database.RegisterType<Magic::Runtime::PowerPushMagicEffect>("PowerPushMagicEffect");
+    database.RegisterType<Magic::Runtime::SniperShotMagicEffect>("SniperShotMagicEffect");
+    database.RegisterType<Magic::Runtime::MeteorMagicEffect>("MeteorMagicEffect");
+    database.RegisterType<Magic::Runtime::TornadoMagicEffect>("TornadoMagicEffect");
+    database.RegisterType<EnemyAI::Runtime::GainInstantFlowEnemyAiReaction>("GainInstantFlowEnemyAiReaction");
+    database.RegisterType<EnemyAI::Runtime::FasterFlowRegenerationEnemyAiReaction>(
+        "FasterFlowRegenerationEnemyAiReaction");
+    database.RegisterType<EnemyAI::Runtime::FasterSpawnRateEnemyAiReaction>("FasterSpawnRateEnemyAiReaction");
+    database.RegisterType<Users::Runtime::UserModel>("UserModel");
 }
 
 }  // namespace Vosk::Installers::Runtime

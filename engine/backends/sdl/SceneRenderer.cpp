@@ -164,21 +164,35 @@ void SceneRenderer::CollectMeshes(const Scene& scene, const View& view) {
         for (const auto& material : renderer->sharedMaterials()) {
             if (!material) continue;
             Batch& batch = BatchFor(renderer->mesh, *material, KindOf(*material));
-            if (batch.instances.empty()) batch.distance = SquaredDistance(glm::vec3(model[3]), view.eye);
+            const float distance = SquaredDistance(glm::vec3(model[3]), view.eye);
+            batch.distance = batch.instances.empty() ? distance
+                             : batch.transparent      ? std::max(batch.distance, distance)
+                                                      : std::min(batch.distance, distance);
             batch.instances.push_back({model, material->MainColor()});
         }
+    }
+    // Nearest first, so the depth test rejects hidden pixels before shading
+    // them (a dense lane hides most of its units behind the front rows).
+    for (std::size_t i = 0; i < _usedBatches; ++i) {
+        if (_batches[i].transparent) continue;
+        std::sort(_batches[i].instances.begin(), _batches[i].instances.end(), [&view](const Instance& a, const Instance& b) {
+            return SquaredDistance(glm::vec3(a.model[3]), view.eye) < SquaredDistance(glm::vec3(b.model[3]), view.eye);
+        });
     }
 }
 
 int SceneRenderer::DrawMeshBatches(const View& view) {
-    // Opaque first (outlines show only their back faces, so the lit mesh stays
-    // in front), then the blended ones farthest first without writing depth.
+    // Opaque batches nearest first, outlines after them (an outline shows only
+    // its back faces, so the mesh it rims stays in front), then the blended
+    // ones farthest first without writing depth.
     _order.clear();
     for (std::size_t i = 0; i < _usedBatches; ++i) {
         if (!_batches[i].transparent) _order.push_back(&_batches[i]);
     }
     std::stable_sort(_order.begin(), _order.end(), [](const Batch* a, const Batch* b) {
-        return (a->shader == ShaderKind::Outline) < (b->shader == ShaderKind::Outline);
+        const bool aOutline = a->shader == ShaderKind::Outline;
+        const bool bOutline = b->shader == ShaderKind::Outline;
+        return aOutline != bOutline ? bOutline : a->distance < b->distance;
     });
     const std::size_t opaque = _order.size();
     for (std::size_t i = 0; i < _usedBatches; ++i) {

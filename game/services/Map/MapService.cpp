@@ -5,6 +5,7 @@
 
 #include "cheat-console/CheatCommandTable.h"
 #include "content/MapTemplate.h"
+#include "features/Arenas/Arena.h"
 #include "features/Gates/GridRowView.h"
 #include "features/Gates/GridView.h"
 #include "features/Map/HighlightedGroundView.h"
@@ -55,6 +56,8 @@ void MapService::Run() {
 void MapService::LoadMap() {
     Maps::Runtime::MapView* view = _map->Load();
     if (!view) {
+        // The old cells went with the old map.
+        _playerGridCells.clear();
         Engine::Log::Error("Map " + _map->Model()->Template() + " could not be loaded");
         return;
     }
@@ -108,6 +111,10 @@ void MapService::CacheGridBoundaries() {
     if (enemyMinZ < std::numeric_limits<float>::infinity()) _enemyMinZ = enemyMinZ;
 }
 
-int MapService::CurrentArenaId() const { return _arenaService->CurrentArena() ? 0 : 0; }
+// While no arena is being played the map shows its first environment.
+int MapService::CurrentArenaId() const {
+    const Arenas::Runtime::Arena* arena = _arenaService->CurrentArena();
+    return arena ? arena->Id() : 0;
+}
 
 }  // namespace Vosk::Services::Runtime
