@@ -9,6 +9,7 @@ namespace Vosk::Engine {
 namespace {
 
 constexpr float MOVED_EPSILON = 1e-12f;
+constexpr float FROZEN_EPSILON = 1e-6f;
 constexpr int UNREACHED = std::numeric_limits<int>::max();
 // A body rests on a support when the support lies within 60 degrees of the
 // way it presses; bodies further aside stand beside it.
@@ -56,9 +57,18 @@ void PushSolver::SelectPairs(const std::vector<StepPair>& candidates) {
         if (a.dynamic && b.dynamic) {
             _bodyPairs.push_back(p);
         } else {
-            _solidPairs.push_back(a.dynamic ? p : StepPair{p.b, p.a});
+            const StepPair solid = a.dynamic ? p : StepPair{p.b, p.a};
+            if (CanPush(solid)) _solidPairs.push_back(solid);
         }
     }
+}
+
+// A solid that could only push a body along its frozen axes (the ground
+// under a body held at its height) is left out of the step.
+bool PushSolver::CanPush(const StepPair& solid) const {
+    const glm::vec3 normal = ShapeContact::Between(Shape(solid.a), Shape(solid.b)).normal;
+    const glm::vec3 followed = normal * (*_bodies)[BodyIndex(solid.a)].freeAxes;
+    return glm::dot(followed, followed) > FROZEN_EPSILON;
 }
 
 // Counting sort of items by body: `bodiesOf(item, add)` calls add(body) for

@@ -19,10 +19,10 @@ ShapeContact SphereSphere(const ColliderShape& a, const ColliderShape& b) {
 
 // Normal from the sphere towards the box.
 ShapeContact SphereBox(const ColliderShape& sphere, const ColliderShape& box) {
-    const glm::vec3 local = glm::transpose(box.axes) * (sphere.center - box.center);
+    const glm::vec3 local = box.ToLocal(sphere.center);
     const glm::vec3 clamped = glm::clamp(local, -box.halfExtents, box.halfExtents);
     if (clamped != local) {
-        const glm::vec3 toBox = box.axes * (clamped - local);
+        const glm::vec3 toBox = box.LocalDirectionToWorld(clamped - local);
         const float distance = glm::length(toBox);
         return {toBox / distance, distance - sphere.radius};
     }

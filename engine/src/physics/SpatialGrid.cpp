@@ -50,7 +50,9 @@ void SpatialGrid::Add(int id, const glm::vec3& min, const glm::vec3& max, bool m
         return;
     }
     for (int x = item.cellMin.x; x <= item.cellMax.x; ++x) {
-        for (int z = item.cellMin.y; z <= item.cellMax.y; ++z) _entries.push_back({Key(x, z), index});
+        for (int z = item.cellMin.y; z <= item.cellMax.y; ++z) {
+            _entries.push_back({Key(x, z), index, mover, item.cellMin, min, max});
+        }
     }
 }
 
