@@ -48,7 +48,7 @@ void Physics::SetCellSize(float size) {
 
 int Physics::SolverIterations() { return World().solverIterations; }
 
-void Physics::SetSolverIterations(int iterations) { World().solverIterations = iterations < 0 ? 0 : iterations; }
+void Physics::SetSolverIterations(int iterations) { World().solverIterations = iterations < 1 ? 1 : iterations; }
 
 float Physics::ContactOffset() { return World().contactOffset; }
 

@@ -186,6 +186,7 @@ void PushSolver::MoveBody(std::size_t b, const glm::vec3& delta) {
 }
 
 glm::vec3 PushSolver::PushOut(int shape, int from) {
+    if (ClearlyApart(shape, from)) return glm::vec3(0.0f);
     const ShapeContact contact = ShapeContact::Between(Shape(shape), Shape(from));
     if (contact.separation >= 0.0f) return glm::vec3(0.0f);
     const std::size_t b = BodyIndex(shape);
@@ -195,8 +196,10 @@ glm::vec3 PushSolver::PushOut(int shape, int from) {
 }
 
 // Each overlap is shared equally, except along an axis one body may not move
-// on, where the other takes all of it.
+// on, where the other takes all of it. (Free axes are 0 or 1, so the shares
+// come out as 1/2, 1 or 0 without dividing.)
 void PushSolver::SplitApart(int a, int b) {
+    if (ClearlyApart(a, b)) return;
     const ShapeContact contact = ShapeContact::Between(Shape(a), Shape(b));
     if (contact.separation >= 0.0f) return;
     const std::size_t bodyA = BodyIndex(a);
@@ -204,16 +207,18 @@ void PushSolver::SplitApart(int a, int b) {
     const glm::vec3 freeA = (*_bodies)[bodyA].freeAxes;
     const glm::vec3 freeB = (*_bodies)[bodyB].freeAxes;
     const glm::vec3 correction = contact.normal * -contact.separation;
-    glm::vec3 moveA(0.0f);
-    glm::vec3 moveB(0.0f);
-    for (int k = 0; k < 3; ++k) {
-        const float free = freeA[k] + freeB[k];
-        if (free == 0.0f) continue;
-        moveA[k] = -correction[k] * freeA[k] / free;
-        moveB[k] = correction[k] * freeB[k] / free;
-    }
-    MoveBody(bodyA, moveA);
-    MoveBody(bodyB, moveB);
+    MoveBody(bodyA, -correction * freeA * (1.0f - 0.5f * freeB));
+    MoveBody(bodyB, correction * freeB * (1.0f - 0.5f * freeA));
+}
+
+// Most pairs of a crowd are spheres; two that do not touch need no square root.
+bool PushSolver::ClearlyApart(int a, int b) const {
+    const ColliderShape& sa = Shape(a);
+    const ColliderShape& sb = Shape(b);
+    if (sa.type != ColliderShape::Type::Sphere || sb.type != ColliderShape::Type::Sphere) return false;
+    const glm::vec3 d = sb.center - sa.center;
+    const float reach = sa.radius + sb.radius;
+    return glm::dot(d, d) >= reach * reach;
 }
 
 }  // namespace Vosk::Engine

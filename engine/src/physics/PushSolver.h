@@ -57,6 +57,7 @@ private:
     // Moves the first shape's body fully out of the second shape; returns the move.
     glm::vec3 PushOut(int shape, int from);
     void SplitApart(int a, int b);
+    bool ClearlyApart(int a, int b) const;
 
     std::vector<StepShape>* _shapes = nullptr;
     std::vector<StepBody>* _bodies = nullptr;

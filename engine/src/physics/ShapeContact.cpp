@@ -13,7 +13,7 @@ constexpr glm::vec3 FALLBACK_NORMAL{1.0f, 0.0f, 0.0f};
 ShapeContact SphereSphere(const ColliderShape& a, const ColliderShape& b) {
     const glm::vec3 d = b.center - a.center;
     const float distance = glm::length(d);
-    const glm::vec3 normal = distance > 1e-7f ? d / distance : FALLBACK_NORMAL;
+    const glm::vec3 normal = distance > 1e-7f ? d * (1.0f / distance) : FALLBACK_NORMAL;
     return {normal, distance - a.radius - b.radius};
 }
 
