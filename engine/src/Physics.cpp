@@ -19,7 +19,9 @@ void Physics::Install() {
 
 void Physics::Step(float) { World().Step(); }
 
-void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) { World().Layers().SetIgnore(layerA, layerB, ignore); }
+void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    World().Layers().SetIgnore(layerA, layerB, ignore);
+}
 
 bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) { return World().Layers().Ignores(layerA, layerB); }
 

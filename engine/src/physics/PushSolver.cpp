@@ -29,12 +29,7 @@ void PushSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBody>& bo
     _shapes = &shapes;
     _bodies = &bodies;
     SelectPairs(candidates);
-    BuildRows(shapes.size(), [&](std::uint32_t s, auto add) { if (shapes[s].dynamic) add(BodyIndex(static_cast<int>(s))); }, _bodyShapes);
-    BuildRows(_bodyPairs.size(), [&](std::uint32_t p, auto add) {
-        add(BodyIndex(_bodyPairs[p].a));
-        add(BodyIndex(_bodyPairs[p].b));
-    }, _bodyPairRows);
-    BuildRows(_solidPairs.size(), [&](std::uint32_t p, auto add) { add(BodyIndex(_solidPairs[p].a)); }, _solidPairRows);
+    BuildAllRows();
     Relax(iterations);
     OrderBySupport();
     DecideResting();
@@ -69,6 +64,25 @@ bool PushSolver::CanPush(const StepPair& solid) const {
     const glm::vec3 normal = ShapeContact::Between(Shape(solid.a), Shape(solid.b)).normal;
     const glm::vec3 followed = normal * (*_bodies)[BodyIndex(solid.a)].freeAxes;
     return glm::dot(followed, followed) > FROZEN_EPSILON;
+}
+
+void PushSolver::BuildAllRows() {
+    const std::vector<StepShape>& shapes = *_shapes;
+    BuildRows(
+        shapes.size(),
+        [&](std::uint32_t s, auto add) {
+            if (shapes[s].dynamic) add(BodyIndex(static_cast<int>(s)));
+        },
+        _bodyShapes);
+    BuildRows(
+        _bodyPairs.size(),
+        [&](std::uint32_t p, auto add) {
+            add(BodyIndex(_bodyPairs[p].a));
+            add(BodyIndex(_bodyPairs[p].b));
+        },
+        _bodyPairRows);
+    BuildRows(
+        _solidPairs.size(), [&](std::uint32_t p, auto add) { add(BodyIndex(_solidPairs[p].a)); }, _solidPairRows);
 }
 
 // Counting sort of items by body: `bodiesOf(item, add)` calls add(body) for

@@ -40,6 +40,7 @@ private:
 
     void SelectPairs(const std::vector<StepPair>& candidates);
     bool CanPush(const StepPair& solid) const;
+    void BuildAllRows();
     template <class BodiesOf>
     void BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows& rows);
     void Relax(int iterations);

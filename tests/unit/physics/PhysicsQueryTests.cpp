@@ -61,8 +61,8 @@ TEST_F(PhysicsQueries, MasksTriggersAndStartingInsideDecideWhatARayMeets) {
     MakeBox("Ground", {0, 1, 8}, GROUND);
     const Ray down{{0, 1, 0}, {0, 0, 1}};
     EXPECT_EQ(Physics::Raycast(down)->collider->gameObject().Name(), "Gate");
-    EXPECT_EQ(Physics::Raycast(down, Physics::INFINITE_DISTANCE, Physics::ALL_LAYERS, false)->collider->gameObject().Name(),
-              "Ground");
+    const auto solidOnly = Physics::Raycast(down, Physics::INFINITE_DISTANCE, Physics::ALL_LAYERS, false);
+    EXPECT_EQ(solidOnly->collider->gameObject().Name(), "Ground");
     EXPECT_EQ(Physics::Raycast(down, Physics::INFINITE_DISTANCE, 1 << GROUND)->collider->gameObject().Name(), "Ground");
     EXPECT_FALSE(Physics::Raycast(down, Physics::INFINITE_DISTANCE, 1 << 7));
     EXPECT_FALSE(Physics::Raycast(down, 4.0f));
