@@ -46,10 +46,13 @@ public:
         Box({0.0f, 1.0f, 20.0f}, {2.0f, 2.0f, 0.5f}, true);
         Random::InitState(3);
         for (int i = 0; i < units; ++i) {
+            // Alternating sides, in loose rows of seven across the lane.
             const float side = i % 2 == 0 ? -1.0f : 1.0f;
-            const float z = side * (1.5f + static_cast<float>(i / 2) * 0.35f);
+            const int row = i / 2 / 7;
+            const float z = side * (1.5f + static_cast<float>(row) * 1.1f);
+            const float x = static_cast<float>(i / 2 % 7 - 3) + Random::Range(-0.04f, 0.04f);
             GameObject* unit = _scene.CreateGameObject("Unit");
-            unit->transform().SetPosition({Random::Range(-3.0f, 3.0f), 0.5f, z});
+            unit->transform().SetPosition({x, 0.5f, z});
             unit->AddComponent<SphereCollider>(glm::vec3(0.0f), 0.5f);
             unit->AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezePositionY;
             _units.push_back({unit, glm::vec3(0.0f, 0.0f, -side * 0.03f)});
@@ -81,7 +84,7 @@ private:
 void BM_PhysicsStep(benchmark::State& state) {
     Lane lane(static_cast<int>(state.range(0)));
     // Let the crowd reach the wall and the buffers grow to their working size.
-    for (int i = 0; i < 600; ++i) lane.Frame();
+    for (int i = 0; i < 900; ++i) lane.Frame();
     const long before = g_allocations.load();
     for (auto _ : state) lane.Frame();
     state.counters["allocations_per_step"] =

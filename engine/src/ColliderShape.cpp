@@ -6,13 +6,9 @@
 namespace Vosk::Engine {
 namespace {
 
-glm::vec3 ToLocal(const ColliderShape& box, const glm::vec3& world) {
-    return glm::transpose(box.axes) * (world - box.center);
-}
-
 bool RaycastBox(const ColliderShape& box, const Ray& ray, float maxDistance, float& distance, glm::vec3& normal) {
-    const glm::vec3 origin = ToLocal(box, ray.origin);
-    const glm::vec3 direction = glm::transpose(box.axes) * ray.direction;
+    const glm::vec3 origin = box.ToLocal(ray.origin);
+    const glm::vec3 direction = box.ToLocal(box.center + ray.direction);
     float enter = -std::numeric_limits<float>::infinity();
     float leave = std::numeric_limits<float>::infinity();
     int enterAxis = -1;
@@ -61,6 +57,7 @@ ColliderShape ColliderShape::Box(const glm::vec3& center, const glm::mat3& axes,
     shape.center = center;
     shape.axes = axes;
     shape.halfExtents = halfExtents;
+    shape.axisAligned = axes == glm::mat3(1.0f);
     return shape;
 }
 
@@ -83,7 +80,7 @@ bool ColliderShape::Contains(const glm::vec3& point) const {
         const glm::vec3 d = point - center;
         return glm::dot(d, d) <= radius * radius;
     }
-    const glm::vec3 local = glm::abs(ToLocal(*this, point));
+    const glm::vec3 local = glm::abs(ToLocal(point));
     return local.x <= halfExtents.x && local.y <= halfExtents.y && local.z <= halfExtents.z;
 }
 
@@ -93,8 +90,8 @@ glm::vec3 ColliderShape::ClosestPoint(const glm::vec3& point) const {
         const float length = glm::length(d);
         return length <= radius ? point : center + d * (radius / length);
     }
-    const glm::vec3 local = glm::clamp(ToLocal(*this, point), -halfExtents, halfExtents);
-    return center + axes * local;
+    const glm::vec3 local = glm::clamp(ToLocal(point), -halfExtents, halfExtents);
+    return center + LocalDirectionToWorld(local);
 }
 
 bool ColliderShape::Raycast(const Ray& ray, float maxDistance, float& distance, glm::vec3& normal) const {

@@ -19,7 +19,9 @@ void Physics::Install() {
 
 void Physics::Step(float) { World().Step(); }
 
-void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) { World().Layers().SetIgnore(layerA, layerB, ignore); }
+void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    World().Layers().SetIgnore(layerA, layerB, ignore);
+}
 
 bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) { return World().Layers().Ignores(layerA, layerB); }
 
@@ -48,7 +50,7 @@ void Physics::SetCellSize(float size) {
 
 int Physics::SolverIterations() { return World().solverIterations; }
 
-void Physics::SetSolverIterations(int iterations) { World().solverIterations = iterations < 0 ? 0 : iterations; }
+void Physics::SetSolverIterations(int iterations) { World().solverIterations = iterations < 1 ? 1 : iterations; }
 
 float Physics::ContactOffset() { return World().contactOffset; }
 

@@ -11,10 +11,6 @@ std::uint64_t Hash(std::uint64_t key) { return key * 0x9E3779B97F4A7C15ull; }
 
 }  // namespace
 
-std::uint64_t ContactTracker::KeyOf(const Collider& a, const Collider& b) {
-    return (static_cast<std::uint64_t>(a._serial) << 32) | b._serial;
-}
-
 void ContactTracker::BeginStep() {
     BuildIndex();
     _seen.assign(_contacts.size(), 0);
@@ -43,8 +39,9 @@ int ContactTracker::Find(std::uint64_t key) const {
     return -1;
 }
 
-void ContactTracker::Report(Collider& a, Collider& b, bool trigger) {
-    Contact contact{&a, &b, a._registration, b._registration, KeyOf(a, b), trigger, true, false};
+void ContactTracker::Report(const StepShape& a, const StepShape& b, bool trigger) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(a.serial) << 32) | b.serial;
+    Contact contact{a.collider, b.collider, a.registration, b.registration, key, trigger, true, false};
     const int known = Find(contact.key);
     // A pair that turned from trigger to solid or back is a new contact.
     const bool continues = known >= 0 && _contacts[static_cast<std::size_t>(known)].trigger == trigger;

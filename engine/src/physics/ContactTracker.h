@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "StepShape.h"
+
 namespace Vosk::Engine {
 
 class Collider;
@@ -14,8 +16,8 @@ class GameObject;
 class ContactTracker {
 public:
     void BeginStep();
-    // A pair touching in this step; `a` and `b` in a fixed order.
-    void Report(Collider& a, Collider& b, bool trigger);
+    // A pair touching in this step, the lower serial first.
+    void Report(const StepShape& a, const StepShape& b, bool trigger);
     void EndStep();
     void Deliver();
     // Ends every contact of a collider leaving the world, with trigger exits
@@ -42,7 +44,6 @@ private:
         std::size_t index;  // of the contact in this step's list
     };
 
-    static std::uint64_t KeyOf(const Collider& a, const Collider& b);
     static bool IsCurrent(const Contact& contact);
     static void Send(Notice notice, const Contact& contact);
     static void Notify(Notice notice, Collider& self, Collider& other);

@@ -92,6 +92,8 @@ void PhysicsWorld::SyncShapes() {
         if (collider->_attachedRigidbody.Raw() && !collider->_attachedRigidbody) collider->FindAttachedRigidbody();
         StepShape s;
         s.collider = collider;
+        s.serial = collider->_serial;
+        s.registration = collider->_registration;
         s.shape = collider->WorldShape();
         const Bounds bounds = s.shape.GetBounds();
         s.min = bounds.Min();
@@ -153,11 +155,11 @@ void PhysicsWorld::DetectContacts() {
     for (const StepPair& pair : _candidates) {
         const StepShape* a = &_shapes[static_cast<std::size_t>(pair.a)];
         const StepShape* b = &_shapes[static_cast<std::size_t>(pair.b)];
-        if (b->collider->_serial < a->collider->_serial) std::swap(a, b);
+        if (b->serial < a->serial) std::swap(a, b);
         const bool trigger = a->trigger || b->trigger;
         const float separation = ShapeContact::Between(a->shape, b->shape).separation;
         if (separation > (trigger ? 0.0f : contactOffset)) continue;
-        _contacts.Report(*a->collider, *b->collider, trigger);
+        _contacts.Report(*a, *b, trigger);
     }
     _contacts.EndStep();
 }

@@ -9,6 +9,7 @@ namespace Vosk::Engine {
 namespace {
 
 constexpr float MOVED_EPSILON = 1e-12f;
+constexpr float FROZEN_EPSILON = 1e-6f;
 constexpr int UNREACHED = std::numeric_limits<int>::max();
 // A body rests on a support when the support lies within 60 degrees of the
 // way it presses; bodies further aside stand beside it.
@@ -28,12 +29,7 @@ void PushSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBody>& bo
     _shapes = &shapes;
     _bodies = &bodies;
     SelectPairs(candidates);
-    BuildRows(shapes.size(), [&](std::uint32_t s, auto add) { if (shapes[s].dynamic) add(BodyIndex(static_cast<int>(s))); }, _bodyShapes);
-    BuildRows(_bodyPairs.size(), [&](std::uint32_t p, auto add) {
-        add(BodyIndex(_bodyPairs[p].a));
-        add(BodyIndex(_bodyPairs[p].b));
-    }, _bodyPairRows);
-    BuildRows(_solidPairs.size(), [&](std::uint32_t p, auto add) { add(BodyIndex(_solidPairs[p].a)); }, _solidPairRows);
+    BuildAllRows();
     Relax(iterations);
     OrderBySupport();
     DecideResting();
@@ -56,9 +52,37 @@ void PushSolver::SelectPairs(const std::vector<StepPair>& candidates) {
         if (a.dynamic && b.dynamic) {
             _bodyPairs.push_back(p);
         } else {
-            _solidPairs.push_back(a.dynamic ? p : StepPair{p.b, p.a});
+            const StepPair solid = a.dynamic ? p : StepPair{p.b, p.a};
+            if (CanPush(solid)) _solidPairs.push_back(solid);
         }
     }
+}
+
+// A solid that could only push a body along its frozen axes (the ground
+// under a body held at its height) is left out of the step.
+bool PushSolver::CanPush(const StepPair& solid) const {
+    const glm::vec3 normal = ShapeContact::Between(Shape(solid.a), Shape(solid.b)).normal;
+    const glm::vec3 followed = normal * (*_bodies)[BodyIndex(solid.a)].freeAxes;
+    return glm::dot(followed, followed) > FROZEN_EPSILON;
+}
+
+void PushSolver::BuildAllRows() {
+    const std::vector<StepShape>& shapes = *_shapes;
+    BuildRows(
+        shapes.size(),
+        [&](std::uint32_t s, auto add) {
+            if (shapes[s].dynamic) add(BodyIndex(static_cast<int>(s)));
+        },
+        _bodyShapes);
+    BuildRows(
+        _bodyPairs.size(),
+        [&](std::uint32_t p, auto add) {
+            add(BodyIndex(_bodyPairs[p].a));
+            add(BodyIndex(_bodyPairs[p].b));
+        },
+        _bodyPairRows);
+    BuildRows(
+        _solidPairs.size(), [&](std::uint32_t p, auto add) { add(BodyIndex(_solidPairs[p].a)); }, _solidPairRows);
 }
 
 // Counting sort of items by body: `bodiesOf(item, add)` calls add(body) for
@@ -176,6 +200,7 @@ void PushSolver::MoveBody(std::size_t b, const glm::vec3& delta) {
 }
 
 glm::vec3 PushSolver::PushOut(int shape, int from) {
+    if (ClearlyApart(shape, from)) return glm::vec3(0.0f);
     const ShapeContact contact = ShapeContact::Between(Shape(shape), Shape(from));
     if (contact.separation >= 0.0f) return glm::vec3(0.0f);
     const std::size_t b = BodyIndex(shape);
@@ -185,8 +210,10 @@ glm::vec3 PushSolver::PushOut(int shape, int from) {
 }
 
 // Each overlap is shared equally, except along an axis one body may not move
-// on, where the other takes all of it.
+// on, where the other takes all of it. (Free axes are 0 or 1, so the shares
+// come out as 1/2, 1 or 0 without dividing.)
 void PushSolver::SplitApart(int a, int b) {
+    if (ClearlyApart(a, b)) return;
     const ShapeContact contact = ShapeContact::Between(Shape(a), Shape(b));
     if (contact.separation >= 0.0f) return;
     const std::size_t bodyA = BodyIndex(a);
@@ -194,16 +221,18 @@ void PushSolver::SplitApart(int a, int b) {
     const glm::vec3 freeA = (*_bodies)[bodyA].freeAxes;
     const glm::vec3 freeB = (*_bodies)[bodyB].freeAxes;
     const glm::vec3 correction = contact.normal * -contact.separation;
-    glm::vec3 moveA(0.0f);
-    glm::vec3 moveB(0.0f);
-    for (int k = 0; k < 3; ++k) {
-        const float free = freeA[k] + freeB[k];
-        if (free == 0.0f) continue;
-        moveA[k] = -correction[k] * freeA[k] / free;
-        moveB[k] = correction[k] * freeB[k] / free;
-    }
-    MoveBody(bodyA, moveA);
-    MoveBody(bodyB, moveB);
+    MoveBody(bodyA, -correction * freeA * (1.0f - 0.5f * freeB));
+    MoveBody(bodyB, correction * freeB * (1.0f - 0.5f * freeA));
+}
+
+// Most pairs of a crowd are spheres; two that do not touch need no square root.
+bool PushSolver::ClearlyApart(int a, int b) const {
+    const ColliderShape& sa = Shape(a);
+    const ColliderShape& sb = Shape(b);
+    if (sa.type != ColliderShape::Type::Sphere || sb.type != ColliderShape::Type::Sphere) return false;
+    const glm::vec3 d = sb.center - sa.center;
+    const float reach = sa.radius + sb.radius;
+    return glm::dot(d, d) >= reach * reach;
 }
 
 }  // namespace Vosk::Engine

@@ -39,6 +39,8 @@ private:
     };
 
     void SelectPairs(const std::vector<StepPair>& candidates);
+    bool CanPush(const StepPair& solid) const;
+    void BuildAllRows();
     template <class BodiesOf>
     void BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows& rows);
     void Relax(int iterations);
@@ -56,6 +58,7 @@ private:
     // Moves the first shape's body fully out of the second shape; returns the move.
     glm::vec3 PushOut(int shape, int from);
     void SplitApart(int a, int b);
+    bool ClearlyApart(int a, int b) const;
 
     std::vector<StepShape>* _shapes = nullptr;
     std::vector<StepBody>* _bodies = nullptr;

@@ -13,16 +13,16 @@ constexpr glm::vec3 FALLBACK_NORMAL{1.0f, 0.0f, 0.0f};
 ShapeContact SphereSphere(const ColliderShape& a, const ColliderShape& b) {
     const glm::vec3 d = b.center - a.center;
     const float distance = glm::length(d);
-    const glm::vec3 normal = distance > 1e-7f ? d / distance : FALLBACK_NORMAL;
+    const glm::vec3 normal = distance > 1e-7f ? d * (1.0f / distance) : FALLBACK_NORMAL;
     return {normal, distance - a.radius - b.radius};
 }
 
 // Normal from the sphere towards the box.
 ShapeContact SphereBox(const ColliderShape& sphere, const ColliderShape& box) {
-    const glm::vec3 local = glm::transpose(box.axes) * (sphere.center - box.center);
+    const glm::vec3 local = box.ToLocal(sphere.center);
     const glm::vec3 clamped = glm::clamp(local, -box.halfExtents, box.halfExtents);
     if (clamped != local) {
-        const glm::vec3 toBox = box.axes * (clamped - local);
+        const glm::vec3 toBox = box.LocalDirectionToWorld(clamped - local);
         const float distance = glm::length(toBox);
         return {toBox / distance, distance - sphere.radius};
     }

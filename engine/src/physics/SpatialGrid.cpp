@@ -25,6 +25,8 @@ void SpatialGrid::Clear(float cellSize) {
 glm::ivec2 SpatialGrid::CellOf(const glm::vec3& point) const {
     auto cell = [this](float v) {
         const float scaled = std::floor(v / _cellSize);
+        // A body at a position that is not a number must not take the grid down with it.
+        if (std::isnan(scaled)) return 0;
         return static_cast<int>(std::clamp(scaled, static_cast<float>(-CELL_LIMIT), static_cast<float>(CELL_LIMIT)));
     };
     return {cell(point.x), cell(point.z)};
@@ -50,7 +52,9 @@ void SpatialGrid::Add(int id, const glm::vec3& min, const glm::vec3& max, bool m
         return;
     }
     for (int x = item.cellMin.x; x <= item.cellMax.x; ++x) {
-        for (int z = item.cellMin.y; z <= item.cellMax.y; ++z) _entries.push_back({Key(x, z), index});
+        for (int z = item.cellMin.y; z <= item.cellMax.y; ++z) {
+            _entries.push_back({Key(x, z), index, mover, item.cellMin, min, max});
+        }
     }
 }
 

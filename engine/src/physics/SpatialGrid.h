@@ -36,16 +36,23 @@ private:
         bool mover;
         bool large;
     };
+    // An item in one cell, with what the pair loop tests kept inline so the
+    // loop reads the cell's entries in a row.
     struct Entry {
         std::uint64_t key;
         std::uint32_t item;
+        bool mover;
+        glm::ivec2 cellMin;
+        glm::vec3 min;
+        glm::vec3 max;
     };
 
-    static bool Touch(const Item& a, const Item& b);
+    template <class A, class B>
+    static bool Touch(const A& a, const B& b);
     static std::uint64_t Key(int x, int z);
     std::uint32_t Bucket(std::uint64_t key) const;
     glm::ivec2 CellOf(const glm::vec3& point) const;
-    static bool OwnsPair(const Item& a, const Item& b, int x, int z);
+    static bool OwnsPair(const Item& a, const Entry& b, int x, int z);
     template <class Visit>
     void VisitCells(std::uint32_t moverIndex, Visit& visit) const;
     template <class Visit>
@@ -63,14 +70,15 @@ private:
     std::vector<Entry> _sorted;
 };
 
-inline bool SpatialGrid::Touch(const Item& a, const Item& b) {
+template <class A, class B>
+bool SpatialGrid::Touch(const A& a, const B& b) {
     return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
            a.min.z <= b.max.z && b.min.z <= a.max.z;
 }
 
 // A pair sharing several cells is reported only from the cell holding the
 // lowest corner of the overlap of their boxes.
-inline bool SpatialGrid::OwnsPair(const Item& a, const Item& b, int x, int z) {
+inline bool SpatialGrid::OwnsPair(const Item& a, const Entry& b, int x, int z) {
     const glm::ivec2 corner = glm::max(a.cellMin, b.cellMin);
     return corner.x == x && corner.y == z;
 }
@@ -95,13 +103,11 @@ void SpatialGrid::VisitCells(std::uint32_t m, Visit& visit) const {
             const std::uint64_t key = Key(x, z);
             const std::uint32_t bucket = Bucket(key);
             for (std::uint32_t e = _bucketStart[bucket]; e < _bucketStart[bucket + 1]; ++e) {
-                if (_sorted[e].key != key) continue;
-                const std::uint32_t o = _sorted[e].item;
-                const Item& other = _items[o];
+                const Entry& other = _sorted[e];
                 // Two movers meet from both sides; the lower one reports.
-                if (o == m || (other.mover && o < m)) continue;
+                if (other.key != key || other.item == m || (other.mover && other.item < m)) continue;
                 if (!OwnsPair(mover, other, x, z) || !Touch(mover, other)) continue;
-                visit(mover.id, other.id);
+                visit(mover.id, _items[other.item].id);
             }
         }
     }

@@ -66,7 +66,8 @@ protected:
         float best = std::numeric_limits<float>::infinity();
         for (std::size_t i = 0; i < units.size(); ++i) {
             for (std::size_t j = i + 1; j < units.size(); ++j) {
-                best = std::min(best, glm::distance(units[i]->transform().Position(), units[j]->transform().Position()));
+                const glm::vec3 a = units[i]->transform().Position();
+                best = std::min(best, glm::distance(a, units[j]->transform().Position()));
             }
         }
         return best;
@@ -129,12 +130,12 @@ TEST_P(PushSplit, OverlapIsSharedUnlessOneBodyIsFrozenOnThatAxis) {
     EXPECT_NEAR(b->transform().Position().z, GetParam().expectedB, 1e-5f);
 }
 
+constexpr auto FREE = RigidbodyConstraints::None;
+constexpr auto FROZEN_Z = RigidbodyConstraints::FreezePositionZ;
+
 INSTANTIATE_TEST_SUITE_P(Constraints, PushSplit,
-                         ::testing::Values(SplitCase{RigidbodyConstraints::None, RigidbodyConstraints::None, -0.2f, 0.8f},
-                                           SplitCase{RigidbodyConstraints::FreezePositionZ, RigidbodyConstraints::None,
-                                                     0.0f, 1.0f},
-                                           SplitCase{RigidbodyConstraints::FreezePositionZ,
-                                                     RigidbodyConstraints::FreezePositionZ, 0.0f, 0.6f}));
+                         ::testing::Values(SplitCase{FREE, FREE, -0.2f, 0.8f}, SplitCase{FROZEN_Z, FREE, 0.0f, 1.0f},
+                                           SplitCase{FROZEN_Z, FROZEN_Z, 0.0f, 0.6f}));
 
 TEST_F(PushResolution, KinematicAndStaticCollidersNeverGiveWay) {
     GameObject* post = MakeBox({0.0f, RADIUS, 0.0f}, glm::vec3(1.0f), true);

@@ -188,6 +188,22 @@ TEST_F(TriggerEvents, AHandlerSwitchingOffAColliderDropsItsQueuedNotices) {
     EXPECT_EQ(Heard(gate).Take(), Notices{"stay A"});
 }
 
+TEST_F(TriggerEvents, NoticesComeAfterBodiesArePushedOutOfSolids) {
+    GameObject* wall = scene.CreateGameObject("Wall");
+    wall->transform().SetPosition({0, 0, 10});
+    wall->AddComponent<BoxCollider>(glm::vec3(0.0f), glm::vec3(10.0f, 2.0f, 1.0f));
+    // Reached only by a unit held on the wall's face, not by one inside the wall.
+    GameObject* strip = scene.CreateGameObject("Strip");
+    strip->transform().SetPosition({0, 0, 8.3f});
+    strip->AddComponent<BoxCollider>(glm::vec3(0.0f), glm::vec3(10.0f, 2.0f, 0.6f))->isTrigger = true;
+    GameObject* unit = MakeUnit("Unit", {0, 0, 9.3f});
+    float zWhenHeard = 0.0f;
+    Heard(unit).onEnter = [&](Collider&) { zWhenHeard = unit->transform().Position().z; };
+    Physics::Step();
+    EXPECT_EQ(Heard(unit).Take(), (Notices{"collision Wall", "enter Strip"}));
+    EXPECT_NEAR(zWhenHeard, 9.0f, 1e-4f);
+}
+
 TEST_F(TriggerEvents, InstalledStepRunsInTheFrameBeforeUpdate) {
     struct Probe : Component {
         ContactRecorder* gate = nullptr;

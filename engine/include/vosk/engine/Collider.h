@@ -14,7 +14,10 @@ class Rigidbody;
 
 // A volume the physics step sees while the collider is enabled and its object
 // active. A solid collider pushes dynamic bodies out; a trigger only reports
-// who is inside. Its body is the nearest Rigidbody on its object or a parent.
+// who is inside. Its body is the nearest Rigidbody on its object or a parent,
+// looked up when the collider is switched on or a Rigidbody is added above
+// it (a collider moved under another body's object finds it when next
+// switched on).
 class Collider : public Component {
 public:
     ~Collider() override;

@@ -16,6 +16,9 @@ struct ColliderShape {
     // Box only: the box's local axes in world space (unit columns) and half size along them.
     glm::mat3 axes{1.0f};
     glm::vec3 halfExtents{0.0f};
+    // Box only: the axes are the world's, which spares the turning in every
+    // test. Box() sets it; a shape built by hand must keep it true to its axes.
+    bool axisAligned = true;
     // Sphere only.
     float radius = 0.0f;
 
@@ -29,6 +32,12 @@ struct ColliderShape {
     // A ray that starts inside the shape does not hit it, as in common engines.
     // `ray.direction` must be unit length.
     bool Raycast(const Ray& ray, float maxDistance, float& distance, glm::vec3& normal) const;
+
+    // World point to box-local coordinates and back (the box's own axes, its centre at 0).
+    glm::vec3 ToLocal(const glm::vec3& world) const {
+        return axisAligned ? world - center : glm::transpose(axes) * (world - center);
+    }
+    glm::vec3 LocalDirectionToWorld(const glm::vec3& local) const { return axisAligned ? local : axes * local; }
 };
 
 }  // namespace Vosk::Engine

@@ -49,7 +49,8 @@ public:
     // Edge of the cells of the pair search, about the size of the common body.
     static float CellSize();
     static void SetCellSize(float size);
-    // Rounds of sharing overlaps between bodies before the final sweep.
+    // Rounds of sharing overlaps between bodies before the ordered passes
+    // from the solids outwards; at least 1, which finds who presses on a solid.
     static int SolverIterations();
     static void SetSolverIterations(int iterations);
     // Solid colliders closer than this still count as touching.
