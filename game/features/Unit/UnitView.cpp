@@ -7,6 +7,7 @@
 #include "core/Helpers/RingQueue.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "features/Unit/UnitViewSettings.h"
+#include "vosk/engine/Animator.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Material.h"
 #include "vosk/engine/Renderer.h"
@@ -31,6 +32,16 @@ ViewPools& Pools() {
 }
 
 const glm::vec4 WHITE{1.0f};
+
+int IsRunningId() {
+    static const int id = Engine::Animator::StringToHash("IsRunning");
+    return id;
+}
+
+int IsPushingId() {
+    static const int id = Engine::Animator::StringToHash("IsPushing");
+    return id;
+}
 
 // A pooled view whose object went with its scene cannot be reused.
 UnitView* TakeLiveView(ViewQueue& queue) {
@@ -112,9 +123,17 @@ void UnitView::Init(const std::string& templateName, Runtime::Unit* unit) {
     Show();
 }
 
-void UnitView::SetRunningAnimation(bool value) { _isRunning = value; }
+void UnitView::SetRunningAnimation(bool value) {
+    if (_parts.animator) _parts.animator->SetBool(IsRunningId(), value);
+}
 
-void UnitView::SetPushingAnimation(bool value) { _isPushing = value; }
+void UnitView::SetPushingAnimation(bool value) {
+    if (_parts.animator) _parts.animator->SetBool(IsPushingId(), value);
+}
+
+bool UnitView::IsRunning() const { return _parts.animator && _parts.animator->GetBool(IsRunningId()); }
+
+bool UnitView::IsPushing() const { return _parts.animator && _parts.animator->GetBool(IsPushingId()); }
 
 void UnitView::LerpHeadScale(float t) {
     if (!_parts.headTransform) return;
