@@ -19,7 +19,8 @@
 namespace Vosk::Units::Runtime {
 namespace {
 
-using ViewQueue = Core::Runtime::RingQueue<UnitView*>;
+// Handles, not pointers: a pooled view whose object went with its scene is skipped, never touched.
+using ViewQueue = Core::Runtime::RingQueue<Engine::Ref<UnitView>>;
 
 struct ViewPools {
     std::unordered_map<std::string, ViewQueue> byTemplate;
@@ -43,11 +44,9 @@ int IsPushingId() {
     return id;
 }
 
-// A pooled view whose object went with its scene cannot be reused.
 UnitView* TakeLiveView(ViewQueue& queue) {
     while (!queue.Empty()) {
-        UnitView* view = queue.Dequeue();
-        if (view->IsAlive()) return view;
+        if (UnitView* view = queue.Dequeue().Get()) return view;
     }
     return nullptr;
 }
@@ -181,7 +180,7 @@ void UnitView::Destroy() {
         _flashTimer->Stop(this);
         _flashTimer = nullptr;
     }
-    Pools().byTemplate[_template].Enqueue(this);
+    Pools().byTemplate[_template].Enqueue(Engine::Ref<UnitView>(this));
     Hide();
 }
 
