@@ -70,6 +70,18 @@ public:
     std::vector<std::string> calls;
 };
 
+class RecordingTimerService : public Services::Runtime::MockGameTimerService {
+public:
+    void StartTimer() override { ++starts; }
+    int starts = 0;
+};
+
+class RecordingHUDUIService : public Services::Runtime::MockHUDUIService {
+public:
+    void HandleGameIsEnding() override { ++endings; }
+    int endings = 0;
+};
+
 // The real battle service on the test lane (with the shipped cannons), its
 // other services null objects. `Frame` runs one frame in the engine's order.
 struct BattleFixture {
@@ -125,9 +137,9 @@ struct BattleFixture {
     std::unique_ptr<MapFixture> map;
     Services::Runtime::MockCardService cards;
     Services::Runtime::MockEnemyAiService enemyAi;
-    Services::Runtime::MockGameTimerService timer;
+    RecordingTimerService timer;
     RecordingGateService gates;
-    Services::Runtime::MockHUDUIService hud;
+    RecordingHUDUIService hud;
     LaneMapService mapService;
     Services::Runtime::UnitService service;
 };

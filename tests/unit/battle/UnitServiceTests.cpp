@@ -1,0 +1,523 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "features/Unit/UnitSpawnerView.h"
+#include "unit/battle/BattleFixture.h"
+#include "vosk/engine/Log.h"
+
+using Vosk::Core::Runtime::TickService;
+using Vosk::Tests::BattleFixture;
+using Vosk::Units::Runtime::FightEndedParams;
+using Vosk::Units::Runtime::Unit;
+using Vosk::Units::Runtime::UnitView;
+
+namespace {
+
+constexpr float DT = 1.0f / 60.0f;
+
+// A fight on the test lane with its cannons silent, so only the test's units are on the field.
+struct FightFixture : BattleFixture {
+    FightFixture() {
+        StartFight();
+        service.HandleTutorialStepFinished(0);
+        service.OnFightEnded() += [this](FightEndedParams p) { ended.push_back(p); };
+    }
+    // A unit that stays where it is put.
+    Unit* Still(Unit* unit) {
+        unit->AddSpeed(-unit->MovementSpeed);
+        return unit;
+    }
+    std::vector<FightEndedParams> ended;
+};
+
+}  // namespace
+
+TEST(UnitService, StartUpLeavesTwoFreeUnitsPerPoolSlotAndViewsOfSeveralTiers) {
+    BattleFixture f;
+    const int size = f.records.settings->InitialPoolSize();
+    EXPECT_EQ(Unit::PoolCount(), static_cast<std::size_t>(2 * size));
+    EXPECT_TRUE(f.service.All().empty());
+    EXPECT_TRUE(f.service.PlayerUnits().empty());
+    EXPECT_TRUE(f.service.EnemyUnits().empty());
+    // Player units stand at even places of the field list and evolve once or twice; opponent units at odd places.
+    for (int tier : {0, 1, 2, 3, 4, 5}) EXPECT_GT(UnitView::PoolCount(f.records.Player(tier).Template()), 0u) << tier;
+    for (int tier : {0, 1, 3, 4}) EXPECT_GT(UnitView::PoolCount(f.records.Enemy(tier).Template()), 0u) << tier;
+    EXPECT_EQ(f.service.PlayerCounts().spawned, 0);
+}
+
+TEST(UnitService, AFightStartTicksTheBattleOnAFreshMapAndStartsTheClock) {
+    BattleFixture f;
+    std::vector<float> scores;
+    f.service.OnWallMoved() += [&](Vosk::Maps::Runtime::WallView*, float score) { scores.push_back(score); };
+    f.StartFight();
+    EXPECT_EQ(f.mapService.loads, 1);
+    EXPECT_EQ(f.timer.starts, 1);
+    EXPECT_EQ(scores, (std::vector<float>{0.5f}));
+    ASSERT_NE(f.service.PlayerUnitSpawner(), nullptr);
+    f.Frame();
+    // Both cannons fire on their first tick.
+    EXPECT_EQ(f.service.PlayerUnits().size(), 1u);
+    EXPECT_EQ(f.service.EnemyUnits().size(), 1u);
+    EXPECT_EQ(f.service.All().size(), 2u);
+}
+
+TEST(UnitService, AShotIsAnnouncedBeforeItsUnitAndEveryFifthIsAGrande) {
+    BattleFixture f;
+    f.StartFight();
+    std::vector<std::string> events;
+    f.service.OnYourCannonShoot() += [&](Vosk::Units::Runtime::UnitSpawnerView* v) {
+        events.push_back(v == f.map->map->UnitSpawnerView() ? "shoot" : "wrong cannon");
+    };
+    f.service.OnYourUnitSpawned() += [&](Unit* u) { events.push_back("spawned tier " + std::to_string(u->Tier)); };
+    for (int i = 0; i < 5; ++i) f.service.PlayerUnitSpawner()->DecreaseSpawnTimer(100.0f);
+    EXPECT_EQ(events, (std::vector<std::string>{"shoot", "spawned tier 0", "shoot", "spawned tier 0", "shoot",
+                                                "spawned tier 0", "shoot", "spawned tier 0", "shoot", "spawned tier 3"}));
+    EXPECT_EQ(f.service.PlayerCounts().spawned, 5);
+}
+
+TEST(UnitService, OverridesShapeLaterPlayerShotsOnlyAndNeverTheSharedModels) {
+    FightFixture f;
+    const float sharedHealth = f.records.Player(0).Health();
+    f.service.SetUnitHealthCheat(50.0f);
+    f.service.SetUnitPushPowerCheat(7.0f);
+    f.service.PlayerUnitSpawner()->DecreaseSpawnTimer(100.0f);
+    f.service.EnemyUnitSpawner()->DecreaseSpawnTimer(100.0f);
+    Unit* player = f.service.PlayerUnits().back();
+    Unit* enemy = f.service.EnemyUnits().back();
+    EXPECT_FLOAT_EQ(player->Health, 50.0f);
+    EXPECT_FLOAT_EQ(player->PushPower, 7.0f);
+    EXPECT_FLOAT_EQ(enemy->Health, f.records.Enemy(0).Health());
+    EXPECT_FLOAT_EQ(f.records.Player(0).Health(), sharedHealth);
+    EXPECT_NE(player->Model(), &f.records.Player(0));
+    // Evolving switches to the shared row: the override's gain is kept as a bonus, its model is gone.
+    player->TierUp();
+    EXPECT_EQ(player->Model(), &f.records.Player(1));
+    f.service.ResetUnitHealthCheat();
+    f.service.ResetUnitPushPower();
+    f.service.PlayerUnitSpawner()->DecreaseSpawnTimer(100.0f);
+    EXPECT_EQ(f.service.PlayerUnits().back()->Model(), &f.records.Player(0));
+}
+
+TEST(UnitService, TheTierOverrideTakesAValidTierAndANegativeIndexRestoresTheNormalChoice) {
+    FightFixture f;
+    f.service.SetUnitSpawnerTierCheat(2);
+    f.service.PlayerUnitSpawner()->DecreaseSpawnTimer(100.0f);
+    EXPECT_EQ(f.service.PlayerUnits().back()->Tier, 2);
+    f.service.SetUnitSpawnerTierCheat(99);
+    f.service.PlayerUnitSpawner()->DecreaseSpawnTimer(100.0f);
+    EXPECT_EQ(f.service.PlayerUnits().back()->Tier, 2);
+    EXPECT_NE(Vosk::Engine::Log::Lines().back().text.find("unitSpawnerTier"), std::string::npos);
+    f.service.SetUnitSpawnerTierCheat(-1);
+    f.service.PlayerUnitSpawner()->DecreaseSpawnTimer(100.0f);
+    EXPECT_EQ(f.service.PlayerUnits().back()->Tier, 0);
+}
+
+TEST(UnitService, UnitsWalkTowardsTheWallAndALongStepIsCutToTheLimit) {
+    FightFixture f;
+    Unit* player = f.SpawnPlayer({0, 0, -8});
+    Unit* enemy = f.SpawnEnemy({2, 0, 8});
+    const float speed = player->MovementSpeed;
+    f.Frame(0.1f);
+    EXPECT_NEAR(f.Position(player).z, -8.0f + speed * 0.1f, 1e-5f);
+    EXPECT_NEAR(f.Position(enemy).z, 8.0f - enemy->MovementSpeed * 0.1f, 1e-5f);
+    EXPECT_TRUE(player->View()->IsRunning());
+    // The squared step is compared with the limit, and the step is cut to the limit's length.
+    const float limit = f.records.settings->MaxPerFramePositionDelta();
+    player->AddSpeed(100.0f);
+    const float before = f.Position(player).z;
+    f.Frame(0.1f);
+    EXPECT_NEAR(f.Position(player).z - before, limit, 1e-5f);
+}
+
+TEST(UnitService, AStunnedUnitStandsWhileItsStunLastsAndWalksInTheFirstFrameAfter) {
+    FightFixture f;
+    Unit* unit = f.SpawnPlayer({0, 0, -8});
+    unit->StunTime = 0.5f;
+    for (int frame = 0; frame < 4; ++frame) {
+        f.Frame(0.125f);
+        EXPECT_FLOAT_EQ(f.Position(unit).z, -8.0f) << frame;
+    }
+    f.Frame(0.125f);
+    EXPECT_GT(f.Position(unit).z, -8.0f);
+}
+
+TEST(UnitService, AUnitThatRanMoreThanOnePastTheWallDiesButNotWhileStillInItsGrid) {
+    FightFixture f;
+    std::vector<Unit*> deaths;
+    f.service.OnYourUnitDied() += [&](Unit* u) { deaths.push_back(u); };
+    f.service.OnEnemyUnitDied() += [&](Unit* u) { deaths.push_back(u); };
+    // Beside the wall (it is 10 wide), past it by more than 1.
+    Unit* ran = f.Still(f.SpawnPlayer({7, 0, 1.2f}));
+    Unit* enemyRan = f.Still(f.SpawnEnemy({-7, 0, -1.2f}));
+    Unit* justPast = f.Still(f.SpawnPlayer({-7, 0, 0.9f}));
+    f.Frame();  // leaving the grid is noticed in this frame
+    EXPECT_TRUE(deaths.empty());
+    EXPECT_TRUE(ran->LeftGrid);
+    f.Frame();
+    EXPECT_EQ(deaths, (std::vector<Unit*>{enemyRan, ran}));
+    EXPECT_TRUE(justPast->View());
+
+    // With the wall deep in the player's grid, a player unit past it but still in its grid lives on.
+    f.Wall().transform().SetPosition({0, 1, -8.0f});
+    Unit* inGrid = f.Still(f.SpawnPlayer({7, 0, -5.5f}));
+    f.Frames(2);
+    EXPECT_FALSE(inGrid->LeftGrid);
+    EXPECT_TRUE(inGrid->View());
+}
+
+TEST(UnitService, UnitsChainedToTheWallAllPushAndTheFirstOneOutOfReachDoesNot) {
+    FightFixture f;
+    Unit* front = f.Still(f.SpawnPlayer({0, 0, -1.0f}));
+    Unit* second = f.Still(f.SpawnPlayer({0, 0, -2.0f}));
+    Unit* third = f.Still(f.SpawnPlayer({0, 0, -3.0f}));
+    Unit* loose = f.Still(f.SpawnPlayer({0, 0, -4.1f}));
+    const float z = f.WallZ();
+    f.Frame();
+    for (Unit* u : {front, second, third}) {
+        EXPECT_TRUE(u->View()->IsPushing());
+        EXPECT_FLOAT_EQ(u->Health, u->MaxHealth - DT);
+    }
+    EXPECT_FALSE(loose->View()->IsPushing());
+    EXPECT_FLOAT_EQ(loose->Health, loose->MaxHealth);
+    EXPECT_EQ(f.service.PushingCluster(), (std::vector<Unit*>{front, second, third}));
+    // 3 units of push power p against none: the wall moves by 3p × dt × speed.
+    const float expected = 3.0f * front->PushPower * DT * Vosk::Maps::Runtime::WallView::Speed();
+    EXPECT_NEAR(f.WallZ() - z, expected, 1e-6f);
+}
+
+TEST(UnitService, TheClusterIgnoresSidesAndAUnitThatDiesPushingAddsNothing) {
+    FightFixture f;
+    Unit* front = f.Still(f.SpawnPlayer({0, 0, -1.0f}));
+    Unit* intruder = f.Still(f.SpawnEnemy({0, 0, -2.0f}));
+    Unit* dying = f.Still(f.SpawnPlayer({1, 0, -1.0f}));
+    dying->AddHealth(DT - dying->Health);
+    int enemyDeaths = 0;
+    f.service.OnEnemyUnitDied() += [&](Unit*) { ++enemyDeaths; };
+    const float z = f.WallZ();
+    f.Frame();
+    EXPECT_TRUE(intruder->View()->IsPushing());
+    EXPECT_FLOAT_EQ(intruder->Health, intruder->MaxHealth - DT);
+    EXPECT_FALSE(dying->View());
+    const float net = front->PushPower - intruder->PushPower;
+    EXPECT_NEAR(f.WallZ() - z, std::abs(net) < 0.5f ? 0.0f : net * DT * Vosk::Maps::Runtime::WallView::Speed(), 1e-6f);
+    EXPECT_EQ(enemyDeaths, 0);
+}
+
+TEST(UnitService, TheWallCarriesTheFrontUnitsOfTheSideItMovesTowards) {
+    FightFixture f;
+    Unit* front = f.SpawnPlayer({0, 0, -1.4f});
+    Unit* behind = f.SpawnPlayer({0, 0, -1.6f});
+    Unit* enemyFront = f.SpawnEnemy({0, 0, 1.4f});
+    std::vector<float> scores;
+    f.service.OnWallMoved() += [&](Vosk::Maps::Runtime::WallView*, float score) { scores.push_back(score); };
+    f.service.HandleWallMoved({0, 0, -0.1f});
+    EXPECT_FLOAT_EQ(f.Position(front).z, -1.5f);
+    EXPECT_FLOAT_EQ(f.Position(behind).z, -1.6f);
+    EXPECT_FLOAT_EQ(f.Position(enemyFront).z, 1.4f);
+    EXPECT_EQ(scores.size(), 1u);
+    f.service.HandleWallMoved({0, 0, 0.1f});
+    EXPECT_FLOAT_EQ(f.Position(enemyFront).z, 1.5f);
+    EXPECT_FLOAT_EQ(f.Position(front).z, -1.5f);
+}
+
+TEST(UnitService, WhenTheOvertimeEndsAScoreAboveAHalfWinsAndExactlyAHalfLoses) {
+    struct Case {
+        float wallZ;
+        bool won;
+    };
+    for (const Case c : {Case{0.0f, false}, Case{1.0f, true}, Case{-1.0f, false}}) {
+        FightFixture f;
+        f.Wall().transform().SetPosition({0, 1, c.wallZ});
+        f.timer.OnOvertimeEnded()();
+        f.Frames(140);
+        ASSERT_EQ(f.ended.size(), 1u) << c.wallZ;
+        EXPECT_EQ(f.ended[0].YouWon, c.won) << c.wallZ;
+        EXPECT_FALSE(f.ended[0].WasSurrendered);
+    }
+}
+
+TEST(UnitService, AWinIsStagedThenTheFightUnloadsAndEndsOnceAfterTwoPointTwoSeconds) {
+    FightFixture f;
+    f.service.HandleTutorialStepFinished(2);
+    int bombs = 0;
+    f.service.OnBombExplode() += [&](Vosk::Maps::Runtime::WallView* w) { bombs += w == &f.Wall(); };
+    Unit* unit = f.SpawnPlayer({0, 0, -8});
+    f.service.HandleWon();
+    EXPECT_EQ(bombs, 1);
+    EXPECT_EQ(f.gates.calls, (std::vector<std::string>{"DestroyAllEnemyGates", "LetGoOfMouseGate"}));
+    EXPECT_EQ(f.hud.endings, 1);
+    EXPECT_FALSE(f.service.PlayerUnitSpawner()->IsActive());
+    EXPECT_FALSE(f.service.EnemyUnitSpawner()->IsActive());
+    float furthest = 0.0f;
+    for (int frame = 0; frame < 131; ++frame) {
+        f.Frame();
+        furthest = std::max(furthest, f.WallZ());
+    }
+    // The battle ran on while the wall slid to the opponent, and on its way it met the
+    // finish line, which staged the win again.
+    EXPECT_GT(f.Position(unit).z, -8.0f);
+    EXPECT_NEAR(furthest, 13.0f, 1e-4f);
+    EXPECT_GE(bombs, 2);
+    EXPECT_TRUE(f.ended.empty());
+    f.Frames(5);
+    ASSERT_EQ(f.ended.size(), 1u);
+    EXPECT_TRUE(f.ended[0].YouWon);
+    EXPECT_FALSE(f.ended[0].WasSurrendered);
+    EXPECT_EQ(f.mapService.unloads, 1);
+    EXPECT_EQ(std::count(f.gates.calls.begin(), f.gates.calls.end(), "DestroyAll"), 1);
+    EXPECT_TRUE(f.service.All().empty());
+    EXPECT_FALSE(unit->View());
+    EXPECT_FALSE(f.service.IsFighting());
+    ASSERT_EQ(f.service.FightResults().size(), 1u);
+    EXPECT_NEAR(f.service.FightResults()[0].time, 2.2f, 0.05f);
+    f.Frames(200);
+    EXPECT_EQ(f.ended.size(), 1u);
+}
+
+TEST(UnitService, ALossDestroysThePlayersGatesAndSlidesTheWallToThePlayer) {
+    FightFixture f;
+    f.service.HandleLost();
+    EXPECT_EQ(f.gates.calls, (std::vector<std::string>{"DestroyAllPlayerGates", "LetGoOfMouseGate"}));
+    float nearest = 0.0f;
+    for (int frame = 0; frame < 136; ++frame) {
+        f.Frame();
+        if (f.ended.empty()) nearest = std::min(nearest, f.WallZ());
+    }
+    EXPECT_NEAR(nearest, -13.0f, 1e-4f);
+    ASSERT_EQ(f.ended.size(), 1u);
+    EXPECT_FALSE(f.ended[0].YouWon);
+    EXPECT_FALSE(f.ended[0].WasSurrendered);
+}
+
+TEST(UnitService, SurrenderEndsTheFightAtOnceEvenDuringTheEnding) {
+    FightFixture f;
+    int bombs = 0;
+    f.service.OnBombExplode() += [&](Vosk::Maps::Runtime::WallView*) { ++bombs; };
+    f.SpawnEnemy({0, 0, 8});
+    f.service.HandleWon();
+    f.Frames(10);
+    f.service.Surrender();
+    ASSERT_EQ(f.ended.size(), 1u);
+    EXPECT_FALSE(f.ended[0].YouWon);
+    EXPECT_TRUE(f.ended[0].WasSurrendered);
+    EXPECT_TRUE(f.service.All().empty());
+    EXPECT_EQ(f.mapService.unloads, 1);
+    f.Frames(200);
+    EXPECT_EQ(f.ended.size(), 1u);
+    EXPECT_EQ(bombs, 1);
+}
+
+TEST(UnitService, TutorialStepsHoldAndReleaseTheCannons) {
+    BattleFixture f;
+    f.StartFight();
+    f.service.HandleTutorialStepFinished(0);
+    auto* cannon = f.map->map->UnitSpawnerView();
+    const float x = cannon->transform().Position().x;
+    f.Frames(30);
+    EXPECT_TRUE(f.service.All().empty());
+    f.service.HandleTutorialStepFinished(2);
+    f.Frames(30);
+    EXPECT_FALSE(f.service.All().empty());
+    EXPECT_FLOAT_EQ(cannon->transform().Position().x, x);
+    f.service.HandleTutorialStepFinished(5);
+    f.Frames(5);
+    EXPECT_FLOAT_EQ(cannon->transform().Position().x, x);
+    f.service.HandleTutorialStepFinished(7);
+    f.Frames(5);
+    EXPECT_NE(cannon->transform().Position().x, x);
+}
+
+// ---- Team operations -------------------------------------------------
+
+TEST(UnitService, HealingMoreUnitsThanThereAreHealsEachOnceOnThePerformersSide) {
+    FightFixture f;
+    std::vector<Unit*> healed;
+    f.service.OnUnitHealedUp() += [&](Unit* u) { healed.push_back(u); };
+    std::vector<Unit*> players{f.SpawnPlayer({0, 0, -8}), f.SpawnPlayer({1, 0, -8}), f.SpawnPlayer({2, 0, -8})};
+    Unit* enemy = f.SpawnEnemy({0, 0, 8});
+    f.service.AddHealthToRandomUnits(5, 4.0f, true);
+    EXPECT_EQ(healed.size(), 3u);
+    for (Unit* u : players) EXPECT_FLOAT_EQ(u->Health, f.records.Player(0).Health() + 4.0f);
+    EXPECT_FLOAT_EQ(enemy->Health, f.records.Enemy(0).Health());
+    f.service.AddHealthToRandomUnits(1, 4.0f, false);
+    EXPECT_FLOAT_EQ(enemy->Health, f.records.Enemy(0).Health() + 4.0f);
+}
+
+TEST(UnitService, TheSniperHitsTheHighestTierFirstThenTheHealthiest) {
+    FightFixture f;
+    std::vector<Unit*> enemies;
+    const int tiers[] = {0, 3, 3, 1};
+    const float healths[] = {9, 4, 7, 8};
+    for (int i = 0; i < 4; ++i) {
+        Unit* u = f.SpawnEnemy({static_cast<float>(i), 0, 8}, tiers[i]);
+        u->AddHealth(healths[i] - u->Health);
+        u->MaxHealth = 100.0f;
+        enemies.push_back(u);
+    }
+    std::vector<std::pair<Unit*, float>> shots;
+    f.service.OnSniperShoot() += [&](Unit* u) { shots.push_back({u, u->Health}); };
+    f.service.DamageStrongestUnits(2, 1.0f, true);
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[0], (std::pair<Unit*, float>{enemies[2], 7.0f}));
+    EXPECT_EQ(shots[1], (std::pair<Unit*, float>{enemies[1], 4.0f}));
+    EXPECT_FLOAT_EQ(enemies[2]->Health, 6.0f);
+    EXPECT_FLOAT_EQ(enemies[0]->Health, 9.0f);
+}
+
+TEST(UnitService, FindingAPointWithNUnitsCountsTheUnitItselfAndGivesZeroWhenNoneHasEnough) {
+    FightFixture f;
+    EXPECT_EQ(f.service.FindPointWithNPlayerUnits(1, 4.0f), glm::vec3(0.0f));
+    Unit* first = f.SpawnPlayer({3, 0, -8});
+    f.SpawnPlayer({4, 0, -8});
+    f.SpawnPlayer({-4, 0, -8});
+    EXPECT_EQ(f.service.FindPointWithNPlayerUnits(0, 4.0f), f.Position(first));
+    EXPECT_EQ(f.service.FindPointWithNPlayerUnits(2, 1.0f), f.Position(first));
+    EXPECT_EQ(f.service.FindPointWithNPlayerUnits(3, 4.0f), glm::vec3(0.0f));
+}
+
+TEST(UnitService, ATornadoPushesAndHurtsFullyAtItsCentreAndNotAtAllAtItsEdge) {
+    FightFixture f;
+    Unit* centre = f.SpawnEnemy({0, 0, 6});
+    Unit* edge = f.SpawnEnemy({2, 0, 6});
+    Unit* outside = f.SpawnEnemy({3, 0, 6});
+    Unit* own = f.SpawnPlayer({-4, 0, 6});
+    f.Frame();
+    const glm::vec3 centreAt = f.Position(centre), edgeAt = f.Position(edge);
+    const float dt = Vosk::Engine::Time::DeltaTime();
+    f.service.MoveUnitsWithinSqrRangeBack({0, 0, centreAt.z}, 4.0f, 3.0f, 6.0f, true);
+    EXPECT_FLOAT_EQ(centre->StunTime, 0.5f);
+    EXPECT_NEAR(f.Position(centre).z, centreAt.z + 3.0f * dt, 1e-5f);
+    EXPECT_FLOAT_EQ(centre->Health, centre->MaxHealth - 6.0f * dt);
+    EXPECT_FLOAT_EQ(edge->StunTime, 0.5f);
+    EXPECT_EQ(f.Position(edge), edgeAt);
+    EXPECT_FLOAT_EQ(edge->Health, edge->MaxHealth);
+    EXPECT_FLOAT_EQ(outside->StunTime, 0.0f);
+    EXPECT_FLOAT_EQ(own->StunTime, 0.0f);
+}
+
+TEST(UnitService, AMeteorKillsTheOtherSidesUnitsInRangeAndNothingElse) {
+    FightFixture f;
+    std::vector<Unit*> deaths;
+    f.service.OnEnemyUnitDied() += [&](Unit* u) { deaths.push_back(u); };
+    f.service.OnYourUnitDied() += [&](Unit* u) { deaths.push_back(u); };
+    Unit* near = f.SpawnEnemy({0, 0, 6});
+    Unit* onEdge = f.SpawnEnemy({0, 0, 8});
+    f.SpawnEnemy({0, 0, 8.5f});
+    f.SpawnPlayer({0, 0, 6});
+    f.service.KillAllWithinSqrRange({0, 0, 20}, 1.0f, true);
+    EXPECT_TRUE(deaths.empty());
+    EXPECT_EQ(f.service.All().size(), 4u);
+    f.service.KillAllWithinSqrRange({0, 0, 6}, 4.0f, true);
+    EXPECT_EQ(deaths, (std::vector<Unit*>{onEdge, near}));
+    EXPECT_EQ(f.service.EnemyUnits().size(), 1u);
+    EXPECT_EQ(f.service.PlayerUnits().size(), 1u);
+}
+
+TEST(UnitService, ConsoleSelectorsPickTeamsAndUnitTypes) {
+    FightFixture f;
+    Unit* player = f.SpawnPlayer({0, 0, -8});
+    Unit* playerGrande = f.SpawnPlayer({1, 0, -8}, 3);
+    Unit* enemyGrande = f.SpawnEnemy({1, 0, 8}, 4);
+    const float speed = player->MovementSpeed;
+    f.service.SpeedUpUnitsCheat(2.0f, 5);
+    EXPECT_FLOAT_EQ(player->MovementSpeed, speed);
+    f.service.AddHealthToUnitsCheat(10.0f, 0, 2);
+    EXPECT_FLOAT_EQ(player->Health, f.records.Player(0).Health());
+    EXPECT_FLOAT_EQ(playerGrande->Health, f.records.Player(3).Health() + 10.0f);
+    EXPECT_FLOAT_EQ(enemyGrande->Health, f.records.Enemy(4).Health() + 10.0f);
+    f.service.AddPushPowerToUnitsCheat(1.0f, 2, 0);
+    EXPECT_FLOAT_EQ(enemyGrande->PushPower, f.records.Enemy(4).PushPower() + 1.0f);
+    EXPECT_FLOAT_EQ(playerGrande->PushPower, f.records.Player(3).PushPower());
+    std::vector<Unit*> spedUp;
+    f.service.OnUnitSpedUp() += [&](Unit* u) { spedUp.push_back(u); };
+    f.service.SetUnitSpeedCheat(1.5f);
+    for (Unit* u : {player, playerGrande, enemyGrande}) EXPECT_FLOAT_EQ(u->MovementSpeed, 1.5f);
+    EXPECT_EQ(spedUp.size(), 3u);
+    f.service.ResetUnitSpeedCheat();
+    EXPECT_FLOAT_EQ(player->MovementSpeed, 1.5f);
+}
+
+TEST(UnitService, APushBoostEndsOnItsOwnUnitsOnlyEvenWhenAnObjectWasReused) {
+    FightFixture f;
+    Unit* keeps = f.SpawnPlayer({0, 0, -8});
+    Unit* dies = f.SpawnPlayer({1, 0, -8});
+    const float power = keeps->PushPower;
+    f.service.TemporarilyIncreasePushPowerOfUnits(5.0f, 1.0f, true);
+    EXPECT_FLOAT_EQ(keeps->PushPower, power + 5.0f);
+    Unit* late = f.SpawnPlayer({2, 0, -8});
+    EXPECT_FLOAT_EQ(late->PushPower, power);
+    dies->TakeDamage(1e6f);
+    // Every free unit object is taken, so the dead unit's object comes back as a new unit.
+    std::vector<Unit*> fresh;
+    while (std::find(fresh.begin(), fresh.end(), dies) == fresh.end()) fresh.push_back(f.SpawnPlayer({3, 0, -8}));
+    f.Frames(70);
+    EXPECT_FLOAT_EQ(keeps->PushPower, power);
+    EXPECT_FLOAT_EQ(dies->PushPower, power);
+    EXPECT_FLOAT_EQ(late->PushPower, power);
+}
+
+TEST(UnitService, AnOverclockedCannonFiresFasterAndEvenWhileSwitchedOff) {
+    FightFixture f;
+    f.service.HandleTutorialStepFinished(2);
+    std::vector<Vosk::Units::Runtime::UnitSpawner*> overclocked;
+    f.service.OnUnitSpawnerOverclock() += [&](Vosk::Units::Runtime::UnitSpawner* s) { overclocked.push_back(s); };
+    f.service.SetSpawnerTimeCheat(1.0f, 0);
+    f.Frame();
+    ASSERT_EQ(f.service.PlayerUnits().size(), 1u);
+    f.service.SpeedUpUnitSpawner(2.0f, 3.0f, true);
+    EXPECT_EQ(overclocked, (std::vector<Vosk::Units::Runtime::UnitSpawner*>{f.service.PlayerUnitSpawner()}));
+    f.Frames(110);
+    // Almost two seconds at three times the rate: five more player shots, one opponent one.
+    EXPECT_GE(f.service.PlayerCounts().spawned, 6);
+    EXPECT_EQ(f.service.EnemyCounts().spawned, 2);
+    f.service.SpeedUpUnitSpawner(1.0f, 3.0f, true);
+    f.service.PlayerUnitSpawner()->SetActive(false);
+    const auto before = f.service.PlayerCounts().spawned;
+    f.Frames(60);
+    EXPECT_GE(f.service.PlayerCounts().spawned, before + 1);
+}
+
+TEST(UnitService, AClonedUnitAppearsOneBehindItsOriginal) {
+    FightFixture f;
+    Unit* player = f.SpawnPlayer({1, 0, -8});
+    Unit* enemy = f.SpawnEnemy({-1, 0, 8});
+    std::vector<Unit*> copies;
+    f.service.OnUnitMultiplied() += [&](Unit* u) { copies.push_back(u); };
+    f.service.CloneRandomUnits(3, true);
+    f.service.CloneRandomUnits(1, false);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(f.Position(copies[0]), glm::vec3(1, 0, -9));
+    EXPECT_EQ(f.Position(copies[1]), glm::vec3(-1, 0, 9));
+    EXPECT_EQ(copies[0]->Model(), player->Model());
+    EXPECT_EQ(copies[1]->Model(), enemy->Model());
+}
+
+TEST(UnitService, ConsoleSpawnsShootFromTheNamedCannonAcrossTheLane) {
+    FightFixture f;
+    int shots = 0;
+    f.service.OnEnemyCannonShoot() += [&](Vosk::Units::Runtime::UnitSpawnerView*) { ++shots; };
+    f.service.SpawnGrandeEnemyUnitsCheat(4);
+    ASSERT_EQ(f.service.EnemyUnits().size(), 4u);
+    EXPECT_EQ(shots, 4);
+    const float z = f.map->map->EnemyUnitSpawnerView()->transform().Position().z;
+    for (Unit* u : f.service.EnemyUnits()) {
+        EXPECT_EQ(u->Tier, 3);
+        EXPECT_FLOAT_EQ(f.Position(u).z, z);
+        EXPECT_LE(std::abs(f.Position(u).x), 5.0f);
+    }
+}
+
+TEST(UnitService, ABadGrandeFrequencyFromTheConsoleIsRefusedAndAnUnknownTeamChangesNothing) {
+    FightFixture f;
+    const int frequency = f.records.settings->UnitSpawnerSettings()->GrandeUnitFrequency();
+    f.service.SetGrandeSpawnerTimeCheat(0, 0);
+    EXPECT_EQ(f.records.settings->UnitSpawnerSettings()->GrandeUnitFrequency(), frequency);
+    EXPECT_NE(Vosk::Engine::Log::Lines().back().text.find("at least 1"), std::string::npos);
+    f.service.SetGrandeSpawnerTimeCheat(3, 3);
+    f.service.SetSpawnerTimeCheat(9.0f, -1);
+    EXPECT_EQ(f.records.settings->UnitSpawnerSettings()->GrandeUnitFrequency(), frequency);
+    f.service.SetGrandeSpawnerTimeCheat(4, 2);
+    EXPECT_EQ(f.records.settings->UnitSpawnerSettings()->GrandeUnitFrequency(), 4);
+}
