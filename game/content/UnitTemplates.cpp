@@ -116,7 +116,10 @@ GameObject* BuildUnit(Scene& scene, const UnitLook& look, const UnitLookAssets& 
 
     const float localRadius = look.BodyRadius() / look.Scale();
     auto* collider = root->AddComponent<SphereCollider>(glm::vec3(0.0f, localRadius, 0.0f), localRadius);
-    root->AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezePositionY;
+    // A unit walks straight along its lane: bodies give way only along it, so a crowd
+    // queues behind the wall instead of spreading sideways around its ends.
+    root->AddComponent<Rigidbody>()->constraints =
+        RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionY;
     root->SetLayerRecursively(UNIT_LAYER);
 
     Units::Runtime::UnitView::Parts parts;
