@@ -71,8 +71,9 @@ void GameObject::RefreshActiveInHierarchy() {
             }
         }
     }
-    const auto children = _transform.Children();
-    for (Transform* child : children) child->gameObject().RefreshActiveInHierarchy();
+    // By index, not over a copy: showing and hiding pooled objects must not allocate.
+    const auto& children = _transform.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) children[i]->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::MarkDestroyed() {

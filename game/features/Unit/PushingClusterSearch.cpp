@@ -52,6 +52,16 @@ void PushingClusterSearch::Find(const std::vector<glm::vec3>& positions, const s
     }
 }
 
+void PushingClusterSearch::Reserve(std::size_t units) {
+    const auto cells = static_cast<std::size_t>(CELLS_PER_UNIT * static_cast<double>(units) + MIN_CELLS) + 1;
+    _cellStart.reserve(cells);
+    _batch.reserve(cells);
+    for (auto* buffer : {&_cellItems, &_cellOfUnit, &_queue, &_clusterIndices}) buffer->reserve(units);
+    _state.reserve(units);
+    _positions.reserve(units);
+    _eligible.reserve(units);
+}
+
 void PushingClusterSearch::Find(const std::vector<Unit*>& all, const std::vector<int>& contacts,
                                 std::vector<Unit*>& cluster) {
     const std::size_t count = all.size();
@@ -123,20 +133,17 @@ bool PushingClusterSearch::ChooseCellSize(const std::vector<glm::vec3>& position
         columns = std::floor((maxX - minX) / size) + 1.0;
         rows = std::floor((maxZ - minZ) / size) + 1.0;
     }
-    _cellSize = static_cast<float>(size);
-    _minX = static_cast<float>(minX);
-    _minZ = static_cast<float>(minZ);
+    _inverseCellSize = 1.0 / size;
+    _minX = minX;
+    _minZ = minZ;
     _columns = static_cast<int>(columns);
     _rows = static_cast<int>(rows);
     return true;
 }
 
 int PushingClusterSearch::CellOf(const glm::vec3& position) const {
-    const double size = _cellSize;
-    const int column = std::clamp(static_cast<int>(std::floor((static_cast<double>(position.x) - _minX) / size)), 0,
-                                  _columns - 1);
-    const int row = std::clamp(static_cast<int>(std::floor((static_cast<double>(position.z) - _minZ) / size)), 0,
-                               _rows - 1);
+    const int column = std::clamp(static_cast<int>(std::floor((position.x - _minX) * _inverseCellSize)), 0, _columns - 1);
+    const int row = std::clamp(static_cast<int>(std::floor((position.z - _minZ) * _inverseCellSize)), 0, _rows - 1);
     return row * _columns + column;
 }
 

@@ -26,6 +26,8 @@ public:
     // `cluster` receives field indices in the order they were taken.
     void Find(const std::vector<glm::vec3>& positions, const std::vector<std::uint8_t>& eligible,
               const std::vector<int>& contacts, std::vector<int>& cluster);
+    // Room for `units` on the field, so that searches up to that many never allocate.
+    void Reserve(std::size_t units);
     // The same over the field list itself: a unit takes part while it is alive
     // with a view, at its view's position.
     void Find(const std::vector<Unit*>& all, const std::vector<int>& contacts, std::vector<Unit*>& cluster);
@@ -37,9 +39,10 @@ private:
     void EnqueueNeighbours(int unit, const std::vector<glm::vec3>& positions);
     void SortBatch();
 
-    float _cellSize = 0.0f;
-    float _minX = 0.0f;
-    float _minZ = 0.0f;
+    // In double, so that lanes of any extent never put two units in reach of each other more than a cell apart.
+    double _inverseCellSize = 1.0;
+    double _minX = 0.0;
+    double _minZ = 0.0;
     int _columns = 0;
     int _rows = 0;
     // Field indices grouped by cell (counting sort, so each cell keeps field order).

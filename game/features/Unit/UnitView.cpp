@@ -109,8 +109,9 @@ void UnitView::Init(const std::string& templateName, Runtime::Unit* unit) {
     }
     _template = templateName;
     _unit = unit;
-    SetRunningAnimation(false);
-    SetPushingAnimation(false);
+    _isRunning = _isPushing = false;
+    _appliedRunning = _appliedPushing = true;
+    ApplyAnimation();
     for (Engine::Renderer* renderer : _parts.renderers) {
         const std::shared_ptr<Engine::Material>& own = renderer->material();
         if (!own) continue;
@@ -122,17 +123,16 @@ void UnitView::Init(const std::string& templateName, Runtime::Unit* unit) {
     Show();
 }
 
-void UnitView::SetRunningAnimation(bool value) {
-    if (_parts.animator) _parts.animator->SetBool(IsRunningId(), value);
+void UnitView::SetRunningAnimation(bool value) { _isRunning = value; }
+
+void UnitView::SetPushingAnimation(bool value) { _isPushing = value; }
+
+// The animator hears only changes.
+void UnitView::ApplyAnimation() {
+    if (!_parts.animator) return;
+    if (_isRunning != _appliedRunning) _parts.animator->SetBool(IsRunningId(), _appliedRunning = _isRunning);
+    if (_isPushing != _appliedPushing) _parts.animator->SetBool(IsPushingId(), _appliedPushing = _isPushing);
 }
-
-void UnitView::SetPushingAnimation(bool value) {
-    if (_parts.animator) _parts.animator->SetBool(IsPushingId(), value);
-}
-
-bool UnitView::IsRunning() const { return _parts.animator && _parts.animator->GetBool(IsRunningId()); }
-
-bool UnitView::IsPushing() const { return _parts.animator && _parts.animator->GetBool(IsPushingId()); }
 
 void UnitView::LerpHeadScale(float t) {
     if (!_parts.headTransform) return;

@@ -59,8 +59,10 @@ public:
     void SetParts(Parts parts);
 
     void Init(const std::string& templateName, Runtime::Unit* unit);
+    // The animator bools "IsRunning" and "IsPushing"; they reach the animator at ApplyAnimation.
     void SetRunningAnimation(bool value);
     void SetPushingAnimation(bool value);
+    void ApplyAnimation();
     void LerpHeadScale(float t);
     void Blink();
     void ShowPowerUpOutline();
@@ -73,9 +75,9 @@ public:
     const std::string& Template() const { return _template; }
     int NumberOfPassedHealthGates() const { return _numberOfPassedHealthGates; }
     bool IsBlinking() const { return _flashTimer != nullptr; }
-    // The animator's "IsRunning" and "IsPushing".
-    bool IsRunning() const;
-    bool IsPushing() const;
+    // What "IsRunning" and "IsPushing" were last set to.
+    bool IsRunning() const { return _isRunning; }
+    bool IsPushing() const { return _isPushing; }
     const Parts& GetParts() const { return _parts; }
 
     void OnDestroy() override;
@@ -93,6 +95,10 @@ private:
     int _numberOfPassedHealthGates = 0;
     glm::vec3 _initialScale{0.0f};
     Runtime::Unit* _unit = nullptr;
+    bool _isRunning = false;
+    bool _isPushing = false;
+    bool _appliedRunning = false;
+    bool _appliedPushing = false;
 };
 
 }  // namespace Vosk::Units::Runtime

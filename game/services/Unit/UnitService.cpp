@@ -20,6 +20,7 @@
 #include "features/Unit/UnitSpawnerView.h"
 #include "features/Unit/UnitView.h"
 #include "services/Camera/CameraService.h"
+#include "vosk/engine/Collider.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Log.h"
 #include "vosk/engine/Random.h"
@@ -156,9 +157,12 @@ void UnitService::WarmPools() {
     _enemyUnits.clear();
     // The field lists never need to grow past what a crowded fight holds.
     const auto capacity = static_cast<std::size_t>(2 * _settings->InitialPoolSize());
-    _all.reserve(capacity);
-    _playerUnits.reserve(capacity);
-    _enemyUnits.reserve(capacity);
+    for (auto* list : {&_all, &_playerUnits, &_enemyUnits, &_cluster}) list->reserve(capacity);
+    _positions.reserve(capacity);
+    _eligible.reserve(capacity);
+    _contacts.reserve(capacity);
+    _clusterIndices.reserve(capacity);
+    _clusterSearch.Reserve(capacity);
     _playerCounts = {};
     _enemyCounts = {};
 }
@@ -273,9 +277,19 @@ void UnitService::HandleFlowSpent(float amount) {
 void UnitService::Tick(float deltaTime, float /*unscaledDeltaTime*/) {
     TickSpawners(deltaTime);
     MoveUnits(deltaTime);
-    if (!_wallView) return;
-    FindPushingCluster();
-    PushWall(deltaTime);
+    if (_wallView) {
+        FindPushingCluster();
+        PushWall(deltaTime);
+    }
+    ApplyAnimations();
+}
+
+// Every unit is shown running and then, if it pushes, pushing in the same tick;
+// the animators hear only how the tick left them.
+void UnitService::ApplyAnimations() {
+    for (Unit* unit : _all) {
+        if (UnitView* view = unit->View()) view->ApplyAnimation();
+    }
 }
 
 void UnitService::TickSpawners(float deltaTime) {
@@ -300,9 +314,14 @@ void UnitService::MoveUnits(float deltaTime) {
 
 void UnitService::MoveUnit(Unit& unit, float deltaTime, float wallZ) {
     UnitView* view = unit.View();
+    if (!view) {
+        if (unit.StunTime > 0.0f) unit.StunTime -= deltaTime;
+        return;
+    }
+    glm::vec3 position = view->transform().Position();
     if (unit.StunTime > 0.0f) {
         unit.StunTime -= deltaTime;
-    } else if (view) {
+    } else {
         glm::vec3 step = unit.MoveDirection * unit.MovementSpeed * deltaTime;
         const float limit = _settings->MaxPerFramePositionDelta();
         // The squared length is compared with the limit, and a long step is cut to the limit's length.
@@ -310,10 +329,9 @@ void UnitService::MoveUnit(Unit& unit, float deltaTime, float wallZ) {
             const float length = glm::length(step);
             step = length > MIN_STEP_LENGTH ? step / length * limit : glm::vec3(0.0f);
         }
-        MoveView(unit, step);
+        position += step;
+        view->transform().SetPosition(position);
     }
-    if (!view) return;
-    const glm::vec3 position = view->transform().Position();
     if (unit.LeftGrid) {
         const bool ranPast = unit.IsEnemy() ? position.z < wallZ - RUN_PAST_WALL_DISTANCE
                                             : position.z > wallZ + RUN_PAST_WALL_DISTANCE;
@@ -328,19 +346,29 @@ void UnitService::MoveUnit(Unit& unit, float deltaTime, float wallZ) {
     view->SetPushingAnimation(false);
 }
 
-// Contact units in field order, then every unit chained to them.
+// Contact units in field order, then every unit chained to them. Positions
+// are read once for both steps; the wall's shape once for all units.
 void UnitService::FindPushingCluster() {
+    const Engine::ColliderShape wall = _wallView->Collider()->WorldShape();
+    const std::size_t count = _all.size();
+    _positions.resize(count);
+    _eligible.resize(count);
     _contacts.clear();
-    for (std::size_t i = 0; i < _all.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const Unit& unit = *_all[i];
-        if (!unit.IsAlive() || !unit.View()) continue;
-        const glm::vec3 position = ViewPosition(unit);
-        if (glm::distance2(position, _wallView->GetClosestPoint(position)) <= WALL_CONTACT_SQR_DISTANCE) {
+        const UnitView* view = unit.View();
+        _eligible[i] = unit.IsAlive() && view;
+        if (!_eligible[i]) continue;
+        const glm::vec3 position = view->transform().Position();
+        _positions[i] = position;
+        if (glm::distance2(position, wall.ClosestPoint(position)) <= WALL_CONTACT_SQR_DISTANCE) {
             _contacts.push_back(static_cast<int>(i));
         }
     }
+    _clusterSearch.Find(_positions, _eligible, _contacts, _clusterIndices);
     // Pushing can kill, which shifts the field list; the cluster keeps the units themselves.
-    _clusterSearch.Find(_all, _contacts, _cluster);
+    _cluster.clear();
+    for (int index : _clusterIndices) _cluster.push_back(_all[static_cast<std::size_t>(index)]);
 }
 
 void UnitService::PushWall(float deltaTime) {

@@ -159,6 +159,7 @@ private:
     void MoveUnit(Units::Runtime::Unit& unit, float deltaTime, float wallZ);
     void FindPushingCluster();
     void PushWall(float deltaTime);
+    void ApplyAnimations();
 
     void StageEnd(bool youWon);
     void SlideWall(float targetZ);
@@ -222,7 +223,10 @@ private:
 
     // Reused every tick so that a fight frame allocates nothing.
     Units::Runtime::PushingClusterSearch _clusterSearch;
+    std::vector<glm::vec3> _positions;
+    std::vector<std::uint8_t> _eligible;
     std::vector<int> _contacts;
+    std::vector<int> _clusterIndices;
     std::vector<Units::Runtime::Unit*> _cluster;
 
     bool _isFighting = false;

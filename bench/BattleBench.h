@@ -1,0 +1,67 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/Game.h"
+#include "features/Unit/Unit.h"
+#include "features/Unit/UnitSettings.h"
+#include "installers/AppInstaller.h"
+#include "services/Unit/UnitService.h"
+#include "services/Unit/UnitServiceSettings.h"
+#include "vosk/engine/Files.h"
+#include "vosk/engine/HeadlessBackend.h"
+
+namespace Vosk::Bench {
+
+// The shipped game headless, in a fight; the benchmarks drive its battle service.
+// One game per process: the engine's statics (pools, templates, console) are the run's.
+struct BenchGame {
+    static BenchGame& Shared() {
+        static BenchGame game;
+        return game;
+    }
+
+    // A fresh fight on a fresh map, the previous one surrendered.
+    void Restart() {
+        service->Surrender();
+        service->StartFight();
+    }
+
+    explicit BenchGame(std::uint64_t seed = 1) {
+        App::GameOptions options;
+        options.headless = true;
+        options.seed = seed;
+        options.seedGiven = true;
+        options.fight = true;
+        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
+        options.dataDir = Engine::Files::Join("/tmp", "wallrush-bench-" + std::to_string(seed));
+        game = std::make_unique<App::Game>(options);
+        std::string error;
+        if (!game->Start(backend, error)) throw std::runtime_error(error);
+        service = dynamic_cast<Services::Runtime::UnitService*>(game->Installer().UnitService());
+    }
+
+    // A still wall and silent cannons; `count` units of both sides queued in lanes against the wall.
+    void Crowd(int count) {
+        service->HandleTutorialStepFinished(0);
+        service->SetWallSpeedCheat(0.0f);
+        const auto& settings = *service->Settings()->UnitSettings();
+        constexpr int LANES = 10;
+        for (int i = 0; i < count; ++i) {
+            const bool enemy = i % 2 == 1;
+            const int place = i / 2;
+            const float x = static_cast<float>(place % LANES) - 4.5f;
+            const float z = (1.0f + static_cast<float>(place / LANES) * 1.0f) * (enemy ? 1.0f : -1.0f);
+            Units::Runtime::Unit* unit =
+                service->SpawnUnit(enemy ? settings.EnemyTiers()[0] : settings.Tiers()[0], {x, 0.0f, z});
+            // Pushing costs health: enough that nobody dies while the benchmark runs.
+            unit->AddHealth(1e9f);
+        }
+    }
+
+    Engine::HeadlessBackend backend;
+    std::unique_ptr<App::Game> game;
+    Services::Runtime::UnitService* service = nullptr;
+};
+
+}  // namespace Vosk::Bench

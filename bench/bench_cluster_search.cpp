@@ -1,0 +1,64 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include <glm/gtx/norm.hpp>
+
+#include "BattleBench.h"
+#include "features/Map/WallView.h"
+#include "features/Unit/PushingClusterSearch.h"
+#include "features/Unit/UnitView.h"
+#include "support/ReferencePushingCluster.h"
+
+namespace {
+
+using Vosk::Units::Runtime::Unit;
+
+// N units of both sides queued against the wall after a few seconds of fight,
+// with the wall-contact units found as the battle finds them.
+struct ClusterLayout {
+    explicit ClusterLayout(int count) : bench(Vosk::Bench::BenchGame::Shared()) {
+        bench.Restart();
+        bench.Crowd(count);
+        for (int i = 0; i < 180; ++i) bench.game->RunFrame();
+        const auto& all = bench.service->All();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const glm::vec3 p = all[i]->View()->transform().Position();
+            if (glm::distance2(p, bench.service->Wall()->GetClosestPoint(p)) > 0.5f) continue;
+            contactIndices.push_back(static_cast<int>(i));
+            contactUnits.push_back(all[i]);
+        }
+    }
+
+    Vosk::Bench::BenchGame& bench;
+    std::vector<int> contactIndices;
+    std::vector<Unit*> contactUnits;
+};
+
+void BM_ClusterReference(benchmark::State& state) {
+    ClusterLayout layout(static_cast<int>(state.range(0)));
+    std::vector<Unit*> cluster;
+    for (auto _ : state) {
+        Vosk::Tests::ReferencePushingCluster(layout.bench.service->All(), layout.contactUnits, cluster);
+        benchmark::DoNotOptimize(cluster.data());
+    }
+    state.counters["cluster"] = static_cast<double>(cluster.size());
+}
+
+void BM_ClusterGrid(benchmark::State& state) {
+    ClusterLayout layout(static_cast<int>(state.range(0)));
+    Vosk::Units::Runtime::PushingClusterSearch search;
+    std::vector<Unit*> cluster;
+    for (auto _ : state) {
+        search.Find(layout.bench.service->All(), layout.contactIndices, cluster);
+        benchmark::DoNotOptimize(cluster.data());
+    }
+    state.counters["cluster"] = static_cast<double>(cluster.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_ClusterReference)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClusterGrid)->Arg(100)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
