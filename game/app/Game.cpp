@@ -12,6 +12,7 @@
 #include "vosk/engine/Files.h"
 #include "vosk/engine/FrameLoop.h"
 #include "vosk/engine/Log.h"
+#include "vosk/engine/Physics.h"
 #include "vosk/engine/Random.h"
 #include "vosk/engine/Scene.h"
 #include "vosk/engine/Screen.h"
@@ -63,6 +64,7 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
     Engine::FrameLoop::SetInputHook([this] {
         if (_scenario) _scenario->ApplyDue(Engine::Time::UnscaledTime());
     });
+    Engine::Physics::Install();
     BuildStartScene();
     return true;
 }
