@@ -67,6 +67,7 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
     Engine::FrameLoop::SetInputHook([this] {
         if (_scenario) _scenario->ApplyDue(Engine::Time::UnscaledTime());
     });
+    Engine::Physics::Install();
     BuildStartScene();
     return true;
 }
