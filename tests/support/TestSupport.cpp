@@ -33,3 +33,40 @@ void WriteFile(const std::string& path, const std::string& text) {
 }
 
 }  // namespace Vosk::Tests
+
+#include <array>
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace Vosk::Tests {
+namespace {
+std::string Quote(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+}  // namespace
+
+GameRun RunWallrush(const TempDir& dir, const std::vector<std::string>& args, const std::string& script) {
+    GameRun run;
+    const std::string reportPath = dir.File("report.json");
+    std::filesystem::remove(reportPath);
+    std::string command = Quote(WALLRUSH_BINARY) + " --headless --data-dir " + Quote(dir.File("data")) +
+                          " --report " + Quote(reportPath);
+    if (!script.empty()) {
+        WriteFile(dir.File("scenario.txt"), script);
+        command += " --script " + Quote(dir.File("scenario.txt"));
+    }
+    for (const auto& arg : args) command += " " + Quote(arg);
+    command += " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (std::filesystem::exists(reportPath)) run.report = nlohmann::ordered_json::parse(ReadFile(reportPath));
+    return run;
+}
+
+}  // namespace Vosk::Tests

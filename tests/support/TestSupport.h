@@ -22,3 +22,22 @@ std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text);
 
 }  // namespace Vosk::Tests
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Vosk::Tests {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+    nlohmann::ordered_json report;  // empty when no report was written
+};
+
+// Runs the wallrush binary headless with a data folder, a report file and the
+// given extra arguments; a non-empty `script` is written to a file and passed
+// with --script.
+GameRun RunWallrush(const TempDir& dir, const std::vector<std::string>& args, const std::string& script = "");
+
+}  // namespace Vosk::Tests

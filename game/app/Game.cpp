@@ -1,0 +1,115 @@
+#include "app/Game.h"
+
+#include "automation/Scenario.h"
+#include "content/StartScene.h"
+#include "core/Config/ConfigDatabase.h"
+#include "installers/AppConfig.h"
+#include "installers/AppInstaller.h"
+#include "installers/LoadedAppConfig.h"
+#include "report/GameReport.h"
+#include "cheat-console/CheatConsole.h"
+#include "vosk/engine/Backend.h"
+#include "vosk/engine/Files.h"
+#include "vosk/engine/FrameLoop.h"
+#include "vosk/engine/Log.h"
+#include "vosk/engine/Random.h"
+#include "vosk/engine/Scene.h"
+#include "vosk/engine/Screen.h"
+#include "vosk/engine/Time.h"
+
+namespace Vosk::App {
+
+Game::Game(GameOptions options) : _options(std::move(options)) {}
+
+Game::~Game() {
+    Engine::FrameLoop::SetInputHook(nullptr);
+}
+
+bool Game::Start(Engine::Backend& backend, std::string& error) {
+    _backend = &backend;
+    if (!_options.scriptPath.empty()) {
+        auto text = Engine::Files::ReadAllBytes(_options.scriptPath, &error);
+        if (!text) {
+            error = "cannot read the script " + _options.scriptPath + ": " + error;
+            return false;
+        }
+        auto scenario = Automation::Scenario::Parse(*text, _options.scriptPath, error);
+        if (!scenario) return false;
+        _scenario.emplace(std::move(*scenario),
+                          Automation::ScenarioRunner::Handlers{
+                              [](const std::string& line) { CheatConsole::Runtime::CheatConsole::ExecuteCommand(line); },
+                              [this](const std::string& name) { HandleClick(name); },
+                              [this](const std::string& file) { HandleScreenshot(file); },
+                              [this] { _quit = true; }});
+    }
+
+    auto loaded = Installers::Runtime::LoadAppConfig(_options.assetsDir);
+    if (!loaded) {
+        error = loaded.error;
+        return false;
+    }
+    _config = std::move(loaded.database);
+    _appConfig = loaded.appConfig;
+
+    const std::string dataDir = _options.dataDir.empty() ? Engine::Files::DefaultPersistentDataPath() : _options.dataDir;
+    if (!Engine::Files::CreateDirectory(dataDir, &error)) {
+        error = "cannot use the data folder " + dataDir + ": " + error;
+        return false;
+    }
+    Engine::Files::SetPersistentDataPath(dataDir);
+    Engine::Random::InitState(_options.seed);
+    if (backend.IsHeadless()) Engine::Screen::SetSize(_options.width, _options.height);
+
+    Engine::FrameLoop::SetInputHook([this] {
+        if (_scenario) _scenario->ApplyDue(Engine::Time::UnscaledTime());
+    });
+    BuildStartScene();
+    return true;
+}
+
+void Game::BuildStartScene() {
+    _scene = std::make_unique<Engine::Scene>();
+    _installer = Content::BuildStartScene(*_scene, _appConfig);
+}
+
+bool Game::RunFrame() {
+    _windowOpen = Engine::FrameLoop::RunFrame(*_scene, *_backend);
+    return !ShouldStop();
+}
+
+bool Game::ShouldStop() const {
+    if (_quit || !_windowOpen) return true;
+    // Stop before a frame would start past the limit.
+    return _options.maxTime >= 0 && Engine::Time::UnscaledTime() + _options.dt * 0.5 >= _options.maxTime;
+}
+
+void Game::RunToEnd() {
+    while (!ShouldStop()) RunFrame();
+}
+
+void Game::HandleScreenshot(const std::string& file) {
+    std::string error;
+    if (_backend->Screenshot(file, error)) {
+        _screenshots.push_back(file);
+        Engine::Log::Info("Screenshot written: " + file);
+    } else {
+        Engine::Log::Warning("Screenshot " + file + " not written: " + error);
+    }
+}
+
+void Game::HandleClick(const std::string& objectName) {
+    Engine::Log::Warning("click " + objectName + ": no clickable object of that name");
+}
+
+nlohmann::ordered_json Game::Report() const { return Report::BuildGameReport(*this); }
+
+bool Game::WriteReport(std::string& error) const {
+    if (_options.reportPath.empty()) return true;
+    if (!Engine::Files::WriteAllBytesAtomic(_options.reportPath, Report().dump(2) + "\n", &error)) {
+        error = "cannot write the report " + _options.reportPath + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Vosk::App

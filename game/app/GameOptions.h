@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace Vosk::App {
+
+// How one run of the game is set up: the command line's options.
+struct GameOptions {
+    bool headless = false;
+    std::string dataDir;      // empty: the per-user data folder
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    float dt = 1.0f / 60.0f;  // fixed frame time when headless
+    int width = 540;
+    int height = 960;
+    std::string scriptPath;
+    double maxTime = -1;  // unscaled seconds; negative: no limit
+    std::string assetsDir;
+    std::string reportPath;
+    bool fight = false;  // start a fight right after start-up
+};
+
+}  // namespace Vosk::App

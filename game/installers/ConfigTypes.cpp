@@ -1,0 +1,44 @@
+#include "installers/ConfigTypes.h"
+
+#include "core/Config/ConfigDatabase.h"
+#include "installers/AppConfig.h"
+#include "services/Arenas/ArenaServiceSettings.h"
+#include "services/Audio/AudioServiceSettings.h"
+#include "services/Camera/CameraServiceSettings.h"
+#include "services/Cards/CardServiceSettings.h"
+#include "services/Currencies/CurrencyServiceSettings.h"
+#include "services/EnemyAI/EnemyAiServiceSettings.h"
+#include "services/GameTimer/GameTimerServiceSettings.h"
+#include "services/Gates/GateServiceSettings.h"
+#include "services/Input/InputServiceSettings.h"
+#include "services/Magic/MagicServiceSettings.h"
+#include "services/Map/MapServiceSettings.h"
+#include "services/Tutorials/TutorialServiceSettings.h"
+#include "services/UI/HUDUIServiceSettings.h"
+#include "services/Unit/UnitServiceSettings.h"
+#include "services/User/UserServiceSettings.h"
+#include "services/Vfx/VfxServiceSettings.h"
+
+namespace Vosk::Installers::Runtime {
+
+void RegisterConfigTypes(Core::Runtime::ConfigDatabase& database) {
+    database.RegisterType<AppConfig>("AppConfig");
+    database.RegisterType<Services::Runtime::ArenaServiceSettings>("ArenaServiceSettings");
+    database.RegisterType<Services::Runtime::AudioServiceSettings>("AudioServiceSettings");
+    database.RegisterType<Services::Runtime::CameraServiceSettings>("CameraServiceSettings");
+    database.RegisterType<Services::Runtime::CardServiceSettings>("CardServiceSettings");
+    database.RegisterType<Services::Runtime::CurrencyServiceSettings>("CurrencyServiceSettings");
+    database.RegisterType<Services::Runtime::EnemyAiServiceSettings>("EnemyAiServiceSettings");
+    database.RegisterType<Services::Runtime::GateServiceSettings>("GateServiceSettings");
+    database.RegisterType<Services::Runtime::GameTimerServiceSettings>("GameTimerServiceSettings");
+    database.RegisterType<Services::Runtime::HUDUIServiceSettings>("HUDUIServiceSettings");
+    database.RegisterType<Services::Runtime::InputServiceSettings>("InputServiceSettings");
+    database.RegisterType<Services::Runtime::MagicServiceSettings>("MagicServiceSettings");
+    database.RegisterType<Services::Runtime::MapServiceSettings>("MapServiceSettings");
+    database.RegisterType<Services::Runtime::TutorialServiceSettings>("TutorialServiceSettings");
+    database.RegisterType<Services::Runtime::UnitServiceSettings>("UnitServiceSettings");
+    database.RegisterType<Services::Runtime::UserServiceSettings>("UserServiceSettings");
+    database.RegisterType<Services::Runtime::VfxServiceSettings>("VfxServiceSettings");
+}
+
+}  // namespace Vosk::Installers::Runtime

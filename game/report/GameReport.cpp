@@ -1,0 +1,75 @@
+#include "report/GameReport.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "app/Game.h"
+#include "cheat-console/CheatConsole.h"
+#include "cheat-console/CheatConsoleView.h"
+#include "core/VoskRoutines/VoskRoutineRunner.h"
+#include "installers/AppInstaller.h"
+#include "services/ServiceRoster.h"
+#include "vosk/engine/Analytics.h"
+#include "vosk/engine/Log.h"
+#include "vosk/engine/Random.h"
+#include "vosk/engine/Time.h"
+
+namespace Vosk::Report {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// "Vosk::Services::Runtime::MockArenaService" -> "MockArenaService"
+std::string ClassName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    const auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+Json Services(const Installers::Runtime::AppInstaller& installer) {
+    Json list = Json::array();
+    const auto& services = installer.Services();
+    for (std::size_t slot = 0; slot < services.size(); ++slot) {
+        list.push_back({{"slot", slot},
+                        {"interface", Services::Runtime::kServiceInterfaceNames[slot]},
+                        {"class", ClassName(typeid(*services[slot]))}});
+    }
+    return list;
+}
+
+Json LogLines() {
+    Json list = Json::array();
+    for (const auto& line : Engine::Log::Lines()) {
+        list.push_back({{"level", Engine::Log::LevelName(line.level)}, {"text", line.text}});
+    }
+    return list;
+}
+
+}  // namespace
+
+Json BuildGameReport(const App::Game& game) {
+    Json report;
+    report["frames"] = Engine::Time::FrameCount();
+    report["time"] = Engine::Time::TimeSinceStart();
+    report["unscaledTime"] = Engine::Time::UnscaledTime();
+    report["timeScale"] = Engine::Time::TimeScale();
+    report["seed"] = Engine::Random::Seed();
+    report["services"] = Services(game.Installer());
+    report["timers"] = {{"pooled", Core::Runtime::VoskRoutineRunner::PooledCount()},
+                        {"running", Core::Runtime::VoskRoutineRunner::RunningCount()}};
+    report["log"] = LogLines();
+    report["analytics"] = Engine::Analytics::Events();
+    const auto* console = CheatConsole::Runtime::CheatConsole::View();
+    report["console"] = {{"history", console ? console->History() : std::vector<std::string>{}},
+                         {"open", console && console->IsPanelShown()}};
+    return report;
+}
+
+}  // namespace Vosk::Report

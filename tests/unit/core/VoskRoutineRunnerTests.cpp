@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/VoskRoutines/VoskRoutineRunner.h"
+
+using Vosk::Core::Runtime::VoskRoutineRunner;
+using Vosk::Core::Runtime::VoskTimer;
+
+namespace {
+struct TimerCase {
+    const char* name;
+    float duration;
+    float currentTime;
+    std::vector<float> progress;  // one per frame before the end
+    int endFrame;
+};
+
+std::ostream& operator<<(std::ostream& out, const TimerCase& c) { return out << c.name; }
+
+class TimerProgress : public testing::TestWithParam<TimerCase> {};
+}  // namespace
+
+TEST_P(TimerProgress, ReportsUnclampedProgressThenEndsOneFrameAfterTheLastCall) {
+    const TimerCase& c = GetParam();
+    std::vector<float> progress;
+    int frame = 0;
+    int endedAt = 0;
+    const int owner = 0;
+    VoskRoutineRunner::Init();
+    VoskRoutineRunner::Run(&owner, c.duration, [&](float p) { progress.push_back(p); }, [&] { endedAt = frame; },
+                           c.currentTime);
+    for (frame = 1; frame <= 8; ++frame) VoskRoutineRunner::Tick(0.3f);
+
+    ASSERT_EQ(progress.size(), c.progress.size());
+    for (std::size_t i = 0; i < progress.size(); ++i) EXPECT_NEAR(progress[i], c.progress[i], 1e-5f) << i;
+    EXPECT_EQ(endedAt, c.endFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(VoskTimer, TimerProgress,
+                         testing::Values(TimerCase{"OneSecond", 1.0f, 0.0f, {0.3f, 0.6f, 0.9f, 1.2f}, 5},
+                                         TimerCase{"HalfElapsedAtStart", 1.0f, 0.5f, {0.8f, 1.1f}, 3},
+                                         TimerCase{"ZeroDuration", 0.0f, 0.0f, {}, 1}),
+                         [](const testing::TestParamInfo<TimerCase>& info) { return info.param.name; });
+
+TEST(VoskRoutineRunner, StopOnlyWorksForTheOwnerAndNeverRunsTheEndAction) {
+    const int owner = 0, other = 0;
+    int ends = 0;
+    VoskRoutineRunner::Init();
+    VoskTimer* timer = VoskRoutineRunner::Run(&owner, 1.0f, nullptr, [&] { ++ends; });
+
+    timer->Stop(&other);
+    EXPECT_TRUE(timer->IsRunning());
+    timer->Stop(&owner);
+    EXPECT_FALSE(timer->IsRunning());
+    for (int i = 0; i < 10; ++i) VoskRoutineRunner::Tick(0.3f);
+    EXPECT_EQ(ends, 0);
+}
+
+TEST(VoskRoutineRunner, ForceStopAllRunsNoEndActionAndRecyclesEveryTimerOnTheNextTick) {
+    const int owner = 0;
+    int ends = 0;
+    VoskRoutineRunner::Init();
+    for (int i = 0; i < 5; ++i) VoskRoutineRunner::Run(&owner, 0.1f, nullptr, [&] { ++ends; });
+    VoskRoutineRunner::Tick(0.3f);
+    EXPECT_EQ(VoskRoutineRunner::PooledCount(), 45);
+
+    VoskRoutineRunner::ForceStopAll();
+    EXPECT_EQ(VoskRoutineRunner::RunningCount(), 0);
+    EXPECT_EQ(VoskRoutineRunner::PooledCount(), 45) << "recycling waits for the next tick";
+    VoskRoutineRunner::Tick(0.3f);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(VoskRoutineRunner::PooledCount(), 50);
+}
+
+TEST(VoskRoutineRunner, PoolGrowsByABatchWhenEmpty) {
+    const int owner = 0;
+    VoskRoutineRunner::Init();
+    EXPECT_EQ(VoskRoutineRunner::PooledCount(), VoskRoutineRunner::INITIAL_POOL_SIZE);
+    for (int i = 0; i < 51; ++i) VoskRoutineRunner::Run(&owner, 1.0f, nullptr, nullptr);
+    EXPECT_EQ(VoskRoutineRunner::PooledCount(), 9);
+    EXPECT_EQ(VoskRoutineRunner::RunningCount(), 51);
+}
+
+TEST(VoskRoutineRunner, RunBeforeInitMakesOneBatch) {
+    const int owner = 0;
+    VoskRoutineRunner::Run(&owner, 1.0f, nullptr, nullptr);
+    EXPECT_EQ(VoskRoutineRunner::PooledCount(), VoskRoutineRunner::POOL_BATCH_SIZE - 1);
+}
+
+TEST(VoskRoutineRunner, AdvancesNewestFirstAndTimersStartedDuringTheWalkWaitAFrame) {
+    const int owner = 0;
+    std::vector<std::string> calls;
+    VoskRoutineRunner::Init();
+    VoskRoutineRunner::Run(&owner, 1.0f, [&](float) {
+        calls.push_back("old");
+        if (calls.size() == 2) VoskRoutineRunner::Run(&owner, 1.0f, [&](float) { calls.push_back("late"); }, nullptr);
+    }, nullptr);
+    VoskRoutineRunner::Run(&owner, 1.0f, [&](float) { calls.push_back("new"); }, nullptr);
+
+    VoskRoutineRunner::Tick(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"new", "old"}));
+    calls.clear();
+    VoskRoutineRunner::Tick(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"late", "new", "old"}));
+}
+
+TEST(VoskRoutineRunner, FinishedTimerIsNotReissuedBeforeItIsRecycledAndThenGoesToTheBackOfThePool) {
+    const int owner = 0;
+    VoskRoutineRunner::Init();
+    VoskTimer* first = VoskRoutineRunner::Run(&owner, 0.0f, nullptr, nullptr);
+    VoskRoutineRunner::Tick(0.1f);  // ends
+    EXPECT_NE(VoskRoutineRunner::Run(&owner, 1.0f, nullptr, nullptr), first);
+    VoskRoutineRunner::Tick(0.1f);  // recycled behind the 48 still free
+    for (int i = 0; i < 48; ++i) EXPECT_NE(VoskRoutineRunner::Run(&owner, 1.0f, nullptr, nullptr), first);
+    EXPECT_EQ(VoskRoutineRunner::Run(&owner, 1.0f, nullptr, nullptr), first);
+}
