@@ -6,8 +6,8 @@
 
 namespace Vosk::Engine {
 namespace {
-constexpr int SEGMENTS = 24;
-constexpr int HEMISPHERE_RINGS = 6;
+constexpr int SEGMENTS = 16;
+constexpr int HEMISPHERE_RINGS = 4;
 constexpr float RADIUS = 0.5f;
 
 // One point of a shape's outline turned around the y axis: distance from the
