@@ -12,6 +12,7 @@
 #include "cheat-console/CheatConsoleView.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "installers/AppInstaller.h"
+#include "report/UIReport.h"
 #include "services/ServiceRoster.h"
 #include "vosk/engine/Analytics.h"
 #include "vosk/engine/Log.h"
@@ -69,6 +70,7 @@ Json BuildGameReport(const App::Game& game) {
     const auto* console = CheatConsole::Runtime::CheatConsole::View();
     report["console"] = {{"history", console ? console->History() : std::vector<std::string>{}},
                          {"open", console && console->IsPanelShown()}};
+    report["ui"] = BuildUIReport();
     return report;
 }
 
