@@ -7,6 +7,7 @@
 #include "Options.h"
 #include "app/Game.h"
 #include "vosk/engine/HeadlessBackend.h"
+#include "vosk/engine/SdlBackend.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::string FindAssets(const std::string& given) {
 
 std::unique_ptr<Vosk::Engine::Backend> MakeBackend(const Vosk::App::GameOptions& options) {
     if (options.headless) return std::make_unique<Vosk::Engine::HeadlessBackend>(options.dt);
-    return nullptr;
+    return std::make_unique<Vosk::Engine::SdlBackend>(options.width, options.height);
 }
 
 }  // namespace
@@ -40,10 +41,6 @@ int main(int argc, char** argv) {
     if (!options.seedGiven) options.seed = std::random_device{}();
 
     auto backend = MakeBackend(options);
-    if (!backend) {
-        std::fprintf(stderr, "wallrush: the game window is not built yet; run with --headless\n");
-        return 2;
-    }
     std::string error;
     if (!backend->Open(error)) {
         std::fprintf(stderr, "wallrush: cannot open the game window: %s\n", error.c_str());

@@ -11,6 +11,9 @@
 namespace Vosk::Engine {
 namespace {
 constexpr float GRAVITY = 9.81f;
+// Frame times summed in floats fall a hair short of round numbers; a cycle of
+// one second run in 60 steps of 1/60 must still end on the 60th.
+constexpr float TIME_TOLERANCE = 1e-5f;
 
 std::vector<ParticleSystem*>& Registry() {
     static std::vector<ParticleSystem*> all;
@@ -78,7 +81,7 @@ void ParticleSystem::Simulate(float deltaTime) {
         EmitForInterval(_time, _time + step);
         _time += step;
         remaining -= step;
-        if (_time < duration) break;
+        if (_time < duration - TIME_TOLERANCE) break;
         if (!looping || duration <= 0.0f) {
             _playing = false;
             break;
@@ -97,7 +100,7 @@ void ParticleSystem::EmitForInterval(float from, float to) {
     }
     if (from < 0.0f) return;
     _emissionDebt += emissionRate * (to - from);
-    const int whole = static_cast<int>(_emissionDebt);
+    const int whole = static_cast<int>(_emissionDebt + TIME_TOLERANCE * emissionRate);
     _emissionDebt -= static_cast<float>(whole);
     Emit(whole);
 }

@@ -7,10 +7,13 @@
 #include "core/VoskRoutines/RoutineRunner.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "installers/AppConfig.h"
+#include "services/Arenas/ArenaService.h"
 #include "services/Arenas/MockArenaService.h"
 #include "services/Audio/MockAudioService.h"
 #include "services/Camera/MockCameraService.h"
+#include "services/Cards/CardService.h"
 #include "services/Cards/MockCardService.h"
+#include "services/Currencies/CurrencyService.h"
 #include "services/Currencies/MockCurrencyService.h"
 #include "services/EnemyAI/MockEnemyAiService.h"
 #include "services/GameTimer/MockGameTimerService.h"
@@ -22,6 +25,7 @@
 #include "services/UI/MockHUDUIService.h"
 #include "services/Unit/MockUnitService.h"
 #include "services/User/MockUserService.h"
+#include "services/User/UserService.h"
 #include "services/Vfx/MockVfxService.h"
 #include "vosk/engine/Analytics.h"
 #include "vosk/engine/Input.h"
@@ -84,11 +88,11 @@ void AppInstaller::ConstructMockServices() {
 // keeps its null object.
 void AppInstaller::ConstructServices() {
     std::vector<IVoskService*> services(SERVICE_COUNT);
-    services[0] = _arenaService;
+    services[0] = _arenaService = Make<Services::Runtime::ArenaService>();
     services[1] = _audioService;
     services[2] = _cameraService;
-    services[3] = _cardService;
-    services[4] = _currencyService;
+    services[3] = _cardService = Make<Services::Runtime::CardService>();
+    services[4] = _currencyService = Make<Services::Runtime::CurrencyService>();
     services[5] = _enemyAiService;
     services[6] = _gameTimerService;
     services[7] = _gateService;
@@ -98,7 +102,7 @@ void AppInstaller::ConstructServices() {
     services[11] = _mapService;
     services[12] = _tutorialService;
     services[13] = _unitService;
-    services[14] = _userService;
+    services[14] = _userService = Make<Services::Runtime::UserService>();
     services[15] = _vfxService;
     _services = std::move(services);
 }

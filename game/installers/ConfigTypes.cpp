@@ -1,6 +1,21 @@
 #include "installers/ConfigTypes.h"
 
 #include "core/Config/ConfigDatabase.h"
+#include "features/Arenas/ArenaModel.h"
+#include "features/EnemyAI/FasterFlowRegenerationEnemyAiReaction.h"
+#include "features/EnemyAI/FasterSpawnRateEnemyAiReaction.h"
+#include "features/EnemyAI/GainInstantFlowEnemyAiReaction.h"
+#include "features/Gates/GateModel.h"
+#include "features/Magic/Effects/CloneUnitMagicEffect.h"
+#include "features/Magic/Effects/HealMagicEffect.h"
+#include "features/Magic/Effects/ManaSurgeMagicEffect.h"
+#include "features/Magic/Effects/MeteorMagicEffect.h"
+#include "features/Magic/Effects/OverclockSpawnerMagicEffect.h"
+#include "features/Magic/Effects/PowerPushMagicEffect.h"
+#include "features/Magic/Effects/SniperShotMagicEffect.h"
+#include "features/Magic/Effects/TornadoMagicEffect.h"
+#include "features/Magic/MagicModel.h"
+#include "features/UserService/UserModel.h"
 #include "installers/AppConfig.h"
 #include "services/Arenas/ArenaServiceSettings.h"
 #include "services/Audio/AudioServiceSettings.h"
@@ -39,6 +54,22 @@ void RegisterConfigTypes(Core::Runtime::ConfigDatabase& database) {
     database.RegisterType<Services::Runtime::UnitServiceSettings>("UnitServiceSettings");
     database.RegisterType<Services::Runtime::UserServiceSettings>("UserServiceSettings");
     database.RegisterType<Services::Runtime::VfxServiceSettings>("VfxServiceSettings");
+    database.RegisterType<Arenas::Runtime::ArenaModel>("ArenaModel");
+    database.RegisterType<Gates::Runtime::GateModel>("GateModel");
+    database.RegisterType<Magic::Runtime::MagicModel>("MagicModel");
+    database.RegisterType<Magic::Runtime::CloneUnitMagicEffect>("CloneUnitMagicEffect");
+    database.RegisterType<Magic::Runtime::HealMagicEffect>("HealMagicEffect");
+    database.RegisterType<Magic::Runtime::ManaSurgeMagicEffect>("ManaSurgeMagicEffect");
+    database.RegisterType<Magic::Runtime::OverclockSpawnerMagicEffect>("OverclockSpawnerMagicEffect");
+    database.RegisterType<Magic::Runtime::PowerPushMagicEffect>("PowerPushMagicEffect");
+    database.RegisterType<Magic::Runtime::SniperShotMagicEffect>("SniperShotMagicEffect");
+    database.RegisterType<Magic::Runtime::MeteorMagicEffect>("MeteorMagicEffect");
+    database.RegisterType<Magic::Runtime::TornadoMagicEffect>("TornadoMagicEffect");
+    database.RegisterType<EnemyAI::Runtime::GainInstantFlowEnemyAiReaction>("GainInstantFlowEnemyAiReaction");
+    database.RegisterType<EnemyAI::Runtime::FasterFlowRegenerationEnemyAiReaction>(
+        "FasterFlowRegenerationEnemyAiReaction");
+    database.RegisterType<EnemyAI::Runtime::FasterSpawnRateEnemyAiReaction>("FasterSpawnRateEnemyAiReaction");
+    database.RegisterType<Users::Runtime::UserModel>("UserModel");
 }
 
 }  // namespace Vosk::Installers::Runtime

@@ -12,9 +12,12 @@
 #include "cheat-console/CheatConsoleView.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "installers/AppInstaller.h"
+#include "report/ProgressionReport.h"
 #include "report/UIReport.h"
 #include "services/ServiceRoster.h"
 #include "vosk/engine/Analytics.h"
+#include "vosk/engine/Input.h"
+#include "vosk/engine/RenderStats.h"
 #include "vosk/engine/Log.h"
 #include "vosk/engine/Random.h"
 #include "vosk/engine/Time.h"
@@ -68,8 +71,19 @@ Json BuildGameReport(const App::Game& game) {
     report["log"] = LogLines();
     report["analytics"] = Engine::Analytics::Events();
     const auto* console = CheatConsole::Runtime::CheatConsole::View();
+    report["render"] = {{"frames", Engine::RenderStats::Frames()},
+                        {"drawCalls", Engine::RenderStats::DrawCalls()},
+                        {"frameMsAvg", Engine::RenderStats::AverageFrameMilliseconds()}};
+    report["input"] = {{"presses", Engine::Input::Presses()},
+                       {"releases", Engine::Input::Releases()},
+                       {"keys", Engine::Input::KeysSeen()}};
     report["console"] = {{"history", console ? console->History() : std::vector<std::string>{}},
                          {"open", console && console->IsPanelShown()}};
+    report["currencies"] = ProgressionReport::Currencies(game.Installer());
+    report["user"] = ProgressionReport::User(game.Installer());
+    report["arena"] = ProgressionReport::Arena(game.Installer());
+    report["cards"] = ProgressionReport::Cards(game.Installer());
+    report["flow"] = ProgressionReport::Flow(game.Installer());
     report["ui"] = BuildUIReport();
     return report;
 }

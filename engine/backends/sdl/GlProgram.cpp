@@ -7,9 +7,10 @@
 namespace Vosk::Engine::Sdl {
 namespace {
 // GL 3.3 core reads GLSL 3.30; a GLES 3.0 context reads "300 es". The bodies
-// keep to what both accept.
+// keep to what both accept. The ground shades by world position, which needs
+// full float precision (every GLES 3.0 fragment stage has it).
 std::string VersionLine() {
-    return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision mediump float;\n";
+    return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
 }
 
 std::string InfoLog(GLuint object, bool isProgram) {

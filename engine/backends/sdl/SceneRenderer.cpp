@@ -182,8 +182,9 @@ void SceneRenderer::CollectMeshes(const Scene& scene, const View& view) {
 }
 
 int SceneRenderer::DrawMeshBatches(const View& view) {
-    // Opaque first (outlines show only their back faces, so the lit mesh stays
-    // in front), then the blended ones farthest first without writing depth.
+    // Opaque batches nearest first, outlines after them (an outline shows only
+    // its back faces, so the mesh it rims stays in front), then the blended
+    // ones farthest first without writing depth.
     _order.clear();
     for (std::size_t i = 0; i < _usedBatches; ++i) {
         if (!_batches[i].transparent) _order.push_back(&_batches[i]);

@@ -4,6 +4,8 @@
 
 namespace Vosk::Services::Runtime {
 
-void CurrencyServiceSettings::Read(Core::Runtime::RecordReader& /*reader*/) {}
+void CurrencyServiceSettings::Read(Core::Runtime::RecordReader& reader) {
+    reader.Field("_diamondsPerVictory", _diamondsPerVictory);
+}
 
 }  // namespace Vosk::Services::Runtime

@@ -1,0 +1,20 @@
+#include "features/Arenas/ArenaModel.h"
+
+#include "core/Config/RecordReader.h"
+
+namespace Vosk::Arenas::Runtime {
+
+void ArenaModel::Read(Core::Runtime::RecordReader& reader) {
+    reader.Field("_id", _id);
+    reader.Field("_wins", _wins);
+    reader.Field("_icon", _icon);
+    reader.Field("_name", _name);
+    reader.Records("_overrideEnemyDeck", _overrideEnemyDeck);
+    reader.Records("_cardModelsYouUnlock", _cardModelsYouUnlock);
+    reader.Field("_enemyFlowSpeedMultiplier", _enemyFlowSpeedMultiplier);
+    reader.Field("_maxPlayerFlow", _maxPlayerFlow);
+    reader.Field("_maxEnemyFlow", _maxEnemyFlow);
+    reader.Structs("_enemyAiReactionCases", _enemyAiReactionCases);
+}
+
+}  // namespace Vosk::Arenas::Runtime

@@ -1,0 +1,23 @@
+#pragma once
+#include "features/EnemyAI/EnemyAiReaction.h"
+
+namespace Vosk::Core::Runtime {
+class RecordReader;
+}
+
+namespace Vosk::EnemyAI::Runtime {
+
+// Multiplies the opponent's flow regeneration for a while.
+class FasterFlowRegenerationEnemyAiReaction : public EnemyAiReaction {
+public:
+    float Multiplier() const { return _multiplier; }
+    float Duration() const { return _duration; }
+
+    void Read(Core::Runtime::RecordReader& reader) override;
+
+private:
+    float _multiplier = 1.0f;
+    float _duration = 0.0f;
+};
+
+}  // namespace Vosk::EnemyAI::Runtime

@@ -1,0 +1,21 @@
+#pragma once
+#include "features/EnemyAI/EnemyAiReaction.h"
+
+namespace Vosk::Core::Runtime {
+class RecordReader;
+}
+
+namespace Vosk::EnemyAI::Runtime {
+
+// Gives the opponent flow at once.
+class GainInstantFlowEnemyAiReaction : public EnemyAiReaction {
+public:
+    float Amount() const { return _amount; }
+
+    void Read(Core::Runtime::RecordReader& reader) override;
+
+private:
+    float _amount = 0.0f;
+};
+
+}  // namespace Vosk::EnemyAI::Runtime

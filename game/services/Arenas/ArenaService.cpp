@@ -1,0 +1,87 @@
+#include "services/Arenas/ArenaService.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <limits>
+
+#include "cheat-console/CheatCommandTable.h"
+
+namespace Vosk::Services::Runtime {
+using Arenas::Runtime::Arena;
+
+void ArenaService::DeclareInjectedFields(Core::Runtime::InjectedFields& fields) {
+    fields.Service("_userService", _userService)
+        .Service("_unitService", _unitService)
+        .Service("_cardService", _cardService)
+        .Value("_settings", _settings);
+}
+
+void ArenaService::HandleDependenciesInjected() {
+    _unitService->OnFightEnded() += [this](Units::Runtime::FightEndedParams params) { HandleFightEnded(params); };
+    _saveData = _saveData.Load();
+}
+
+void ArenaService::RegisterCheatCommands(CheatConsole::Runtime::CheatCommandTable& table) {
+    table.Add("arenaProgress", this, &ArenaService::ArenaProgressCheat);
+}
+
+bool ArenaService::IsFirstFight() const {
+    return _currentArena && _currentArena->Id() == 0 && _currentArena->Wins() == 0;
+}
+
+// Definitions met for the first time get an entry of their own, appended in definition
+// order; stored entries of definitions that no longer exist stay in the file untouched.
+void ArenaService::Run() {
+    assert(_settings && !_settings->Models().empty());
+    for (Arenas::Runtime::ArenaModel* model : _settings->Models()) {
+        std::shared_ptr<ArenaSaveData> entry = FindEntry(model->Id());
+        auto arena = std::make_unique<Arena>(model, entry);
+        if (!entry) _saveData.Add(arena->SaveData());
+        arena->SaveData()->Save = [this] { _saveData.Save(); };
+        _all.push_back(std::move(arena));
+    }
+    _currentArena = FirstUnpassedOrLast();
+}
+
+void ArenaService::ArenaProgressCheat(int amount) { ArenaProgress(amount); }
+
+// A lost fight counts as well; only a surrender adds nothing.
+void ArenaService::HandleFightEnded(Units::Runtime::FightEndedParams params) {
+    if (!params.WasSurrendered) ArenaProgress(1);
+}
+
+void ArenaService::ArenaProgress(int amount) {
+    if (!_currentArena) return;
+    const bool wasPassed = _currentArena->IsPassed();
+    // A typed amount may be as large as an int holds; the sum must not wrap round.
+    const std::int64_t wins =
+        std::clamp<std::int64_t>(std::int64_t{_currentArena->Wins()} + amount, std::numeric_limits<int>::min(),
+                                 std::numeric_limits<int>::max());
+    _currentArena->SetWins(static_cast<int>(wins));
+    if (!wasPassed && _currentArena->IsPassed()) HandleArenaFinished(_currentArena);
+}
+
+void ArenaService::HandleArenaFinished(Arena* arena) {
+    for (Cards::Runtime::CardModel* model : arena->UnitModelsYouUnlock()) _cardService->UnlockCard(model);
+    _saveData.SetPredefinedCounter(0);
+    Arena* next = FirstUnpassedOrLast();
+    _onArenaUnlocked(_currentArena, next);
+    _currentArena = next;
+}
+
+std::shared_ptr<ArenaSaveData> ArenaService::FindEntry(int id) const {
+    for (const auto& entry : _saveData.AsReadOnly()) {
+        if (entry->Id() == id) return entry;
+    }
+    return nullptr;
+}
+
+Arena* ArenaService::FirstUnpassedOrLast() const {
+    for (const auto& arena : _all) {
+        if (!arena->IsPassed()) return arena.get();
+    }
+    return _all.empty() ? nullptr : _all.back().get();
+}
+
+}  // namespace Vosk::Services::Runtime

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "cheat-console/ICheatCommandSource.h"
+#include "services/Currencies/CurrencyServiceSaveData.h"
+#include "services/Currencies/CurrencyServiceSettings.h"
+#include "services/Currencies/ICurrencyService.h"
+#include "services/Unit/IUnitService.h"
+
+namespace Vosk::Services::Runtime {
+
+// Gold and diamonds. The balances live only in the save record, so every change is
+// stored the moment it happens; the service holds no rules about prices or rewards.
+class CurrencyService : public ICurrencyService, public CheatConsole::Runtime::ICheatCommandSource {
+public:
+    void DeclareInjectedFields(Core::Runtime::InjectedFields& fields) override;
+    void HandleDependenciesInjected() override;
+    void RegisterCheatCommands(CheatConsole::Runtime::CheatCommandTable& table) override;
+
+    int Gold() const override { return _saveData.Gold(); }
+    int Diamonds() const override { return _saveData.Diamonds(); }
+    int DiamondsPerVictory() const override;
+    std::function<int()>& GetNumberOfEconomyBuildings() override { return _getNumberOfEconomyBuildings; }
+    Engine::Event<int>& OnGoldChanged() override { return _onGoldChanged; }
+    Engine::Event<int>& OnGoldEarned() override { return _onGoldEarned; }
+    Engine::Event<int>& OnDiamondsChanged() override { return _onDiamondsChanged; }
+    Engine::Event<int>& OnDiamondsEarned() override { return _onDiamondsEarned; }
+
+    void Run() override;
+    void AddGold(int amount) override;
+    void SpendGold(int amount) override;
+    void AddDiamonds(int amount) override;
+    void AddDiamondsSubtly(int amount) override;
+    void SpendDiamonds(int amount) override;
+    void DeleteGoldProgress() override;
+    void AddGoldCheat(int value) override;
+    void SetGoldCheat(int value) override;
+    void AddDiamondsCheat(int value) override;
+    void SetDiamondsCheat(int value) override;
+
+private:
+    void SetGold(int value);
+    void SetDiamonds(int value);
+    static int Sum(int balance, std::int64_t amount, const char* what);
+
+    IUnitService* _unitService = nullptr;
+    CurrencyServiceSettings* _settings = nullptr;
+
+    CurrencyServiceSaveData _saveData;
+    std::function<int()> _getNumberOfEconomyBuildings;
+    Engine::Event<int> _onGoldChanged;
+    Engine::Event<int> _onGoldEarned;
+    Engine::Event<int> _onDiamondsChanged;
+    Engine::Event<int> _onDiamondsEarned;
+};
+
+}  // namespace Vosk::Services::Runtime

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/TestSupport.h"
+
+namespace {
+
+bool OnPath(const std::string& tool) {
+    return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string Shell(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    return out;
+}
+
+// A virtual X server of its own for the test, on the first free display.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        _pid = ::fork();
+        if (_pid == 0) {
+            ::close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x1100x24", "-nolisten", "tcp",
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        char buffer[32] = {};
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer - 1);
+        ::close(fds[0]);
+        if (n > 0) _display = ":" + std::to_string(std::atoi(buffer));
+    }
+    ~VirtualDisplay() {
+        if (_pid > 0) {
+            ::kill(_pid, SIGTERM);
+            ::waitpid(_pid, nullptr, 0);
+        }
+    }
+    const std::string& Name() const { return _display; }
+
+private:
+    pid_t _pid = -1;
+    std::string _display;
+};
+
+}  // namespace
+
+TEST(Window, ARealKeyAndClickReachTheGame) {
+    if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are installed by make test";
+    VirtualDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    Vosk::Tests::TempDir dir;
+    const std::string report = dir.File("report.json");
+    const std::string env = "DISPLAY=" + display.Name() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ";
+    const std::string game = env + WALLRUSH_BINARY + std::string(" --data-dir ") + dir.File("data") +
+                             " --max-time 6 --report " + report + " > " + dir.File("game.log") + " 2>&1 &";
+    ASSERT_EQ(std::system(game.c_str()), 0);
+
+    const std::string window =
+        Shell(env + "timeout 20 xdotool search --sync --onlyvisible --name 'Wall Rush' 2>/dev/null | head -n1");
+    ASSERT_FALSE(window.empty()) << Vosk::Tests::ReadFile(dir.File("game.log"));
+    Shell(env + "xdotool windowactivate --sync " + window + " 2>/dev/null");
+    Shell(env + "xdotool mousemove --window " + window + " 200 300 click 1");
+    Shell(env + "xdotool key --window " + window + " F3");
+
+    for (int i = 0; i < 200 && !std::filesystem::exists(report); ++i) ::usleep(100000);
+    ASSERT_TRUE(std::filesystem::exists(report)) << Vosk::Tests::ReadFile(dir.File("game.log"));
+    ::usleep(200000);  // the report is renamed into place whole; give the game a moment to exit
+    const auto json = nlohmann::json::parse(Vosk::Tests::ReadFile(report));
+    EXPECT_GE(json["input"]["presses"].get<int>(), 1);
+    EXPECT_GE(json["input"]["releases"].get<int>(), 1);
+    bool sawF3 = false;
+    for (const auto& key : json["input"]["keys"]) sawF3 |= key == "f3";
+    EXPECT_TRUE(sawF3) << json["input"].dump();
+    EXPECT_GT(json["render"]["frames"].get<int>(), 10);
+}
