@@ -122,7 +122,9 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (!list) return;
     _dragging = true;
     _velocity = glm::vec2(0.0f);
-    _dragStartPointer = PointerInViewport(eventData.position);
+    // From where the finger went down, so the list stays under it once the
+    // drag threshold is passed.
+    _dragStartPointer = PointerInViewport(eventData.pressPosition);
     _dragStartContent = list->AnchoredPosition();
     _lastContentPosition = _dragStartContent;
 }
