@@ -15,6 +15,7 @@
 #include "vosk/engine/FrameLoop.h"
 #include "vosk/engine/Input.h"
 #include "vosk/engine/Log.h"
+#include "vosk/engine/Physics.h"
 #include "vosk/engine/Random.h"
 #include "vosk/engine/Scene.h"
 #include "vosk/engine/Screen.h"
@@ -79,6 +80,7 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
         if (_pendingRelease) Engine::Input::Release(*std::exchange(_pendingRelease, std::nullopt));
         if (_scenario) _scenario->ApplyDue(Engine::Time::UnscaledTime());
     });
+    Engine::Physics::Install();
     BuildStartScene();
     return true;
 }

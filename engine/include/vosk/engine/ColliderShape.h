@@ -1,0 +1,43 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "vosk/engine/Bounds.h"
+#include "vosk/engine/Ray.h"
+
+namespace Vosk::Engine {
+
+// The world-space geometry of a collider: an oriented box or a sphere. The
+// physics step works on these, so a collider's transform is read once a step.
+struct ColliderShape {
+    enum class Type { Box, Sphere };
+
+    Type type = Type::Sphere;
+    glm::vec3 center{0.0f};
+    // Box only: the box's local axes in world space (unit columns) and half size along them.
+    glm::mat3 axes{1.0f};
+    glm::vec3 halfExtents{0.0f};
+    // Box only: the axes are the world's, which spares the turning in every
+    // test. Box() sets it; a shape built by hand must keep it true to its axes.
+    bool axisAligned = true;
+    // Sphere only.
+    float radius = 0.0f;
+
+    static ColliderShape Box(const glm::vec3& center, const glm::mat3& axes, const glm::vec3& halfExtents);
+    static ColliderShape Sphere(const glm::vec3& center, float radius);
+
+    Bounds GetBounds() const;
+    bool Contains(const glm::vec3& point) const;
+    // The point of the shape nearest to `point`; the point itself when inside.
+    glm::vec3 ClosestPoint(const glm::vec3& point) const;
+    // A ray that starts inside the shape does not hit it, as in common engines.
+    // `ray.direction` must be unit length.
+    bool Raycast(const Ray& ray, float maxDistance, float& distance, glm::vec3& normal) const;
+
+    // World point to box-local coordinates and back (the box's own axes, its centre at 0).
+    glm::vec3 ToLocal(const glm::vec3& world) const {
+        return axisAligned ? world - center : glm::transpose(axes) * (world - center);
+    }
+    glm::vec3 LocalDirectionToWorld(const glm::vec3& local) const { return axisAligned ? local : axes * local; }
+};
+
+}  // namespace Vosk::Engine

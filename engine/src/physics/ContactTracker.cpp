@@ -1,0 +1,129 @@
+#include "ContactTracker.h"
+
+#include "vosk/engine/Collider.h"
+#include "vosk/engine/GameObject.h"
+#include "vosk/engine/Rigidbody.h"
+
+namespace Vosk::Engine {
+namespace {
+
+std::uint64_t Hash(std::uint64_t key) { return key * 0x9E3779B97F4A7C15ull; }
+
+}  // namespace
+
+void ContactTracker::BeginStep() {
+    BuildIndex();
+    _seen.assign(_contacts.size(), 0);
+    _next.clear();
+    _events.clear();
+}
+
+// Open addressing over the last step's live contacts, rebuilt every step.
+void ContactTracker::BuildIndex() {
+    std::size_t size = 16;
+    while (size < _contacts.size() * 2) size *= 2;
+    _index.assign(size, -1);
+    _indexMask = size - 1;
+    for (std::size_t i = 0; i < _contacts.size(); ++i) {
+        if (!_contacts[i].alive) continue;
+        std::uint64_t slot = Hash(_contacts[i].key) & _indexMask;
+        while (_index[slot] >= 0) slot = (slot + 1) & _indexMask;
+        _index[slot] = static_cast<std::int32_t>(i);
+    }
+}
+
+int ContactTracker::Find(std::uint64_t key) const {
+    for (std::uint64_t slot = Hash(key) & _indexMask; _index[slot] >= 0; slot = (slot + 1) & _indexMask) {
+        if (_contacts[static_cast<std::size_t>(_index[slot])].key == key) return _index[slot];
+    }
+    return -1;
+}
+
+void ContactTracker::Report(const StepShape& a, const StepShape& b, bool trigger) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(a.serial) << 32) | b.serial;
+    Contact contact{a.collider, b.collider, a.registration, b.registration, key, trigger, true, false};
+    const int known = Find(contact.key);
+    // A pair that turned from trigger to solid or back is a new contact.
+    const bool continues = known >= 0 && _contacts[static_cast<std::size_t>(known)].trigger == trigger;
+    if (continues) {
+        _seen[static_cast<std::size_t>(known)] = 1;
+        contact.announced = _contacts[static_cast<std::size_t>(known)].announced;
+    }
+    const std::size_t index = _next.size();
+    _next.push_back(contact);
+    if (trigger) {
+        _events.push_back({continues ? Notice::TriggerStay : Notice::TriggerEnter, contact, index});
+    } else if (!continues) {
+        _events.push_back({Notice::CollisionEnter, contact, index});
+    }
+}
+
+void ContactTracker::EndStep() {
+    for (std::size_t i = 0; i < _contacts.size(); ++i) {
+        const Contact& old = _contacts[i];
+        if (old.alive && old.trigger && old.announced && !_seen[i]) _events.push_back({Notice::TriggerExit, old, i});
+    }
+    _contacts.swap(_next);
+}
+
+void ContactTracker::Deliver() {
+    // A handler may switch colliders off; Forget then ends their contacts, and
+    // the notices still queued for them are dropped here.
+    for (std::size_t i = 0; i < _events.size(); ++i) {
+        const Event event = _events[i];
+        if (!IsCurrent(event.contact)) continue;
+        if (event.notice == Notice::TriggerEnter) _contacts[event.index].announced = true;
+        Send(event.notice, event.contact);
+    }
+}
+
+void ContactTracker::Forget(const Collider& collider, bool notify) {
+    for (std::size_t i = 0; i < _contacts.size(); ++i) {
+        Contact& contact = _contacts[i];
+        if (!contact.alive || (contact.a != &collider && contact.b != &collider)) continue;
+        contact.alive = false;
+        if (!contact.trigger || !contact.announced || !notify) continue;
+        const Contact ended = contact;
+        Notify(Notice::TriggerExit, *ended.a, *ended.b);
+        Notify(Notice::TriggerExit, *ended.b, *ended.a);
+    }
+}
+
+bool ContactTracker::IsCurrent(const Contact& contact) {
+    return contact.a->_slot >= 0 && contact.b->_slot >= 0 && contact.a->_registration == contact.registrationA &&
+           contact.b->_registration == contact.registrationB;
+}
+
+void ContactTracker::Send(Notice notice, const Contact& contact) {
+    if (!IsCurrent(contact)) return;
+    Notify(notice, *contact.a, *contact.b);
+    if (IsCurrent(contact)) Notify(notice, *contact.b, *contact.a);
+}
+
+// The collider's own object hears of the contact, and so does its body's
+// object when the collider sits on a child.
+void ContactTracker::Notify(Notice notice, Collider& self, Collider& other) {
+    GameObject& object = self.gameObject();
+    NotifyObject(notice, object, other);
+    Rigidbody* body = self.AttachedRigidbody();
+    if (body && &body->gameObject() != &object) NotifyObject(notice, body->gameObject(), other);
+}
+
+// Disabled components hear of contacts too, as in common engines, so a
+// component can switch itself on when something arrives.
+void ContactTracker::NotifyObject(Notice notice, GameObject& object, Collider& other) {
+    if (!object.ActiveInHierarchy()) return;
+    const std::size_t count = object.Components().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = object.Components()[i].get();
+        if (!component->IsAlive()) continue;
+        switch (notice) {
+            case Notice::TriggerEnter: component->OnTriggerEnter(other); break;
+            case Notice::TriggerStay: component->OnTriggerStay(other); break;
+            case Notice::TriggerExit: component->OnTriggerExit(other); break;
+            case Notice::CollisionEnter: component->OnCollisionEnter(other); break;
+        }
+    }
+}
+
+}  // namespace Vosk::Engine

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "StepShape.h"
+
+namespace Vosk::Engine {
+
+class Collider;
+class GameObject;
+
+// Remembers which pairs touched in the last step and turns this step's pairs
+// into enter, stay and exit notices. Each step's notices are collected first
+// and delivered together, in the order the pairs were found, once every body
+// is in its final place.
+class ContactTracker {
+public:
+    void BeginStep();
+    // A pair touching in this step, the lower serial first.
+    void Report(const StepShape& a, const StepShape& b, bool trigger);
+    void EndStep();
+    void Deliver();
+    // Ends every contact of a collider leaving the world, with trigger exits
+    // delivered at once (unless `notify` is false): its memory may be gone by
+    // the next step.
+    void Forget(const Collider& collider, bool notify);
+
+private:
+    enum class Notice { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
+    struct Contact {
+        Collider* a;
+        Collider* b;
+        std::uint32_t registrationA;
+        std::uint32_t registrationB;
+        std::uint64_t key;
+        bool trigger;
+        bool alive;
+        // Its enter notice has gone out, so its end is worth an exit notice.
+        bool announced;
+    };
+    struct Event {
+        Notice notice;
+        Contact contact;
+        std::size_t index;  // of the contact in this step's list
+    };
+
+    static bool IsCurrent(const Contact& contact);
+    static void Send(Notice notice, const Contact& contact);
+    static void Notify(Notice notice, Collider& self, Collider& other);
+    static void NotifyObject(Notice notice, GameObject& object, Collider& other);
+    void BuildIndex();
+    int Find(std::uint64_t key) const;
+
+    std::vector<Contact> _contacts;
+    std::vector<Contact> _next;
+    std::vector<char> _seen;
+    std::vector<std::int32_t> _index;
+    std::uint64_t _indexMask = 0;
+    std::vector<Event> _events;
+};
+
+}  // namespace Vosk::Engine

@@ -1,0 +1,218 @@
+#include "PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ShapeContact.h"
+#include "vosk/engine/Collider.h"
+#include "vosk/engine/GameObject.h"
+#include "vosk/engine/Log.h"
+#include "vosk/engine/Rigidbody.h"
+
+namespace Vosk::Engine {
+namespace {
+
+// Pairs are searched on boxes grown by this much (plus the contact offset),
+// so the same candidates serve the push and, while no body was pushed
+// further than this, the contact notices after it.
+constexpr float PAIR_MARGIN = 0.1f;
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Instance() {
+    // Never destroyed: colliders of a scene that outlives main may still leave it.
+    static PhysicsWorld* world = new PhysicsWorld();
+    return *world;
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider._slot >= 0) return;
+    if (collider._serial == 0) collider._serial = _nextSerial++;
+    ++collider._registration;
+    collider._slot = static_cast<int>(_colliders.size());
+    _colliders.push_back(&collider);
+}
+
+void PhysicsWorld::Unregister(Collider& collider, bool notify) {
+    if (collider._slot < 0) return;
+    _colliders[static_cast<std::size_t>(collider._slot)] = nullptr;
+    collider._slot = -1;
+    _hasHoles = true;
+    _contacts.Forget(collider, notify);
+}
+
+// Keeps registration order, so everything a step does comes out in the same
+// order for the same game.
+void PhysicsWorld::Compact() {
+    if (!_hasHoles) return;
+    std::erase(_colliders, nullptr);
+    for (std::size_t i = 0; i < _colliders.size(); ++i) _colliders[i]->_slot = static_cast<int>(i);
+    _hasHoles = false;
+}
+
+void PhysicsWorld::Step() {
+    if (_stepping) {
+        Log::Warning("Physics step requested from inside a physics callback; ignored");
+        return;
+    }
+    _stepping = true;
+    Compact();
+    ++_stepCount;
+    SyncShapes();
+    FindCandidates();
+    if (_hasDynamicBodies) Resolve();
+    DetectContacts();
+    _contacts.Deliver();
+    _stepping = false;
+}
+
+int PhysicsWorld::BodyIndexOf(Rigidbody& body) {
+    if (body._stepStamp == _stepCount) return body._stepIndex;
+    body._stepStamp = _stepCount;
+    body._stepIndex = static_cast<int>(_bodies.size());
+    StepBody step;
+    step.rigidbody = &body;
+    step.start = step.position = body.transform().Position();
+    step.dynamic = body.IsDynamic();
+    if (body._resolvedStep == _stepCount - 1) step.motion = step.start - body._resolvedPosition;
+    _hasDynamicBodies = _hasDynamicBodies || step.dynamic;
+    const RigidbodyConstraints c = body.constraints;
+    step.freeAxes = {HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
+                     HasConstraint(c, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
+                     HasConstraint(c, RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f};
+    _bodies.push_back(step);
+    return body._stepIndex;
+}
+
+void PhysicsWorld::SyncShapes() {
+    _shapes.clear();
+    _bodies.clear();
+    _hasDynamicBodies = false;
+    for (Collider* collider : _colliders) {
+        if (collider->_attachedRigidbody.Raw() && !collider->_attachedRigidbody) collider->FindAttachedRigidbody();
+        StepShape s;
+        s.collider = collider;
+        s.serial = collider->_serial;
+        s.registration = collider->_registration;
+        s.shape = collider->WorldShape();
+        const Bounds bounds = s.shape.GetBounds();
+        s.min = bounds.Min();
+        s.max = bounds.Max();
+        s.layer = LayerMatrix::Clamp(collider->gameObject().Layer());
+        s.trigger = collider->isTrigger;
+        Rigidbody* body = collider->AttachedRigidbody();
+        if (body && body->IsActiveAndEnabled()) {
+            s.body = BodyIndexOf(*body);
+            s.dynamic = _bodies[static_cast<std::size_t>(s.body)].dynamic;
+        }
+        _shapes.push_back(s);
+    }
+}
+
+void PhysicsWorld::FindCandidates() {
+    const float grow = PAIR_MARGIN + contactOffset;
+    _grid.Clear(cellSize);
+    for (std::size_t i = 0; i < _shapes.size(); ++i) {
+        const StepShape& s = _shapes[i];
+        _grid.Add(static_cast<int>(i), s.min - grow, s.max + grow, s.body >= 0);
+    }
+    _grid.Finish();
+    _candidates.clear();
+    _grid.ForEachPair([&](int i, int j) {
+        const StepShape& a = _shapes[static_cast<std::size_t>(i)];
+        const StepShape& b = _shapes[static_cast<std::size_t>(j)];
+        if (a.body == b.body || _layers.Ignores(a.layer, b.layer)) return;
+        _candidates.push_back({i, j});
+    });
+}
+
+void PhysicsWorld::Resolve() {
+    _solver.Solve(_shapes, _bodies, _candidates, solverIterations);
+    float farthest = 0.0f;
+    for (StepBody& body : _bodies) {
+        if (!body.dynamic) continue;
+        body.rigidbody->_resolvedStep = _stepCount;
+        body.rigidbody->_resolvedPosition = body.position;
+        if (body.position == body.start) continue;
+        body.rigidbody->transform().SetPosition(body.position);
+        const glm::vec3 moved = glm::abs(body.position - body.start);
+        farthest = std::max({farthest, moved.x, moved.y, moved.z});
+    }
+    for (StepShape& s : _shapes) {
+        if (!s.dynamic) continue;
+        const StepBody& body = _bodies[static_cast<std::size_t>(s.body)];
+        s.min += body.position - body.start;
+        s.max += body.position - body.start;
+    }
+    if (farthest > PAIR_MARGIN) FindCandidates();
+}
+
+// Triggers count from the moment they touch; solid pairs stay in contact
+// within the contact offset, so bodies resting against each other after a
+// push do not leave and re-enter every step.
+void PhysicsWorld::DetectContacts() {
+    _contacts.BeginStep();
+    for (const StepPair& pair : _candidates) {
+        const StepShape* a = &_shapes[static_cast<std::size_t>(pair.a)];
+        const StepShape* b = &_shapes[static_cast<std::size_t>(pair.b)];
+        if (b->serial < a->serial) std::swap(a, b);
+        const bool trigger = a->trigger || b->trigger;
+        const float separation = ShapeContact::Between(a->shape, b->shape).separation;
+        if (separation > (trigger ? 0.0f : contactOffset)) continue;
+        _contacts.Report(*a, *b, trigger);
+    }
+    _contacts.EndStep();
+}
+
+bool PhysicsWorld::IsQueried(const Collider& collider, int layerMask, bool includeTriggers) const {
+    if (collider.isTrigger && !includeTriggers) return false;
+    const int layer = LayerMatrix::Clamp(collider.gameObject().Layer());
+    return (static_cast<std::uint32_t>(layerMask) >> layer) & 1u;
+}
+
+template <class Visit>
+void PhysicsWorld::ForEachRayHit(const Ray& ray, float maxDistance, int layerMask, bool includeTriggers,
+                                 Visit&& visit) const {
+    const float length = glm::length(ray.direction);
+    if (length <= 0.0f || !(maxDistance >= 0.0f)) return;
+    const Ray unit{ray.origin, ray.direction / length};
+    for (Collider* collider : _colliders) {
+        if (!collider || !IsQueried(*collider, layerMask, includeTriggers)) continue;
+        RaycastHit hit;
+        if (!collider->WorldShape().Raycast(unit, maxDistance, hit.distance, hit.normal)) continue;
+        hit.collider = collider;
+        hit.point = unit.GetPoint(hit.distance);
+        visit(hit);
+    }
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask,
+                                                bool includeTriggers) const {
+    std::optional<RaycastHit> nearest;
+    ForEachRayHit(ray, maxDistance, layerMask, includeTriggers, [&](const RaycastHit& hit) {
+        if (!nearest || hit.distance < nearest->distance) nearest = hit;
+    });
+    return nearest;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                                 bool includeTriggers) const {
+    std::vector<RaycastHit> hits;
+    ForEachRayHit(ray, maxDistance, layerMask, includeTriggers, [&](const RaycastHit& hit) { hits.push_back(hit); });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, int layerMask,
+                                                   bool includeTriggers) const {
+    std::vector<Collider*> found;
+    const ColliderShape probe = ColliderShape::Sphere(center, std::max(radius, 0.0f));
+    for (Collider* collider : _colliders) {
+        if (!collider || !IsQueried(*collider, layerMask, includeTriggers)) continue;
+        if (ShapeContact::Between(probe, collider->WorldShape()).separation <= 0.0f) found.push_back(collider);
+    }
+    return found;
+}
+
+}  // namespace Vosk::Engine

@@ -1,0 +1,238 @@
+#include "PushSolver.h"
+
+#include <cmath>
+#include <limits>
+
+#include "ShapeContact.h"
+
+namespace Vosk::Engine {
+namespace {
+
+constexpr float MOVED_EPSILON = 1e-12f;
+constexpr float FROZEN_EPSILON = 1e-6f;
+constexpr int UNREACHED = std::numeric_limits<int>::max();
+// A body rests on a support when the support lies within 60 degrees of the
+// way it presses; bodies further aside stand beside it.
+constexpr float CONE_COSINE = 0.5f;
+// More than one ordered pass settles bodies wedged between several supports.
+constexpr int SUPPORT_PASSES = 3;
+
+glm::vec3 DirectionOf(const glm::vec3& v) {
+    const float length2 = glm::dot(v, v);
+    return length2 > MOVED_EPSILON ? v / std::sqrt(length2) : glm::vec3(0.0f);
+}
+
+}  // namespace
+
+void PushSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies,
+                       const std::vector<StepPair>& candidates, int iterations) {
+    _shapes = &shapes;
+    _bodies = &bodies;
+    SelectPairs(candidates);
+    BuildAllRows();
+    Relax(iterations);
+    OrderBySupport();
+    DecideResting();
+    for (int pass = 0; pass < SUPPORT_PASSES; ++pass) {
+        for (std::uint32_t b : _order) PlaceBody(b);
+    }
+    for (std::uint32_t b = 0; b < bodies.size(); ++b) {
+        if (bodies[b].dynamic) PushOutOfSolids(b);
+    }
+}
+
+void PushSolver::SelectPairs(const std::vector<StepPair>& candidates) {
+    const std::vector<StepShape>& shapes = *_shapes;
+    _bodyPairs.clear();
+    _solidPairs.clear();
+    for (const StepPair& p : candidates) {
+        const StepShape& a = shapes[static_cast<std::size_t>(p.a)];
+        const StepShape& b = shapes[static_cast<std::size_t>(p.b)];
+        if (a.trigger || b.trigger || (!a.dynamic && !b.dynamic)) continue;
+        if (a.dynamic && b.dynamic) {
+            _bodyPairs.push_back(p);
+        } else {
+            const StepPair solid = a.dynamic ? p : StepPair{p.b, p.a};
+            if (CanPush(solid)) _solidPairs.push_back(solid);
+        }
+    }
+}
+
+// A solid that could only push a body along its frozen axes (the ground
+// under a body held at its height) is left out of the step.
+bool PushSolver::CanPush(const StepPair& solid) const {
+    const glm::vec3 normal = ShapeContact::Between(Shape(solid.a), Shape(solid.b)).normal;
+    const glm::vec3 followed = normal * (*_bodies)[BodyIndex(solid.a)].freeAxes;
+    return glm::dot(followed, followed) > FROZEN_EPSILON;
+}
+
+void PushSolver::BuildAllRows() {
+    const std::vector<StepShape>& shapes = *_shapes;
+    BuildRows(
+        shapes.size(),
+        [&](std::uint32_t s, auto add) {
+            if (shapes[s].dynamic) add(BodyIndex(static_cast<int>(s)));
+        },
+        _bodyShapes);
+    BuildRows(
+        _bodyPairs.size(),
+        [&](std::uint32_t p, auto add) {
+            add(BodyIndex(_bodyPairs[p].a));
+            add(BodyIndex(_bodyPairs[p].b));
+        },
+        _bodyPairRows);
+    BuildRows(
+        _solidPairs.size(), [&](std::uint32_t p, auto add) { add(BodyIndex(_solidPairs[p].a)); }, _solidPairRows);
+}
+
+// Counting sort of items by body: `bodiesOf(item, add)` calls add(body) for
+// each body the item belongs to.
+template <class BodiesOf>
+void PushSolver::BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows& rows) {
+    const std::size_t bodyCount = _bodies->size();
+    rows.start.assign(bodyCount + 1, 0);
+    for (std::uint32_t i = 0; i < count; ++i) bodiesOf(i, [&](std::size_t b) { ++rows.start[b + 1]; });
+    for (std::size_t b = 0; b < bodyCount; ++b) rows.start[b + 1] += rows.start[b];
+    rows.items.resize(rows.start[bodyCount]);
+    rows.cursor.assign(rows.start.begin(), rows.start.end() - 1);
+    for (std::uint32_t i = 0; i < count; ++i) bodiesOf(i, [&](std::size_t b) { rows.items[rows.cursor[b]++] = i; });
+}
+
+void PushSolver::Relax(int iterations) {
+    _pushedBySolids.assign(_bodies->size(), glm::vec3(0.0f));
+    for (int i = 0; i < iterations; ++i) {
+        for (const StepPair& p : _bodyPairs) SplitApart(p.a, p.b);
+        for (const StepPair& p : _solidPairs) _pushedBySolids[BodyIndex(p.a)] += PushOut(p.a, p.b);
+    }
+}
+
+// Breadth-first from the bodies pressing on solids, through bodies resting on
+// them, so every body comes after its supports. A body presses the way game
+// code moved it; one that did not move presses the way its support does, and
+// one pressing on a solid without moving presses into the solid.
+void PushSolver::OrderBySupport() {
+    const std::vector<StepBody>& bodies = *_bodies;
+    _level.assign(bodies.size(), UNREACHED);
+    _ahead.resize(bodies.size());
+    _order.clear();
+    for (std::uint32_t b = 0; b < bodies.size(); ++b) {
+        _ahead[b] = DirectionOf(bodies[b].motion);
+        const glm::vec3 held = DirectionOf(_pushedBySolids[b]);
+        if (held == glm::vec3(0.0f)) continue;
+        if (_ahead[b] == glm::vec3(0.0f)) _ahead[b] = -held;
+        _level[b] = 0;
+        _order.push_back(b);
+    }
+    for (std::size_t head = 0; head < _order.size(); ++head) {
+        const std::uint32_t b = _order[head];
+        for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
+            const StepPair& p = _bodyPairs[_bodyPairRows.items[e]];
+            const bool bIsA = BodyIndex(p.a) == b;
+            const int own = bIsA ? p.a : p.b;
+            const int other = bIsA ? p.b : p.a;
+            const std::size_t o = BodyIndex(other);
+            if (_level[o] != UNREACHED) continue;
+            const glm::vec3 ahead = _ahead[o] == glm::vec3(0.0f) ? _ahead[b] : _ahead[o];
+            if (!LiesAhead(own, other, ahead)) continue;
+            _level[o] = _level[b] + 1;
+            _ahead[o] = ahead;
+            _order.push_back(static_cast<std::uint32_t>(o));
+        }
+    }
+}
+
+// Decided once a step, so the passes agree on who rests on whom.
+void PushSolver::DecideResting() {
+    _resting.resize(_bodyPairs.size());
+    for (std::size_t i = 0; i < _bodyPairs.size(); ++i) {
+        const StepPair& p = _bodyPairs[i];
+        _resting[i] = RestsOn(BodyIndex(p.a), p.a, p.b)   ? Resting::A_ON_B
+                      : RestsOn(BodyIndex(p.b), p.b, p.a) ? Resting::B_ON_A
+                                                          : Resting::SIDE_BY_SIDE;
+    }
+}
+
+bool PushSolver::RestsOn(std::size_t body, int own, int other) const {
+    return _level[body] != UNREACHED && _level[BodyIndex(other)] < _level[body] && LiesAhead(other, own, _ahead[body]);
+}
+
+bool PushSolver::LiesAhead(int front, int own, const glm::vec3& ahead) const {
+    const glm::vec3 d = Shape(front).center - Shape(own).center;
+    return glm::dot(d, ahead) >= CONE_COSINE * glm::length(d);
+}
+
+void PushSolver::PlaceBody(std::uint32_t b) {
+    for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
+        const std::uint32_t i = _bodyPairRows.items[e];
+        const StepPair& p = _bodyPairs[i];
+        const bool bIsA = BodyIndex(p.a) == b;
+        const int own = bIsA ? p.a : p.b;
+        const int other = bIsA ? p.b : p.a;
+        switch (_resting[i]) {
+            case Resting::A_ON_B:
+                if (bIsA) PushOut(own, other);
+                break;
+            case Resting::B_ON_A:
+                if (!bIsA) PushOut(own, other);
+                break;
+            case Resting::SIDE_BY_SIDE:
+                // Once per pair and pass; an unplaced neighbour is never visited.
+                if (bIsA || _level[BodyIndex(other)] == UNREACHED) SplitApart(own, other);
+                break;
+        }
+    }
+    PushOutOfSolids(b);
+}
+
+void PushSolver::PushOutOfSolids(std::uint32_t b) {
+    for (std::uint32_t e = _solidPairRows.start[b]; e < _solidPairRows.start[b + 1]; ++e) {
+        const StepPair& p = _solidPairs[_solidPairRows.items[e]];
+        PushOut(p.a, p.b);
+    }
+}
+
+// A body carries all of its shapes with it.
+void PushSolver::MoveBody(std::size_t b, const glm::vec3& delta) {
+    (*_bodies)[b].position += delta;
+    for (std::uint32_t e = _bodyShapes.start[b]; e < _bodyShapes.start[b + 1]; ++e) {
+        (*_shapes)[_bodyShapes.items[e]].shape.center += delta;
+    }
+}
+
+glm::vec3 PushSolver::PushOut(int shape, int from) {
+    if (ClearlyApart(shape, from)) return glm::vec3(0.0f);
+    const ShapeContact contact = ShapeContact::Between(Shape(shape), Shape(from));
+    if (contact.separation >= 0.0f) return glm::vec3(0.0f);
+    const std::size_t b = BodyIndex(shape);
+    const glm::vec3 step = contact.normal * contact.separation * (*_bodies)[b].freeAxes;
+    MoveBody(b, step);
+    return step;
+}
+
+// Each overlap is shared equally, except along an axis one body may not move
+// on, where the other takes all of it. (Free axes are 0 or 1, so the shares
+// come out as 1/2, 1 or 0 without dividing.)
+void PushSolver::SplitApart(int a, int b) {
+    if (ClearlyApart(a, b)) return;
+    const ShapeContact contact = ShapeContact::Between(Shape(a), Shape(b));
+    if (contact.separation >= 0.0f) return;
+    const std::size_t bodyA = BodyIndex(a);
+    const std::size_t bodyB = BodyIndex(b);
+    const glm::vec3 freeA = (*_bodies)[bodyA].freeAxes;
+    const glm::vec3 freeB = (*_bodies)[bodyB].freeAxes;
+    const glm::vec3 correction = contact.normal * -contact.separation;
+    MoveBody(bodyA, -correction * freeA * (1.0f - 0.5f * freeB));
+    MoveBody(bodyB, correction * freeB * (1.0f - 0.5f * freeA));
+}
+
+// Most pairs of a crowd are spheres; two that do not touch need no square root.
+bool PushSolver::ClearlyApart(int a, int b) const {
+    const ColliderShape& sa = Shape(a);
+    const ColliderShape& sb = Shape(b);
+    if (sa.type != ColliderShape::Type::Sphere || sb.type != ColliderShape::Type::Sphere) return false;
+    const glm::vec3 d = sb.center - sa.center;
+    const float reach = sa.radius + sb.radius;
+    return glm::dot(d, d) >= reach * reach;
+}
+
+}  // namespace Vosk::Engine

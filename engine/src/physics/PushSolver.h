@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "StepBody.h"
+#include "StepPair.h"
+#include "StepShape.h"
+
+namespace Vosk::Engine {
+
+// Moves dynamic bodies out of solid colliders and out of each other.
+//
+// A few rounds of relaxation share each overlap between the two bodies and
+// push bodies fully out of solids. Relaxation alone lets a long queue sink
+// into the wall, because one round carries a push only one body further. So
+// the bodies that pressed on a solid then become supports, and walking
+// outwards from them, a body that was moving towards a support (the support
+// lies ahead of it) rests on it and becomes a support itself. In a few
+// ordered passes each body steps fully out of the supports it rests on,
+// shares overlaps with the bodies beside it and steps out of the solids. The
+// wall and the other solids therefore always win, and a queue of any length
+// ends up one diameter apart.
+class PushSolver {
+public:
+    // `candidates` are the step's pairs of shapes that may meet; the solver
+    // keeps those of two solid shapes with a dynamic body among them.
+    void Solve(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies, const std::vector<StepPair>& candidates,
+               int iterations);
+
+private:
+    enum class Resting : char { SIDE_BY_SIDE, A_ON_B, B_ON_A };
+    // Per body, the indices of its pairs, shapes and the like (compressed rows).
+    struct Rows {
+        std::vector<std::uint32_t> start;
+        std::vector<std::uint32_t> items;
+        std::vector<std::uint32_t> cursor;
+    };
+
+    void SelectPairs(const std::vector<StepPair>& candidates);
+    bool CanPush(const StepPair& solid) const;
+    void BuildAllRows();
+    template <class BodiesOf>
+    void BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows& rows);
+    void Relax(int iterations);
+    void OrderBySupport();
+    void DecideResting();
+    void PlaceBody(std::uint32_t body);
+    void PushOutOfSolids(std::uint32_t body);
+
+    std::size_t BodyIndex(int shape) const { return static_cast<std::size_t>((*_shapes)[shape].body); }
+    const ColliderShape& Shape(int shape) const { return (*_shapes)[static_cast<std::size_t>(shape)].shape; }
+    // Whether shape `front` lies within the cone ahead of shape `own` along `ahead`.
+    bool LiesAhead(int front, int own, const glm::vec3& ahead) const;
+    bool RestsOn(std::size_t body, int own, int other) const;
+    void MoveBody(std::size_t body, const glm::vec3& delta);
+    // Moves the first shape's body fully out of the second shape; returns the move.
+    glm::vec3 PushOut(int shape, int from);
+    void SplitApart(int a, int b);
+    bool ClearlyApart(int a, int b) const;
+
+    std::vector<StepShape>* _shapes = nullptr;
+    std::vector<StepBody>* _bodies = nullptr;
+    std::vector<StepPair> _bodyPairs;
+    std::vector<StepPair> _solidPairs;
+    Rows _bodyShapes;
+    Rows _bodyPairRows;
+    Rows _solidPairRows;
+    // Per body: its pushes out of solids in the relaxation, the direction it
+    // presses in (zero if unknown), and how many supports lie between it and
+    // the solid holding it.
+    std::vector<glm::vec3> _pushedBySolids;
+    std::vector<glm::vec3> _ahead;
+    std::vector<int> _level;
+    std::vector<std::uint32_t> _order;
+    std::vector<Resting> _resting;  // per body pair
+};
+
+}  // namespace Vosk::Engine

@@ -1,0 +1,138 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace Vosk::Engine {
+
+// A uniform hashed grid over axis-aligned boxes, rebuilt every step. It lists
+// each pair of touching boxes of which at least one is a "mover" exactly once,
+// in a fixed order, so the pair search grows with the number of boxes rather
+// than with its square. The cells are columns over the ground plane (x, z):
+// the world is a lane, and heights never crowd. Boxes spanning many cells
+// (the ground) are kept aside and checked against every mover instead of
+// filling thousands of cells. The buffers are kept between builds, so a warm
+// grid does not allocate.
+class SpatialGrid {
+public:
+    void Clear(float cellSize);
+    // `id` is the caller's index, handed back in pairs.
+    void Add(int id, const glm::vec3& min, const glm::vec3& max, bool mover);
+    void Finish();
+
+    // Calls `visit(moverId, otherId)` for every pair of touching boxes where
+    // the first is a mover.
+    template <class Visit>
+    void ForEachPair(Visit&& visit) const;
+
+private:
+    struct Item {
+        glm::vec3 min;
+        glm::vec3 max;
+        glm::ivec2 cellMin;
+        glm::ivec2 cellMax;
+        int id;
+        bool mover;
+        bool large;
+    };
+    // An item in one cell, with what the pair loop tests kept inline so the
+    // loop reads the cell's entries in a row.
+    struct Entry {
+        std::uint64_t key;
+        std::uint32_t item;
+        bool mover;
+        glm::ivec2 cellMin;
+        glm::vec3 min;
+        glm::vec3 max;
+    };
+
+    template <class A, class B>
+    static bool Touch(const A& a, const B& b);
+    static std::uint64_t Key(int x, int z);
+    std::uint32_t Bucket(std::uint64_t key) const;
+    glm::ivec2 CellOf(const glm::vec3& point) const;
+    static bool OwnsPair(const Item& a, const Entry& b, int x, int z);
+    template <class Visit>
+    void VisitCells(std::uint32_t moverIndex, Visit& visit) const;
+    template <class Visit>
+    void VisitLarge(std::uint32_t moverIndex, Visit& visit) const;
+    template <class Visit>
+    void VisitAllSmallStatics(std::uint32_t moverIndex, Visit& visit) const;
+
+    float _cellSize = 2.0f;
+    int _bucketBits = 0;
+    std::vector<Item> _items;
+    std::vector<std::uint32_t> _movers;
+    std::vector<std::uint32_t> _large;
+    std::vector<Entry> _entries;
+    std::vector<std::uint32_t> _bucketStart;
+    std::vector<Entry> _sorted;
+};
+
+template <class A, class B>
+bool SpatialGrid::Touch(const A& a, const B& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+           a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
+
+// A pair sharing several cells is reported only from the cell holding the
+// lowest corner of the overlap of their boxes.
+inline bool SpatialGrid::OwnsPair(const Item& a, const Entry& b, int x, int z) {
+    const glm::ivec2 corner = glm::max(a.cellMin, b.cellMin);
+    return corner.x == x && corner.y == z;
+}
+
+template <class Visit>
+void SpatialGrid::ForEachPair(Visit&& visit) const {
+    for (std::uint32_t m : _movers) {
+        if (_items[m].large) {
+            VisitAllSmallStatics(m, visit);
+        } else {
+            VisitCells(m, visit);
+        }
+        VisitLarge(m, visit);
+    }
+}
+
+template <class Visit>
+void SpatialGrid::VisitCells(std::uint32_t m, Visit& visit) const {
+    const Item& mover = _items[m];
+    for (int x = mover.cellMin.x; x <= mover.cellMax.x; ++x) {
+        for (int z = mover.cellMin.y; z <= mover.cellMax.y; ++z) {
+            const std::uint64_t key = Key(x, z);
+            const std::uint32_t bucket = Bucket(key);
+            for (std::uint32_t e = _bucketStart[bucket]; e < _bucketStart[bucket + 1]; ++e) {
+                const Entry& other = _sorted[e];
+                // Two movers meet from both sides; the lower one reports.
+                if (other.key != key || other.item == m || (other.mover && other.item < m)) continue;
+                if (!OwnsPair(mover, other, x, z) || !Touch(mover, other)) continue;
+                visit(mover.id, _items[other.item].id);
+            }
+        }
+    }
+}
+
+template <class Visit>
+void SpatialGrid::VisitLarge(std::uint32_t m, Visit& visit) const {
+    const Item& mover = _items[m];
+    for (std::uint32_t o : _large) {
+        const Item& other = _items[o];
+        // A small mover always reports a large one (the large mover skips
+        // movers); two large movers report from the lower.
+        if (o == m || (other.mover && mover.large && o < m)) continue;
+        if (Touch(mover, other)) visit(mover.id, other.id);
+    }
+}
+
+template <class Visit>
+void SpatialGrid::VisitAllSmallStatics(std::uint32_t m, Visit& visit) const {
+    const Item& mover = _items[m];
+    for (std::uint32_t o = 0; o < _items.size(); ++o) {
+        const Item& other = _items[o];
+        if (other.mover || other.large) continue;
+        if (Touch(mover, other)) visit(mover.id, other.id);
+    }
+}
+
+}  // namespace Vosk::Engine

@@ -1,0 +1,20 @@
+#pragma once
+#include <glm/glm.hpp>
+
+namespace Vosk::Engine {
+
+class Rigidbody;
+
+// One active Rigidbody as a physics step sees it.
+struct StepBody {
+    Rigidbody* rigidbody = nullptr;
+    glm::vec3 start{0.0f};
+    glm::vec3 position{0.0f};
+    // How game code moved the body since the last step left it; zero when unknown.
+    glm::vec3 motion{0.0f};
+    // 1 on each world axis the body may be pushed along, 0 where it is frozen.
+    glm::vec3 freeAxes{1.0f};
+    bool dynamic = false;
+};
+
+}  // namespace Vosk::Engine

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "unit/physics/ContactRecorder.h"
+#include "vosk/engine/BoxCollider.h"
+#include "vosk/engine/Physics.h"
+#include "vosk/engine/Rigidbody.h"
+#include "vosk/engine/Scene.h"
+#include "vosk/engine/SphereCollider.h"
+
+using namespace Vosk::Engine;
+using Vosk::Tests::ContactRecorder;
+using Notices = std::vector<std::string>;
+
+namespace {
+
+constexpr int UNITS = 8;
+constexpr int WALLS = 9;
+
+class CollisionEvents : public ::testing::Test {
+protected:
+    Scene scene;
+
+    GameObject* MakeWall(int layer = 0, bool kinematic = false) {
+        GameObject* wall = scene.CreateGameObject("Wall");
+        wall->SetLayer(layer);
+        wall->AddComponent<BoxCollider>(glm::vec3(0.0f), glm::vec3(10.0f, 2.0f, 1.0f));
+        if (kinematic) wall->AddComponent<Rigidbody>()->isKinematic = true;
+        wall->AddComponent<ContactRecorder>();
+        return wall;
+    }
+
+    GameObject* MakeUnit(const std::string& name, float z, int layer = 0) {
+        GameObject* unit = scene.CreateGameObject(name);
+        unit->SetLayer(layer);
+        unit->transform().SetPosition({0.0f, 0.0f, z});
+        unit->AddComponent<SphereCollider>(glm::vec3(0.0f), 0.5f);
+        unit->AddComponent<Rigidbody>();
+        unit->AddComponent<ContactRecorder>();
+        return unit;
+    }
+
+    static ContactRecorder& Heard(GameObject* object) { return *object->GetComponent<ContactRecorder>(); }
+    static float Z(GameObject* object) { return object->transform().Position().z; }
+    static void Nudge(GameObject* object, float dz) {
+        object->transform().SetPosition(object->transform().Position() + glm::vec3(0.0f, 0.0f, dz));
+    }
+};
+
+TEST_F(CollisionEvents, PressingOnASolidIsOneContactUntilTheBodiesPart) {
+    GameObject* wall = MakeWall();
+    GameObject* unit = MakeUnit("Unit", -1.2f);
+    for (int frame = 0; frame < 20; ++frame) {
+        Nudge(unit, 0.05f);
+        Physics::Step();
+    }
+    EXPECT_NEAR(Z(unit), -1.0f, 1e-4f) << "held on the wall's face";
+    EXPECT_EQ(Heard(unit).Take(), Notices{"collision Wall"});
+    EXPECT_EQ(Heard(wall).Take(), Notices{"collision Unit"});
+
+    Nudge(unit, -2.0f);
+    Physics::Step();
+    Nudge(unit, 2.0f);
+    Physics::Step();
+    EXPECT_EQ(Heard(unit).Take(), Notices{"collision Wall"});
+}
+
+TEST_F(CollisionEvents, TwoBodiesPressedTogetherMeetOnce) {
+    GameObject* a = MakeUnit("A", 0.0f);
+    GameObject* b = MakeUnit("B", 1.5f);
+    for (int frame = 0; frame < 10; ++frame) {
+        Nudge(a, 0.1f);
+        Nudge(b, -0.1f);
+        Physics::Step();
+    }
+    EXPECT_NEAR(Z(b) - Z(a), 1.0f, 1e-4f);
+    EXPECT_EQ(Heard(a).Take(), Notices{"collision B"});
+    EXPECT_EQ(Heard(b).Take(), Notices{"collision A"});
+}
+
+TEST_F(CollisionEvents, KinematicBodyMeetsStaticSolidsWithoutBeingPushed) {
+    GameObject* side = MakeWall();
+    GameObject* cannon = scene.CreateGameObject("Cannon");
+    cannon->AddComponent<BoxCollider>();
+    cannon->AddComponent<Rigidbody>()->isKinematic = true;
+    cannon->AddComponent<ContactRecorder>();
+    cannon->transform().SetPosition({0.0f, 0.0f, -2.0f});
+    Physics::Step();
+    cannon->transform().SetPosition({0.0f, 0.0f, -0.8f});
+    Physics::Step();
+    Physics::Step();
+    EXPECT_EQ(Heard(cannon).Take(), Notices{"collision Wall"});
+    EXPECT_EQ(Heard(side).Take(), Notices{"collision Cannon"});
+    EXPECT_FLOAT_EQ(Z(cannon), -0.8f);
+}
+
+TEST_F(CollisionEvents, IgnoredLayerPairsNeitherPushNorReport) {
+    Physics::IgnoreLayerCollision(UNITS, WALLS);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(WALLS, UNITS));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(UNITS, UNITS));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(WALLS, 0));
+
+    GameObject* wall = MakeWall(WALLS);
+    GameObject* ghost = MakeUnit("Ghost", -0.8f, UNITS);
+    GameObject* solid = MakeUnit("Solid", -0.8f, 0);
+    solid->transform().SetPosition({3.0f, 0.0f, -0.8f});
+    Physics::Step();
+    EXPECT_FLOAT_EQ(Z(ghost), -0.8f);
+    EXPECT_NEAR(Z(solid), -1.0f, 1e-4f);
+    EXPECT_EQ(Heard(wall).Take(), Notices{"collision Solid"});
+
+    Physics::IgnoreLayerCollision(UNITS, WALLS, false);
+    Physics::Step();
+    EXPECT_NEAR(Z(ghost), -1.0f, 1e-4f);
+    EXPECT_EQ(Heard(wall).Take(), Notices{"collision Ghost"});
+}
+
+TEST_F(CollisionEvents, ChangingToAnIgnoredLayerEndsATriggerContact) {
+    GameObject* gate = MakeWall();
+    gate->GetComponent<Collider>()->isTrigger = true;
+    GameObject* unit = MakeUnit("Unit", 0.0f, UNITS);
+    Physics::Step();
+    EXPECT_EQ(Heard(gate).Take(), Notices{"enter Unit"});
+    Physics::IgnoreLayerCollision(UNITS, 0);
+    Physics::Step();
+    EXPECT_EQ(Heard(gate).Take(), Notices{"exit Unit"});
+    unit->SetLayer(WALLS);
+    Physics::Step();
+    EXPECT_EQ(Heard(gate).Take(), Notices{"enter Unit"});
+}
+
+}  // namespace

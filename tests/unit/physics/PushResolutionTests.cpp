@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "vosk/engine/BoxCollider.h"
+#include "vosk/engine/Physics.h"
+#include "vosk/engine/Random.h"
+#include "vosk/engine/Rigidbody.h"
+#include "vosk/engine/Scene.h"
+#include "vosk/engine/SphereCollider.h"
+
+using namespace Vosk::Engine;
+
+namespace {
+
+constexpr float RADIUS = 0.5f;
+constexpr float WALL_Z = 10.0f;
+constexpr float WALL_FACE = WALL_Z - 0.5f;
+constexpr float FRONT_LIMIT = WALL_FACE - RADIUS + 1e-4f;
+
+class PushResolution : public ::testing::Test {
+protected:
+    Scene scene;
+    std::vector<GameObject*> units;
+
+    GameObject* MakeBox(const glm::vec3& position, const glm::vec3& size, bool kinematic = false) {
+        GameObject* box = scene.CreateGameObject("Box");
+        box->transform().SetPosition(position);
+        box->AddComponent<BoxCollider>(glm::vec3(0.0f), size);
+        if (kinematic) box->AddComponent<Rigidbody>()->isKinematic = true;
+        return box;
+    }
+
+    void MakeLane() {
+        MakeBox({0.0f, -0.5f, -100.0f}, {20.0f, 1.0f, 400.0f});
+        MakeBox({0.0f, 1.5f, WALL_Z}, {10.0f, 3.0f, 1.0f});
+    }
+
+    GameObject* MakeUnit(float x, float z, RigidbodyConstraints constraints = RigidbodyConstraints::FreezePositionY) {
+        GameObject* unit = scene.CreateGameObject("Unit");
+        unit->transform().SetPosition({x, RADIUS, z});
+        unit->AddComponent<SphereCollider>(glm::vec3(0.0f), RADIUS);
+        unit->AddComponent<Rigidbody>()->constraints = constraints;
+        units.push_back(unit);
+        return unit;
+    }
+
+    // Game code walks every unit forward, then physics resolves.
+    void Walk(int frames, float step) {
+        for (int f = 0; f < frames; ++f) {
+            for (GameObject* u : units) u->transform().SetPosition(u->transform().Position() + glm::vec3(0, 0, step));
+            Physics::Step();
+        }
+    }
+
+    float MaxZ() const {
+        float z = -std::numeric_limits<float>::infinity();
+        for (GameObject* u : units) z = std::max(z, u->transform().Position().z);
+        return z;
+    }
+
+    float MinPairwiseDistance() const {
+        float best = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            for (std::size_t j = i + 1; j < units.size(); ++j) {
+                const glm::vec3 a = units[i]->transform().Position();
+                best = std::min(best, glm::distance(a, units[j]->transform().Position()));
+            }
+        }
+        return best;
+    }
+};
+
+TEST_F(PushResolution, TwoHundredUnitsQueueBehindTheWallOneDiameterApart) {
+    MakeLane();
+    for (int i = 0; i < 200; ++i) MakeUnit(0.0f, WALL_FACE - 1.5f - static_cast<float>(i) * 1.3f);
+    Walk(1500, 0.05f);
+
+    EXPECT_LE(MaxZ(), FRONT_LIMIT);
+    std::vector<float> z;
+    for (GameObject* u : units) z.push_back(u->transform().Position().z);
+    std::sort(z.begin(), z.end());
+    for (std::size_t i = 1; i < z.size(); ++i) ASSERT_NEAR(z[i] - z[i - 1], 2 * RADIUS, 1e-3f) << "gap " << i;
+    EXPECT_NEAR(z.front(), WALL_FACE - RADIUS - 199 * 2 * RADIUS, 0.05f) << "the whole line is pressed";
+    for (GameObject* u : units) ASSERT_FLOAT_EQ(u->transform().Position().y, RADIUS);
+}
+
+TEST_F(PushResolution, ACrowdAcrossTheLaneNeverHeapsOrPassesTheWall) {
+    MakeLane();
+    MakeBox({-4.0f, 1.5f, -100.0f}, {1.0f, 3.0f, 400.0f});
+    MakeBox({4.0f, 1.5f, -100.0f}, {1.0f, 3.0f, 400.0f});
+    Random::InitState(7);
+    for (int i = 0; i < 200; ++i) MakeUnit(Random::Range(-3.0f, 3.0f), WALL_FACE - 1.0f - static_cast<float>(i) * 0.4f);
+    for (int round = 0; round < 20; ++round) {
+        Walk(50, 0.05f);
+        ASSERT_LE(MaxZ(), FRONT_LIMIT) << "round " << round;
+    }
+    EXPECT_GT(MinPairwiseDistance(), 2 * RADIUS * 0.9f);
+    for (GameObject* u : units) ASSERT_LE(std::abs(u->transform().Position().x), 3.0f + 1e-4f);
+}
+
+TEST_F(PushResolution, AnAdvancingKinematicWallDrivesTheQueueBack) {
+    GameObject* wall = MakeBox({0.0f, 1.5f, WALL_Z}, {10.0f, 3.0f, 1.0f}, true);
+    for (int i = 0; i < 50; ++i) MakeUnit(0.0f, WALL_FACE - 1.0f - static_cast<float>(i) * 1.2f);
+    for (int f = 0; f < 400; ++f) {
+        wall->transform().SetPosition(wall->transform().Position() - glm::vec3(0, 0, 0.03f));
+        Walk(1, 0.05f);
+        ASSERT_LE(MaxZ(), wall->transform().Position().z - 0.5f - RADIUS + 1e-4f) << "frame " << f;
+    }
+    EXPECT_GT(MinPairwiseDistance(), 2 * RADIUS - 1e-3f);
+}
+
+struct SplitCase {
+    RigidbodyConstraints a;
+    RigidbodyConstraints b;
+    float expectedA;
+    float expectedB;
+};
+
+class PushSplit : public PushResolution, public ::testing::WithParamInterface<SplitCase> {};
+
+TEST_P(PushSplit, OverlapIsSharedUnlessOneBodyIsFrozenOnThatAxis) {
+    GameObject* a = MakeUnit(0.0f, 0.0f, GetParam().a);
+    GameObject* b = MakeUnit(0.0f, 0.6f, GetParam().b);
+    Physics::Step();
+    EXPECT_NEAR(a->transform().Position().z, GetParam().expectedA, 1e-5f);
+    EXPECT_NEAR(b->transform().Position().z, GetParam().expectedB, 1e-5f);
+}
+
+constexpr auto FREE = RigidbodyConstraints::None;
+constexpr auto FROZEN_Z = RigidbodyConstraints::FreezePositionZ;
+
+INSTANTIATE_TEST_SUITE_P(Constraints, PushSplit,
+                         ::testing::Values(SplitCase{FREE, FREE, -0.2f, 0.8f}, SplitCase{FROZEN_Z, FREE, 0.0f, 1.0f},
+                                           SplitCase{FROZEN_Z, FROZEN_Z, 0.0f, 0.6f}));
+
+TEST_F(PushResolution, KinematicAndStaticCollidersNeverGiveWay) {
+    GameObject* post = MakeBox({0.0f, RADIUS, 0.0f}, glm::vec3(1.0f), true);
+    GameObject* unit = MakeUnit(0.0f, 0.7f);
+    Physics::Step();
+    EXPECT_FLOAT_EQ(post->transform().Position().z, 0.0f);
+    EXPECT_NEAR(unit->transform().Position().z, 1.0f, 1e-5f);
+}
+
+}  // namespace
