@@ -9,6 +9,7 @@
 #include "installers/AppInstaller.h"
 #include "installers/LoadedAppConfig.h"
 #include "report/GameReport.h"
+#include "services/Unit/IUnitService.h"
 #include "cheat-console/CheatConsole.h"
 #include "vosk/engine/Backend.h"
 #include "vosk/engine/Files.h"
@@ -76,6 +77,8 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
     Engine::Random::InitState(_options.seed);
     if (backend.IsHeadless()) Engine::Screen::SetSize(_options.width, _options.height);
 
+    // The wall's finish lines and the gates are trigger volumes.
+    Engine::Physics::Install();
     Engine::FrameLoop::SetInputHook([this] {
         if (_pendingRelease) Engine::Input::Release(*std::exchange(_pendingRelease, std::nullopt));
         if (_scenario) _scenario->ApplyDue(Engine::Time::UnscaledTime());
@@ -88,6 +91,8 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
 void Game::BuildStartScene() {
     _scene = std::make_unique<Engine::Scene>();
     _installer = Content::BuildStartScene(*_scene, _appConfig);
+    // As the start button will: one fight, begun once the start scene stands.
+    if (_options.fight) _installer->UnitService()->StartFight();
 }
 
 bool Game::RunFrame() {

@@ -10,20 +10,25 @@
 #include "services/Arenas/ArenaService.h"
 #include "services/Arenas/MockArenaService.h"
 #include "services/Audio/MockAudioService.h"
+#include "services/Camera/CameraService.h"
 #include "services/Camera/MockCameraService.h"
 #include "services/Cards/CardService.h"
 #include "services/Cards/MockCardService.h"
 #include "services/Currencies/CurrencyService.h"
 #include "services/Currencies/MockCurrencyService.h"
 #include "services/EnemyAI/MockEnemyAiService.h"
+#include "services/GameTimer/GameTimerService.h"
 #include "services/GameTimer/MockGameTimerService.h"
 #include "services/Gates/MockGateService.h"
+#include "services/Input/InputService.h"
 #include "services/Input/MockInputService.h"
 #include "services/Magic/MockMagicService.h"
+#include "services/Map/MapService.h"
 #include "services/Map/MockMapService.h"
 #include "services/Tutorials/MockTutorialService.h"
 #include "services/UI/MockHUDUIService.h"
 #include "services/Unit/MockUnitService.h"
+#include "services/Unit/UnitService.h"
 #include "services/User/MockUserService.h"
 #include "services/User/UserService.h"
 #include "services/Vfx/MockVfxService.h"
@@ -90,18 +95,18 @@ void AppInstaller::ConstructServices() {
     std::vector<IVoskService*> services(SERVICE_COUNT);
     services[0] = _arenaService = Make<Services::Runtime::ArenaService>();
     services[1] = _audioService;
-    services[2] = _cameraService;
+    services[2] = _cameraService = Make<Services::Runtime::CameraService>();
     services[3] = _cardService = Make<Services::Runtime::CardService>();
     services[4] = _currencyService = Make<Services::Runtime::CurrencyService>();
     services[5] = _enemyAiService;
-    services[6] = _gameTimerService;
+    services[6] = _gameTimerService = Make<Services::Runtime::GameTimerService>();
     services[7] = _gateService;
     services[8] = _hudUIService;
-    services[9] = _inputService;
+    services[9] = _inputService = Make<Services::Runtime::InputService>();
     services[10] = _magicService;
-    services[11] = _mapService;
+    services[11] = _mapService = Make<Services::Runtime::MapService>();
     services[12] = _tutorialService;
-    services[13] = _unitService;
+    services[13] = _unitService = Make<Services::Runtime::UnitService>();
     services[14] = _userService = Make<Services::Runtime::UserService>();
     services[15] = _vfxService;
     _services = std::move(services);

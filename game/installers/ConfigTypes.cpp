@@ -1,6 +1,13 @@
 #include "installers/ConfigTypes.h"
 
 #include "core/Config/ConfigDatabase.h"
+#include "features/Gates/GridCellSettings.h"
+#include "features/Map/HighlightedGroundViewSettings.h"
+#include "features/Map/MapLayout.h"
+#include "features/Map/MapModel.h"
+#include "features/Map/MapSettings.h"
+#include "features/Map/MapViewSettings.h"
+#include "features/Map/WallViewSettings.h"
 #include "features/Arenas/ArenaModel.h"
 #include "features/EnemyAI/FasterFlowRegenerationEnemyAiReaction.h"
 #include "features/EnemyAI/FasterSpawnRateEnemyAiReaction.h"
@@ -15,6 +22,13 @@
 #include "features/Magic/Effects/SniperShotMagicEffect.h"
 #include "features/Magic/Effects/TornadoMagicEffect.h"
 #include "features/Magic/MagicModel.h"
+#include "features/Unit/CannonLook.h"
+#include "features/Unit/UnitLook.h"
+#include "features/Unit/UnitModel.h"
+#include "features/Unit/UnitSettings.h"
+#include "features/Unit/UnitSpawnerSettings.h"
+#include "features/Unit/UnitSpawnerViewSettings.h"
+#include "features/Unit/UnitViewSettings.h"
 #include "features/UserService/UserModel.h"
 #include "installers/AppConfig.h"
 #include "services/Arenas/ArenaServiceSettings.h"
@@ -54,6 +68,20 @@ void RegisterConfigTypes(Core::Runtime::ConfigDatabase& database) {
     database.RegisterType<Services::Runtime::UnitServiceSettings>("UnitServiceSettings");
     database.RegisterType<Services::Runtime::UserServiceSettings>("UserServiceSettings");
     database.RegisterType<Services::Runtime::VfxServiceSettings>("VfxServiceSettings");
+    database.RegisterType<Maps::Runtime::MapModel>("MapModel");
+    database.RegisterType<Maps::Runtime::MapLayout>("MapLayout");
+    database.RegisterType<Maps::Runtime::MapSettings>("MapSettings");
+    database.RegisterType<Maps::Runtime::MapViewSettings>("MapViewSettings");
+    database.RegisterType<Maps::Runtime::WallViewSettings>("WallViewSettings");
+    database.RegisterType<Maps::Runtime::HighlightedGroundViewSettings>("HighlightedGroundViewSettings");
+    database.RegisterType<Gates::Runtime::GridCellSettings>("GridCellSettings");
+    database.RegisterType<Units::Runtime::UnitModel>("UnitModel");
+    database.RegisterType<Units::Runtime::UnitSettings>("UnitSettings");
+    database.RegisterType<Units::Runtime::UnitViewSettings>("UnitViewSettings");
+    database.RegisterType<Units::Runtime::UnitSpawnerSettings>("UnitSpawnerSettings");
+    database.RegisterType<Units::Runtime::UnitSpawnerViewSettings>("UnitSpawnerViewSettings");
+    database.RegisterType<Units::Runtime::UnitLook>("UnitLook");
+    database.RegisterType<Units::Runtime::CannonLook>("CannonLook");
     database.RegisterType<Arenas::Runtime::ArenaModel>("ArenaModel");
     database.RegisterType<Gates::Runtime::GateModel>("GateModel");
     database.RegisterType<Magic::Runtime::MagicModel>("MagicModel");

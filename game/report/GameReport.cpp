@@ -14,6 +14,8 @@
 #include "installers/AppInstaller.h"
 #include "report/ProgressionReport.h"
 #include "report/UIReport.h"
+#include "report/UnitReport.h"
+#include "report/WallReport.h"
 #include "services/ServiceRoster.h"
 #include "vosk/engine/Analytics.h"
 #include "vosk/engine/Input.h"
@@ -68,6 +70,8 @@ Json BuildGameReport(const App::Game& game) {
     report["services"] = Services(game.Installer());
     report["timers"] = {{"pooled", Core::Runtime::VoskRoutineRunner::PooledCount()},
                         {"running", Core::Runtime::VoskRoutineRunner::RunningCount()}};
+    report["fights"] = Fights(game.Installer());
+    report["units"] = Units(game.Installer());
     report["log"] = LogLines();
     report["analytics"] = Engine::Analytics::Events();
     const auto* console = CheatConsole::Runtime::CheatConsole::View();
@@ -84,6 +88,7 @@ Json BuildGameReport(const App::Game& game) {
     report["arena"] = ProgressionReport::Arena(game.Installer());
     report["cards"] = ProgressionReport::Cards(game.Installer());
     report["flow"] = ProgressionReport::Flow(game.Installer());
+    report["wall"] = WallSection();
     report["ui"] = BuildUIReport();
     return report;
 }

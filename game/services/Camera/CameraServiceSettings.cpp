@@ -4,6 +4,10 @@
 
 namespace Vosk::Services::Runtime {
 
-void CameraServiceSettings::Read(Core::Runtime::RecordReader& /*reader*/) {}
+void CameraServiceSettings::Read(Core::Runtime::RecordReader& reader) {
+    reader.Field("_rotationSpeed", _rotationSpeed);
+    reader.Field("_cameraShakeDuration", _cameraShakeDuration);
+    reader.Field("_cameraShakeMagnitude", _cameraShakeMagnitude);
+}
 
 }  // namespace Vosk::Services::Runtime

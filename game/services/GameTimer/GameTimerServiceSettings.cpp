@@ -4,6 +4,11 @@
 
 namespace Vosk::Services::Runtime {
 
-void GameTimerServiceSettings::Read(Core::Runtime::RecordReader& /*reader*/) {}
+void GameTimerServiceSettings::Read(Core::Runtime::RecordReader& reader) {
+    reader.Field("_gameOvertimeStart", _gameOvertimeStart);
+    reader.Field("_gameTotalTime", _gameTotalTime);
+    reader.Field("_playerOvertimeMultiplier", _playerOvertimeMultiplier);
+    reader.Field("_enemyOvertimeMultiplier", _enemyOvertimeMultiplier);
+}
 
 }  // namespace Vosk::Services::Runtime

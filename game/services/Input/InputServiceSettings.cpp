@@ -4,6 +4,9 @@
 
 namespace Vosk::Services::Runtime {
 
-void InputServiceSettings::Read(Core::Runtime::RecordReader& /*reader*/) {}
+void InputServiceSettings::Read(Core::Runtime::RecordReader& reader) {
+    reader.Field("_maxClickDuration", _maxClickDuration);
+    reader.Field("_maxClickSqrMagnitude", _maxClickSqrMagnitude);
+}
 
 }  // namespace Vosk::Services::Runtime

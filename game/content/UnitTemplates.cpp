@@ -1,0 +1,161 @@
+#include "content/UnitTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "core/Components/AnimatorPlayerUIView.h"
+#include "core/Components/SliderUIView.h"
+#include "features/Unit/CannonLook.h"
+#include "features/Unit/UnitLook.h"
+#include "features/Unit/UnitSpawnerView.h"
+#include "features/Unit/UnitView.h"
+#include "vosk/engine/BoxCollider.h"
+#include "vosk/engine/GameObject.h"
+#include "vosk/engine/Material.h"
+#include "vosk/engine/MeshRenderer.h"
+#include "vosk/engine/Physics.h"
+#include "vosk/engine/Rigidbody.h"
+#include "vosk/engine/Scene.h"
+#include "vosk/engine/SphereCollider.h"
+#include "vosk/engine/Templates.h"
+#include "vosk/engine/Texture.h"
+
+namespace Vosk::Content::Runtime {
+
+using namespace Vosk::Engine;
+using Units::Runtime::CannonLook;
+using Units::Runtime::UnitLook;
+
+namespace {
+
+// Textures and materials shared by every view of one look; views take their
+// own material instances on first use.
+struct UnitLookAssets {
+    std::unique_ptr<Texture> teamTexture;
+    std::unique_ptr<Texture> whiteTexture;
+    std::shared_ptr<Material> bodyMaterial;
+    std::shared_ptr<Material> outlineMaterial;
+};
+
+std::vector<std::unique_ptr<UnitLookAssets>>& AssetStore() {
+    static std::vector<std::unique_ptr<UnitLookAssets>> store;
+    return store;
+}
+
+glm::u8vec4 ToBytes(const glm::vec4& colour) {
+    return glm::u8vec4(glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+const UnitLookAssets& MakeAssets(const UnitLook& look) {
+    auto assets = std::make_unique<UnitLookAssets>();
+    assets->teamTexture = std::make_unique<Texture>(2, 2, ToBytes(look.TeamColor()), look.Template() + "_Team");
+    assets->whiteTexture = std::make_unique<Texture>(2, 2, glm::u8vec4(255), look.Template() + "_White");
+    assets->bodyMaterial = std::make_shared<Material>("Lit", look.Template() + "_Body");
+    assets->bodyMaterial->SetMainTexture(assets->teamTexture.get());
+    assets->outlineMaterial = std::make_shared<Material>("Outline", look.Template() + "_Outline");
+    assets->outlineMaterial->SetColor("_Color", look.OutlineColor());
+    assets->outlineMaterial->SetFloat("_OutlineWidth", look.OutlineWidth());
+    AssetStore().push_back(std::move(assets));
+    return *AssetStore().back();
+}
+
+GameObject* Child(Scene& scene, const std::string& name, GameObject* parent, const glm::vec3& localPosition) {
+    GameObject* object = scene.CreateGameObject(name, &parent->transform());
+    object->transform().SetLocalPosition(localPosition);
+    return object;
+}
+
+MeshRenderer* AddMesh(GameObject* object, MeshKind mesh, const glm::vec3& scale, std::shared_ptr<Material> material) {
+    object->transform().SetLocalScale(scale);
+    return object->AddComponent<MeshRenderer>(mesh, std::move(material));
+}
+
+std::shared_ptr<Material> Colored(const glm::vec4& colour) {
+    auto material = std::make_shared<Material>("Lit");
+    material->SetMainColor(colour);
+    return material;
+}
+
+// The root stands on the ground; the capsule body sits on it with the head's
+// pivot above, so growing the head keeps it on the shoulders.
+GameObject* BuildUnit(Scene& scene, const UnitLook& look, const UnitLookAssets& assets) {
+    GameObject* root = scene.CreateGameObject(look.Template());
+    root->transform().SetLocalScale(glm::vec3(look.Scale()));
+    const glm::vec3 bodySize = look.BodySize();
+    MeshRenderer* body = AddMesh(Child(scene, "Body", root, {0.0f, bodySize.y, 0.0f}), MeshKind::Capsule, bodySize,
+                                 assets.bodyMaterial);
+    GameObject* headPivot = Child(scene, "Head", root, {0.0f, look.HeadHeight(), 0.0f});
+    MeshRenderer* head = AddMesh(Child(scene, "HeadMesh", headPivot, glm::vec3(0.0f)), MeshKind::Sphere,
+                                 glm::vec3(look.HeadSize()), assets.bodyMaterial);
+
+    const float localRadius = look.BodyRadius() / look.Scale();
+    auto* collider = root->AddComponent<SphereCollider>(glm::vec3(0.0f, localRadius, 0.0f), localRadius);
+    root->AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezePositionY;
+    root->SetLayerRecursively(UNIT_LAYER);
+
+    Units::Runtime::UnitView::Parts parts;
+    parts.headTransform = &headPivot->transform();
+    parts.renderers = {body, head};
+    parts.defaultTexture = assets.teamTexture.get();
+    parts.whiteTexture = assets.whiteTexture.get();
+    parts.finalColor = look.FinalColor();
+    parts.outlineMaterial = assets.outlineMaterial;
+    parts.bodyCollider = collider;
+    parts.bodyRadius = look.BodyRadius();
+    root->AddComponent<Units::Runtime::UnitView>()->SetParts(std::move(parts));
+    return root;
+}
+
+Core::Runtime::SliderUIView* BuildGrandeSlider(Scene& scene, GameObject* root, const CannonLook& look) {
+    const glm::vec2 size = look.SliderSize();
+    GameObject* slider = Child(scene, "GrandeSlider", root, look.SliderOffset());
+    AddMesh(Child(scene, "Back", slider, glm::vec3(0.0f)), MeshKind::Box, {size.x, size.y, 0.04f},
+            Colored(look.SliderBackColor()));
+    // The fill grows from the bar's left end: its pivot sits there, the mesh to its right.
+    GameObject* pivot = Child(scene, "FillPivot", slider, {-size.x * 0.5f, 0.0f, -0.03f});
+    pivot->transform().SetLocalScale({size.x, 1.0f, 1.0f});
+    AddMesh(Child(scene, "Fill", pivot, {0.5f, 0.0f, 0.0f}), MeshKind::Box, {1.0f, size.y * 0.8f, 0.04f},
+            Colored(look.SliderFillColor()));
+    auto* view = slider->AddComponent<Core::Runtime::SliderUIView>();
+    view->SetFill(&pivot->transform());
+    return view;
+}
+
+GameObject* BuildCannon(Scene& scene, const CannonLook& look) {
+    GameObject* root = scene.CreateGameObject(look.Template());
+    const glm::vec3 baseSize = look.BaseSize();
+    AddMesh(Child(scene, "Base", root, {0.0f, baseSize.y * 0.5f, 0.0f}), MeshKind::Box, baseSize,
+            Colored(look.BaseColor()));
+    GameObject* barrel = Child(scene, "Barrel", root, look.BarrelOffset());
+    AddMesh(barrel, MeshKind::Box, look.BarrelSize(), Colored(look.BarrelColor()));
+    GameObject* spawnPoint = Child(scene, "SpawnPoint", root, look.SpawnPointOffset());
+
+    const glm::vec3 colliderSize = look.ColliderSize();
+    root->AddComponent<BoxCollider>(glm::vec3(0.0f, colliderSize.y * 0.5f, 0.0f), colliderSize);
+    root->AddComponent<Rigidbody>()->isKinematic = true;
+    root->SetLayerRecursively(CANNON_LAYER);
+
+    auto* player = barrel->AddComponent<Core::Runtime::AnimatorPlayerUIView>();
+    Units::Runtime::UnitSpawnerView::Parts parts;
+    parts.spawnPoint = &spawnPoint->transform();
+    parts.sliderUI = BuildGrandeSlider(scene, root, look);
+    parts.animatorPlayer = player;
+    parts.animationDuration = look.AnimationDuration();
+    root->AddComponent<Units::Runtime::UnitSpawnerView>()->SetParts(parts);
+    return root;
+}
+
+}  // namespace
+
+void RegisterUnitTemplates(const std::vector<UnitLook*>& unitLooks, const std::vector<CannonLook*>& cannonLooks) {
+    Physics::IgnoreLayerCollision(UNIT_LAYER, CANNON_LAYER);
+    for (const UnitLook* look : unitLooks) {
+        const UnitLookAssets* assets = &MakeAssets(*look);
+        Templates::Register(look->Template(), [look, assets](Scene& scene) { return BuildUnit(scene, *look, *assets); });
+    }
+    for (const CannonLook* look : cannonLooks) {
+        Templates::Register(look->Template(), [look](Scene& scene) { return BuildCannon(scene, *look); });
+    }
+}
+
+}  // namespace Vosk::Content::Runtime

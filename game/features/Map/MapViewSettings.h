@@ -1,0 +1,17 @@
+#pragma once
+#include "core/Config/ConfigRecord.h"
+
+namespace Vosk::Maps::Runtime {
+
+// Asset "CFG_MapViewSettings"; a placeholder the designers keep for later map view tuning.
+class MapViewSettings : public Core::Runtime::ConfigRecord {
+public:
+    void Read(Core::Runtime::RecordReader& reader) override;
+
+    float Test() const { return _test; }
+
+private:
+    float _test = 0.0f;
+};
+
+}  // namespace Vosk::Maps::Runtime

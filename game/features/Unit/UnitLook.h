@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "core/Config/ConfigRecord.h"
+
+namespace Vosk::Units::Runtime {
+
+// How the unit view template of one tier and side is built: a body, a head
+// that grows as health runs out, the team colour and the look of a unit that
+// has blinked its last. Asset "CFG_UnitLook_xy".
+class UnitLook : public Core::Runtime::ConfigRecord {
+public:
+    const std::string& Template() const { return _template; }
+    float Scale() const { return _scale; }
+    glm::vec4 TeamColor() const { return _teamColor; }
+    glm::vec4 FinalColor() const { return _finalColor; }
+    glm::vec3 BodySize() const { return _bodySize; }
+    float HeadSize() const { return _headSize; }
+    float HeadHeight() const { return _headHeight; }
+    // Of the physics body in the world; the same for every unit keeps queues within reach.
+    float BodyRadius() const { return _bodyRadius; }
+    glm::vec4 OutlineColor() const { return _outlineColor; }
+    float OutlineWidth() const { return _outlineWidth; }
+    // Seconds of the running and pushing loops of the animator.
+    float RunClipLength() const { return _runClipLength; }
+    float PushClipLength() const { return _pushClipLength; }
+
+    void Read(Core::Runtime::RecordReader& reader) override;
+
+private:
+    std::string _template;
+    float _scale = 1.0f;
+    glm::vec4 _teamColor{1.0f};
+    glm::vec4 _finalColor{0.3f, 0.3f, 0.3f, 1.0f};
+    glm::vec3 _bodySize{0.7f, 0.4f, 0.7f};
+    float _headSize = 0.45f;
+    float _headHeight = 1.0f;
+    float _bodyRadius = 0.5f;
+    glm::vec4 _outlineColor{1.0f, 0.85f, 0.2f, 1.0f};
+    float _outlineWidth = 0.06f;
+    float _runClipLength = 0.5f;
+    float _pushClipLength = 0.6f;
+};
+
+}  // namespace Vosk::Units::Runtime

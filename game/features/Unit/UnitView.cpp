@@ -1,0 +1,199 @@
+#include "features/Unit/UnitView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "core/Helpers/RingQueue.h"
+#include "core/VoskRoutines/VoskRoutineRunner.h"
+#include "features/Unit/UnitViewSettings.h"
+#include "vosk/engine/GameObject.h"
+#include "vosk/engine/Material.h"
+#include "vosk/engine/Renderer.h"
+#include "vosk/engine/Scene.h"
+#include "vosk/engine/SphereCollider.h"
+#include "vosk/engine/Templates.h"
+#include "vosk/engine/Time.h"
+
+namespace Vosk::Units::Runtime {
+namespace {
+
+using ViewQueue = Core::Runtime::RingQueue<UnitView*>;
+
+struct ViewPools {
+    std::unordered_map<std::string, ViewQueue> byTemplate;
+    Engine::Ref<Engine::GameObject> parent;
+};
+
+ViewPools& Pools() {
+    static ViewPools pools;
+    return pools;
+}
+
+const glm::vec4 WHITE{1.0f};
+
+// A pooled view whose object went with its scene cannot be reused.
+UnitView* TakeLiveView(ViewQueue& queue) {
+    while (!queue.Empty()) {
+        UnitView* view = queue.Dequeue();
+        if (view->IsAlive()) return view;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+UnitViewSettings* UnitView::_settings = nullptr;
+
+void UnitView::InitStatic(UnitViewSettings* settings) {
+    _settings = settings;
+    Pools().parent = Engine::Scene::Current().CreateGameObject("Units");
+}
+
+UnitView* UnitView::Create(const std::string& templateName, glm::vec3 position, glm::quat rotation,
+                           Runtime::Unit* unit) {
+    auto& pools = Pools().byTemplate;
+    if (auto found = pools.find(templateName); found != pools.end()) {
+        if (UnitView* view = TakeLiveView(found->second)) {
+            view->transform().SetPosition(position);
+            view->transform().SetRotation(rotation);
+            view->_numberOfPassedHealthGates = 0;
+            view->Init(templateName, unit);
+            return view;
+        }
+    }
+    Engine::GameObject* object = Engine::Templates::Instantiate(templateName, position, rotation, Parent());
+    UnitView* view = object ? object->GetComponent<UnitView>() : nullptr;
+    if (!view) return nullptr;
+    view->Init(templateName, unit);
+    return view;
+}
+
+std::size_t UnitView::PoolCount(const std::string& templateName) {
+    const auto& pools = Pools().byTemplate;
+    const auto found = pools.find(templateName);
+    return found == pools.end() ? 0 : found->second.Count();
+}
+
+std::size_t UnitView::PoolCount() {
+    std::size_t count = 0;
+    for (const auto& [name, queue] : Pools().byTemplate) count += queue.Count();
+    return count;
+}
+
+Engine::Transform* UnitView::Parent() {
+    Engine::GameObject* parent = Pools().parent.Get();
+    return parent ? &parent->transform() : nullptr;
+}
+
+void UnitView::SetParts(Parts parts) {
+    _parts = std::move(parts);
+}
+
+void UnitView::Init(const std::string& templateName, Runtime::Unit* unit) {
+    if (_initialScale == glm::vec3(0.0f)) {
+        _initialScale = transform().LocalScale();
+        KeepBodySize();
+    } else {
+        UpdateScale();
+    }
+    _template = templateName;
+    _unit = unit;
+    SetRunningAnimation(false);
+    SetPushingAnimation(false);
+    for (Engine::Renderer* renderer : _parts.renderers) {
+        const std::shared_ptr<Engine::Material>& own = renderer->material();
+        if (!own) continue;
+        own->SetMainTexture(_parts.defaultTexture);
+        own->SetMainColor(WHITE);
+        // Only a list that still carries an outline is rebuilt, so a plain reuse allocates nothing.
+        if (renderer->sharedMaterials().size() != 1) renderer->SetSharedMaterials({own});
+    }
+    Show();
+}
+
+void UnitView::SetRunningAnimation(bool value) { _isRunning = value; }
+
+void UnitView::SetPushingAnimation(bool value) { _isPushing = value; }
+
+void UnitView::LerpHeadScale(float t) {
+    if (!_parts.headTransform) return;
+    const float initial = _settings->InitialHeadScale();
+    const float s = initial + std::clamp(t, 0.0f, 1.0f) * (_settings->FinalHeadScale() - initial);
+    _parts.headTransform->SetLocalScale(glm::vec3(s));
+}
+
+void UnitView::Blink() {
+    if (_flashTimer) return;
+    // The timer holds only `this`: a view is never freed in play, and one that
+    // goes with its scene stops its timer first (OnDestroy).
+    _flashTimer = Core::Runtime::VoskRoutineRunner::Run(
+        this, _settings->BlinkDuration(),
+        [this](float) {
+            SetMainTextures(Engine::Time::FrameCount() % 2 == 0 ? _parts.whiteTexture : _parts.defaultTexture);
+        },
+        [this] {
+            _flashTimer = nullptr;
+            ShowFinalLook();
+        });
+}
+
+void UnitView::ShowPowerUpOutline() {
+    for (Engine::Renderer* renderer : _parts.renderers) {
+        const auto& materials = renderer->sharedMaterials();
+        if (materials.empty()) continue;
+        renderer->SetSharedMaterials({materials.front(), _parts.outlineMaterial});
+    }
+}
+
+void UnitView::HandlePassedHealthGate() {
+    ++_numberOfPassedHealthGates;
+    UpdateScale();
+}
+
+void UnitView::UpdateScale() {
+    const float growth = std::pow(_settings->HealthGateScaleMultiplier(), static_cast<float>(_numberOfPassedHealthGates));
+    transform().SetLocalScale(_initialScale * growth);
+    KeepBodySize();
+}
+
+void UnitView::Destroy() {
+    if (_flashTimer) {
+        _flashTimer->Stop(this);
+        _flashTimer = nullptr;
+    }
+    Pools().byTemplate[_template].Enqueue(this);
+    Hide();
+}
+
+void UnitView::OnDestroy() {
+    if (_flashTimer) _flashTimer->Stop(this);
+    _flashTimer = nullptr;
+}
+
+void UnitView::SetMainTextures(const Engine::Texture* texture) {
+    for (Engine::Renderer* renderer : _parts.renderers) {
+        if (const auto& own = renderer->material()) own->SetMainTexture(texture);
+    }
+}
+
+void UnitView::ShowFinalLook() {
+    for (Engine::Renderer* renderer : _parts.renderers) {
+        const auto& own = renderer->material();
+        if (!own) continue;
+        own->SetMainTexture(_parts.whiteTexture);
+        own->SetMainColor(_parts.finalColor);
+    }
+}
+
+// The physics body keeps its authored size however much the view grows, so
+// neighbours in a queue stay within reach of each other and a grown unit
+// still touches the wall.
+void UnitView::KeepBodySize() {
+    if (!_parts.bodyCollider) return;
+    const glm::vec3 scale = _parts.bodyCollider->transform().LossyScale();
+    const float largest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    if (largest > 0.0f) _parts.bodyCollider->radius = _parts.bodyRadius / largest;
+}
+
+}  // namespace Vosk::Units::Runtime

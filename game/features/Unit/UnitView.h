@@ -1,0 +1,99 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/Components/View.h"
+
+namespace Vosk::Engine {
+class Animator;
+class Material;
+class Renderer;
+class SphereCollider;
+class Texture;
+class Transform;
+}  // namespace Vosk::Engine
+
+namespace Vosk::Core::Runtime {
+class VoskTimer;
+}
+
+namespace Vosk::Units::Runtime {
+
+class Unit;
+class UnitViewSettings;
+
+// What a unit looks like: body and head, the blink of a badly hurt unit, the
+// power-up outline and the growth from health gates. Views are pooled per
+// template, so a view is only ever reused for a unit of the same look.
+class UnitView : public Core::Runtime::View {
+public:
+    // The parts a template builder wires into the view.
+    struct Parts {
+        Engine::Transform* headTransform = nullptr;
+        Engine::Animator* animator = nullptr;
+        std::vector<Engine::Renderer*> renderers;
+        const Engine::Texture* defaultTexture = nullptr;
+        const Engine::Texture* whiteTexture = nullptr;
+        glm::vec4 finalColor{1.0f};
+        std::shared_ptr<Engine::Material> outlineMaterial;
+        // The body the physics step keeps apart from the wall and from other units,
+        // and its radius in the world, which growth does not change.
+        Engine::SphereCollider* bodyCollider = nullptr;
+        float bodyRadius = 0.5f;
+    };
+
+    // Creates the "Units" container that parents every unit view.
+    static void InitStatic(UnitViewSettings* settings);
+    // The oldest free view of `templateName`, or a new one made from it.
+    static UnitView* Create(const std::string& templateName, glm::vec3 position, glm::quat rotation,
+                            Runtime::Unit* unit);
+    // Free views of one template, and of all templates together.
+    static std::size_t PoolCount(const std::string& templateName);
+    static std::size_t PoolCount();
+    static Engine::Transform* Parent();
+
+    void SetParts(Parts parts);
+
+    void Init(const std::string& templateName, Runtime::Unit* unit);
+    void SetRunningAnimation(bool value);
+    void SetPushingAnimation(bool value);
+    void LerpHeadScale(float t);
+    void Blink();
+    void ShowPowerUpOutline();
+    void HandlePassedHealthGate();
+    void UpdateScale();
+    // Back to the pool of its template, hidden.
+    void Destroy();
+
+    Runtime::Unit* Unit() const { return _unit; }
+    const std::string& Template() const { return _template; }
+    int NumberOfPassedHealthGates() const { return _numberOfPassedHealthGates; }
+    bool IsBlinking() const { return _flashTimer != nullptr; }
+    bool IsRunning() const { return _isRunning; }
+    bool IsPushing() const { return _isPushing; }
+    const Parts& GetParts() const { return _parts; }
+
+    void OnDestroy() override;
+
+private:
+    void SetMainTextures(const Engine::Texture* texture);
+    void ShowFinalLook();
+    void KeepBodySize();
+
+    static UnitViewSettings* _settings;
+
+    Parts _parts;
+    Core::Runtime::VoskTimer* _flashTimer = nullptr;
+    std::string _template;
+    int _numberOfPassedHealthGates = 0;
+    glm::vec3 _initialScale{0.0f};
+    Runtime::Unit* _unit = nullptr;
+    bool _isRunning = false;
+    bool _isPushing = false;
+};
+
+}  // namespace Vosk::Units::Runtime

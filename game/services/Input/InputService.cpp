@@ -1,0 +1,63 @@
+#include "services/Input/InputService.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "core/DependencyInjection/TickService.h"
+#include "vosk/engine/GameObject.h"
+#include "vosk/engine/Input.h"
+#include "vosk/engine/Time.h"
+
+namespace Vosk::Services::Runtime {
+
+using Engine::Input;
+
+namespace {
+InputService::UIRaycaster& Raycaster() {
+    static InputService::UIRaycaster raycaster;
+    return raycaster;
+}
+// Reused between calls so asking every frame allocates nothing once it has grown.
+std::vector<Engine::GameObject*>& Hits() {
+    static std::vector<Engine::GameObject*> hits;
+    return hits;
+}
+}  // namespace
+
+void InputService::SetUIRaycaster(UIRaycaster raycaster) { Raycaster() = std::move(raycaster); }
+
+void InputService::DeclareInjectedFields(Core::Runtime::InjectedFields& f) { f.Value("_settings", _settings); }
+
+void InputService::Run() { Core::Runtime::TickService::RegisterTickable(this); }
+
+bool InputService::IsPointerOverUIObject(glm::vec2 mousePosition) {
+    if (!Raycaster()) return false;
+    std::vector<Engine::GameObject*>& hits = Hits();
+    hits.clear();
+    Raycaster()(mousePosition, hits);
+    return std::any_of(hits.begin(), hits.end(),
+                       [](const Engine::GameObject* hit) { return hit && hit->Layer() == UI_LAYER; });
+}
+
+void InputService::Tick(float, float) {
+    if (Input::GetMouseButtonDown(0)) {
+        _clickDownMousePosition = Input::MousePosition();
+        _clickDownTime = Engine::Time::TimeSinceStart();
+        _onClickDown(_clickDownMousePosition);
+    }
+    if (Input::GetMouseButton(0)) _onClickHold(Input::MousePosition());
+    if (Input::GetMouseButtonUp(0)) {
+        const glm::vec2 position = Input::MousePosition();
+        _onClickUp(position);
+        if (IsClick(position)) _onClick(position);
+    }
+}
+
+bool InputService::IsClick(glm::vec2 releasePosition) const {
+    const glm::vec2 moved = releasePosition - _clickDownMousePosition;
+    return Engine::Time::TimeSinceStart() - _clickDownTime < _settings->MaxClickDuration() &&
+           glm::dot(moved, moved) < _settings->MaxClickSqrMagnitude();
+}
+
+}  // namespace Vosk::Services::Runtime

@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "core/DependencyInjection/ITickable.h"
+#include "services/Input/IInputService.h"
+#include "services/Input/InputServiceSettings.h"
+
+namespace Vosk::Engine {
+class GameObject;
+}
+
+namespace Vosk::Services::Runtime {
+
+// Turns the primary pointer (mouse button or first finger) into press, hold, release and
+// click callbacks, and tells whether a screen point lies over the user interface.
+class InputService : public IInputService, public Core::Runtime::ITickable {
+public:
+    // The engine layer of user-interface objects.
+    static constexpr int UI_LAYER = 5;
+
+    // The interface event system's ray cast: every interface object under a screen point.
+    using UIRaycaster = std::function<void(glm::vec2 screenPosition, std::vector<Engine::GameObject*>& hits)>;
+    // Set once by whoever owns the interface event system; until then nothing is hit.
+    static void SetUIRaycaster(UIRaycaster raycaster);
+
+    void DeclareInjectedFields(Core::Runtime::InjectedFields& f) override;
+    void HandleDependenciesInjected() override {}
+
+    Engine::Event<glm::vec2>& OnClickDown() override { return _onClickDown; }
+    Engine::Event<glm::vec2>& OnClickHold() override { return _onClickHold; }
+    Engine::Event<glm::vec2>& OnClickUp() override { return _onClickUp; }
+    Engine::Event<glm::vec2>& OnClick() override { return _onClick; }
+    void Run() override;
+    bool IsPointerOverUIObject(glm::vec2 mousePosition) override;
+
+    void Tick(float deltaTime, float unscaledDeltaTime) override;
+
+private:
+    bool IsClick(glm::vec2 releasePosition) const;
+
+    InputServiceSettings* _settings = nullptr;
+
+    Engine::Event<glm::vec2> _onClickDown;
+    Engine::Event<glm::vec2> _onClickHold;
+    Engine::Event<glm::vec2> _onClickUp;
+    Engine::Event<glm::vec2> _onClick;
+    glm::vec2 _clickDownMousePosition{0.0f};
+    float _clickDownTime = 0.0f;
+};
+
+}  // namespace Vosk::Services::Runtime

@@ -1,0 +1,47 @@
+#pragma once
+#include <cassert>
+#include <cstddef>
+#include <vector>
+
+namespace Vosk::Core::Runtime {
+
+// A first-in first-out queue on one growing buffer. Pools use it instead of a
+// deque because taking and returning objects in play must not allocate once
+// the buffer has reached the largest size the pool has needed.
+template <class T>
+class RingQueue {
+public:
+    bool Empty() const { return _count == 0; }
+    std::size_t Count() const { return _count; }
+
+    void Enqueue(const T& value) {
+        if (_count == _buffer.size()) Grow();
+        _buffer[(_head + _count) % _buffer.size()] = value;
+        ++_count;
+    }
+
+    T Dequeue() {
+        assert(_count > 0);
+        T value = _buffer[_head];
+        _head = (_head + 1) % _buffer.size();
+        --_count;
+        return value;
+    }
+
+    // The i-th oldest entry.
+    const T& operator[](std::size_t i) const { return _buffer[(_head + i) % _buffer.size()]; }
+
+private:
+    void Grow() {
+        std::vector<T> grown(_buffer.empty() ? 16 : _buffer.size() * 2);
+        for (std::size_t i = 0; i < _count; ++i) grown[i] = (*this)[i];
+        _buffer.swap(grown);
+        _head = 0;
+    }
+
+    std::vector<T> _buffer;
+    std::size_t _head = 0;
+    std::size_t _count = 0;
+};
+
+}  // namespace Vosk::Core::Runtime
