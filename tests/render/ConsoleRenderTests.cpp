@@ -6,6 +6,8 @@
 #include "RenderFixture.h"
 #include "app/Game.h"
 #include "support/TestSupport.h"
+#include "vosk/engine/FrameLoop.h"
+#include "vosk/engine/Input.h"
 #include "vosk/engine/SdlBackend.h"
 
 using Vosk::Tests::Frame;
@@ -18,19 +20,25 @@ TEST(ConsoleRender, TheOpenConsoleShowsHistoryInputAndSuggestions) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     TempDir dir;
-    Vosk::Tests::WriteFile(dir.File("script.txt"),
-                           "at 0.2 key backquote\nat 0.3 type help\nat 0.4 key return\nat 0.5 type se\n");
     Vosk::App::GameOptions options;
     options.dataDir = dir.File("data");
-    options.scriptPath = dir.File("script.txt");
-    options.maxTime = 0.8;
     options.assetsDir = WALLRUSH_SOURCE_ASSETS;
     Vosk::Engine::SdlBackend backend(options.width, options.height);
     std::string error;
     ASSERT_TRUE(backend.Open(error)) << error;
     Vosk::App::Game game(options);
     ASSERT_TRUE(game.Start(backend, error)) << error;
-    game.RunToEnd();
+    // One step a frame, whatever the frames cost on a busy machine.
+    using Vosk::Engine::Input;
+    const std::vector<std::function<void()>> steps = {
+        [] { Input::KeyDown("backquote"); }, [] { Input::KeyUp("backquote"); },
+        [] { Input::TypeText("help"); },     [] { Input::KeyDown("return"); },
+        [] { Input::KeyUp("return"); },      [] { Input::TypeText("se"); }};
+    std::size_t next = 0;
+    Vosk::Engine::FrameLoop::SetInputHook([&] {
+        if (next < steps.size()) steps[next++]();
+    });
+    for (int frame = 0; frame < 12; ++frame) game.RunFrame();
 
     Frame frame;
     ASSERT_TRUE(backend.ReadFrame(frame.rgba, frame.width, frame.height));
