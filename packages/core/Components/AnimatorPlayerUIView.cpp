@@ -1,6 +1,8 @@
 #include "core/Components/AnimatorPlayerUIView.h"
 
+#include "core/Helpers/AnimatorHelper.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
+#include "vosk/engine/Animator.h"
 
 namespace Vosk::Core::Runtime {
 namespace {
@@ -8,16 +10,23 @@ namespace {
 constexpr float PLAY_MARGIN = 0.1f;
 }  // namespace
 
-void AnimatorPlayerUIView::SetAnimationDuration(float clipLength) { _animationDuration = clipLength + PLAY_MARGIN; }
+void AnimatorPlayerUIView::Awake() {
+    const float clipLength = _animator && _animator->ClipCount() > 0 ? _animator->ClipLength(0) : 0.0f;
+    _animationDuration = clipLength + PLAY_MARGIN;
+}
 
-void AnimatorPlayerUIView::Play(std::string_view /*animationName*/) {
+void AnimatorPlayerUIView::Play(std::string_view animationName) {
     if (_ongoingTimer) return;
+    if (_animator) AnimatorHelper::SetActive(*_animator, true, animationName);
     _ongoingTimer = VoskRoutineRunner::Run(this, _animationDuration, nullptr, [this] { Stop(); });
 }
 
-void AnimatorPlayerUIView::Stop() { _ongoingTimer = nullptr; }
+void AnimatorPlayerUIView::Stop() {
+    _ongoingTimer = nullptr;
+    if (_animator) AnimatorHelper::SetActive(*_animator, false);
+}
 
-// A timer holding `this` must not outlive the view.
+// The timer holds `this`, so it must not outlive the view.
 void AnimatorPlayerUIView::OnDestroy() {
     if (_ongoingTimer) _ongoingTimer->Stop(this);
     _ongoingTimer = nullptr;

@@ -3,6 +3,10 @@
 
 #include "core/Components/View.h"
 
+namespace Vosk::Engine {
+class Animator;
+}
+
 namespace Vosk::Core::Runtime {
 
 class VoskTimer;
@@ -11,8 +15,10 @@ class VoskTimer;
 // running is ignored, and the animator runs only while a play is in progress.
 class AnimatorPlayerUIView : public View {
 public:
-    // Seconds a play lasts: the first clip's length plus a margin.
-    void SetAnimationDuration(float clipLength);
+    void SetAnimator(Engine::Animator* animator) { _animator = animator; }
+
+    void Awake() override;
+    void OnDestroy() override;
 
     void Play(std::string_view animationName = "Animation");
     void Stop();
@@ -20,10 +26,9 @@ public:
     bool IsPlaying() const { return _ongoingTimer != nullptr; }
     float AnimationDuration() const { return _animationDuration; }
 
-    void OnDestroy() override;
-
 private:
-    float _animationDuration = 0.1f;
+    Engine::Animator* _animator = nullptr;
+    float _animationDuration = 0.0f;
     VoskTimer* _ongoingTimer = nullptr;
 };
 
