@@ -27,7 +27,7 @@ constexpr const char* kUsage =
     "  --help, --version  as usual\n"
     "\n"
     "Scenario actions: console <line>, press X Y, move X Y, release X Y, tap X Y,\n"
-    "click <UI object name>, touches N, key <name>, screenshot FILE, quit.\n";
+    "click <UI object name>, touches N, key <name>, type <text>, screenshot FILE, quit.\n";
 
 bool ToDouble(std::string_view text, double& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);

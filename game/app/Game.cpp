@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <utility>
+
 #include "automation/Scenario.h"
 #include "content/StartScene.h"
 #include "core/Config/ConfigDatabase.h"
@@ -12,14 +14,27 @@
 #include "vosk/engine/Backend.h"
 #include "vosk/engine/Files.h"
 #include "vosk/engine/FrameLoop.h"
+#include "vosk/engine/Input.h"
 #include "vosk/engine/Log.h"
 #include "vosk/engine/Physics.h"
 #include "vosk/engine/Random.h"
 #include "vosk/engine/Scene.h"
 #include "vosk/engine/Screen.h"
 #include "vosk/engine/Time.h"
+#include "vosk/engine/ui/Button.h"
+#include "vosk/engine/ui/Canvas.h"
+#include "vosk/engine/ui/RectTransform.h"
 
 namespace Vosk::App {
+namespace {
+// The first active, usable button of that name, in creation order.
+Engine::UI::Button* FindClickableButton(const std::string& objectName) {
+    for (Engine::UI::Button* button : Engine::Scene::Current().FindObjectsOfType<Engine::UI::Button>()) {
+        if (button->gameObject().Name() == objectName && button->IsInteractable()) return button;
+    }
+    return nullptr;
+}
+}  // namespace
 
 Game::Game(GameOptions options) : _options(std::move(options)) {}
 
@@ -62,11 +77,11 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
     Engine::Random::InitState(_options.seed);
     if (backend.IsHeadless()) Engine::Screen::SetSize(_options.width, _options.height);
 
-    // The wall's finish lines and the gates are trigger volumes.
-    Engine::Physics::Install();
     Engine::FrameLoop::SetInputHook([this] {
+        if (_pendingRelease) Engine::Input::Release(*std::exchange(_pendingRelease, std::nullopt));
         if (_scenario) _scenario->ApplyDue(Engine::Time::UnscaledTime());
     });
+    Engine::Physics::Install();
     BuildStartScene();
     return true;
 }
@@ -103,8 +118,19 @@ void Game::HandleScreenshot(const std::string& file) {
     }
 }
 
+// As a finger would: a tap on the button's centre through the event system,
+// so whatever covers the button takes the tap instead.
 void Game::HandleClick(const std::string& objectName) {
-    Engine::Log::Warning("click " + objectName + ": no clickable object of that name");
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    Engine::UI::Button* button = FindClickableButton(objectName);
+    const auto* rect = button ? Engine::UI::RectTransform::Of(button->gameObject()) : nullptr;
+    if (!rect) {
+        Engine::Log::Warning("click " + objectName + ": no clickable object of that name");
+        return;
+    }
+    const glm::vec2 centre = rect->ScreenRect().Center();
+    Engine::Input::Press(centre);
+    _pendingRelease = centre;
 }
 
 nlohmann::ordered_json Game::Report() const { return Report::BuildGameReport(*this); }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "app/GameOptions.h"
@@ -65,6 +66,8 @@ private:
     Installers::Runtime::AppInstaller* _installer = nullptr;
     std::optional<Automation::ScenarioRunner> _scenario;
     std::vector<std::string> _screenshots;
+    // The second half of a scripted click: the finger lifts in the next frame.
+    std::optional<glm::vec2> _pendingRelease;
     bool _quit = false;
     bool _windowOpen = true;
 };

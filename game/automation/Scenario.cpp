@@ -23,6 +23,7 @@ constexpr ActionSpec kActions[] = {
     {"click", ScenarioAction::Click, "click <UI object name>"},
     {"touches", ScenarioAction::Touches, "touches <count>"},
     {"key", ScenarioAction::Key, "key <name>"},
+    {"type", ScenarioAction::Type, "type <text>"},
     {"screenshot", ScenarioAction::Screenshot, "screenshot <file>"},
     {"quit", ScenarioAction::Quit, "quit"},
 };
@@ -106,6 +107,7 @@ std::optional<Scenario> Scenario::Parse(const std::string& text, const std::stri
                 if (args != 1 || !ParseInt(words[3], step.count) || step.count < 0) return usage();
                 break;
             case ScenarioAction::Click:
+            case ScenarioAction::Type:
             case ScenarioAction::Screenshot:
                 if (args == 0) return usage();
                 step.text = RestAfterWords(line, 3);

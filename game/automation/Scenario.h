@@ -7,14 +7,14 @@
 
 namespace Vosk::Automation {
 
-enum class ScenarioAction { Console, Press, Move, Release, Tap, Click, Touches, Key, Screenshot, Quit };
+enum class ScenarioAction { Console, Press, Move, Release, Tap, Click, Touches, Key, Type, Screenshot, Quit };
 
 struct ScenarioStep {
     double time = 0;  // unscaled seconds since start
     ScenarioAction action = ScenarioAction::Quit;
     glm::vec2 point{0.0f};
     int count = 0;
-    std::string text;  // console line, object name, key name or file
+    std::string text;  // console line, object name, key name, typed text or file
     int line = 0;
 };
 

@@ -55,6 +55,9 @@ void ScenarioRunner::Apply(const ScenarioStep& step) {
             _afterFrame.push_back([key] { Input::KeyUp(key); });
             break;
         }
+        case ScenarioAction::Type:
+            Input::TypeText(step.text);
+            break;
         case ScenarioAction::Screenshot:
             if (_handlers.screenshot) _handlers.screenshot(step.text);
             break;

@@ -1,13 +1,17 @@
 #include "content/StartScene.h"
 
+#include "content/Console/ConsoleTemplates.h"
+
 #include "core/VoskRoutines/RoutineRunner.h"
 #include "installers/AppInstaller.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/Scene.h"
+#include "vosk/engine/ui/EventSystem.h"
 
 namespace Vosk::Content {
 
 Installers::Runtime::AppInstaller* BuildStartScene(Engine::Scene& scene, Installers::Runtime::AppConfig* appConfig) {
+    Runtime::ConsoleTemplates::Register();
     scene.BeginBuild();
     auto* installer = scene.CreateGameObject("AppInstaller")->AddComponent<Installers::Runtime::AppInstaller>();
 
@@ -18,7 +22,7 @@ Installers::Runtime::AppInstaller* BuildStartScene(Engine::Scene& scene, Install
     cameraObject->transform().SetRotation(glm::angleAxis(glm::radians(35.0f), glm::vec3(1, 0, 0)));
 
     auto* runner = scene.CreateGameObject("RoutineRunner")->AddComponent<Core::Runtime::RoutineRunner>();
-    scene.CreateGameObject("EventSystem");
+    scene.CreateGameObject("EventSystem")->AddComponent<Engine::UI::EventSystem>();
 
     installer->SetSceneReferences(appConfig, camera, runner);
     scene.EndBuild();

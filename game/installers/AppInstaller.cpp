@@ -118,9 +118,11 @@ void AppInstaller::InitConsole() {
         if (auto* source = dynamic_cast<CheatConsole::Runtime::ICheatCommandSource*>(service)) targets.push_back(source);
     }
     CheatConsole::Runtime::CheatConsole::Start(
+        // A keyboard has a key for what a phone does with three fingers.
         [] {
             return CheatConsole::Runtime::CheatConsole::IsOpenGesture(Engine::Input::GetMouseButtonDown(0),
-                                                                     Engine::Input::TouchCount());
+                                                                     Engine::Input::TouchCount()) ||
+                   Engine::Input::GetKeyDown("backquote");
         },
         nullptr, nullptr, targets);
 }

@@ -13,6 +13,7 @@
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "installers/AppInstaller.h"
 #include "report/ProgressionReport.h"
+#include "report/UIReport.h"
 #include "report/UnitReport.h"
 #include "report/WallReport.h"
 #include "services/ServiceRoster.h"
@@ -88,6 +89,7 @@ Json BuildGameReport(const App::Game& game) {
     report["cards"] = ProgressionReport::Cards(game.Installer());
     report["flow"] = ProgressionReport::Flow(game.Installer());
     report["wall"] = WallSection();
+    report["ui"] = BuildUIReport();
     return report;
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Vosk::Engine::UI {
+
+class RectTransform;
+
+// The sizes an object asks for along an axis (0 horizontal, 1 vertical), from
+// all its layout parts: the highest priority speaks, the largest value wins
+// among equals; nothing said means 0. Preferred is never below min.
+class LayoutUtility {
+public:
+    static float GetMinSize(const RectTransform& rect, int axis);
+    static float GetPreferredSize(const RectTransform& rect, int axis);
+    static float GetFlexibleSize(const RectTransform& rect, int axis);
+    // Whether a layout group should place this child.
+    static bool TakesPartInLayout(const RectTransform& rect);
+};
+
+}  // namespace Vosk::Engine::UI
