@@ -71,20 +71,30 @@ TEST(Window, ARealKeyAndClickReachTheGame) {
     Vosk::Tests::TempDir dir;
     const std::string report = dir.File("report.json");
     const std::string env = "DISPLAY=" + display.Name() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ";
-    const std::string game = env + WALLRUSH_BINARY + std::string(" --data-dir ") + dir.File("data") +
-                             " --max-time 6 --report " + report + " > " + dir.File("game.log") + " 2>&1 &";
-    ASSERT_EQ(std::system(game.c_str()), 0);
+    // No time limit: a loaded machine may take long to show the window. The
+    // game ends the way a player closes it; SDL turns SIGTERM into a quit.
+    const std::string game = env + "exec " + WALLRUSH_BINARY + std::string(" --data-dir ") + dir.File("data") +
+                             " --report " + report + " > " + dir.File("game.log") + " 2>&1";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl("/bin/sh", "sh", "-c", game.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_GT(pid, 0);
 
     const std::string window =
-        Shell(env + "timeout 20 xdotool search --sync --onlyvisible --name 'Wall Rush' 2>/dev/null | head -n1");
+        Shell(env + "timeout 60 xdotool search --sync --onlyvisible --name 'Wall Rush' 2>/dev/null | head -n1");
+    if (window.empty()) ::kill(pid, SIGKILL);
     ASSERT_FALSE(window.empty()) << Vosk::Tests::ReadFile(dir.File("game.log"));
     Shell(env + "xdotool windowactivate --sync " + window + " 2>/dev/null");
     Shell(env + "xdotool mousemove --window " + window + " 200 300 click 1");
     Shell(env + "xdotool key --window " + window + " F3");
-
-    for (int i = 0; i < 200 && !std::filesystem::exists(report); ++i) ::usleep(100000);
+    ::sleep(1);  // a few frames to take the events in
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Vosk::Tests::ReadFile(dir.File("game.log"));
     ASSERT_TRUE(std::filesystem::exists(report)) << Vosk::Tests::ReadFile(dir.File("game.log"));
-    ::usleep(200000);  // the report is renamed into place whole; give the game a moment to exit
     const auto json = nlohmann::json::parse(Vosk::Tests::ReadFile(report));
     EXPECT_GE(json["input"]["presses"].get<int>(), 1);
     EXPECT_GE(json["input"]["releases"].get<int>(), 1);
