@@ -705,12 +705,9 @@ void UnitService::SlideWall(float targetZ) {
 void UnitService::Surrender() { EndFight({false, true}); }
 
 void UnitService::EndFight(FightEndedParams params) {
-    const bool wasFighting = _isFighting;
+    const float length = _isFighting ? Engine::Time::TimeSinceStart() - _fightStartTime : 0.0f;
     UnloadFight();
-    if (wasFighting) {
-        _fightResults.push_back({params.YouWon, params.WasSurrendered,
-                                 Engine::Time::TimeSinceStart() - _fightStartTime});
-    }
+    _fightResults.push_back({params.YouWon, params.WasSurrendered, length});
     _onFightEnded(params);
 }
 
