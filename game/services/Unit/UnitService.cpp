@@ -168,6 +168,12 @@ void UnitService::WarmPools() {
 }
 
 void UnitService::StartFight() {
+    // A second start would tick the battle twice a frame and pull the map from under
+    // the running fight; the first fight goes on.
+    if (_isFighting) {
+        Engine::Log::Warning("StartFight: a fight is already running");
+        return;
+    }
     Core::Runtime::TickService::RegisterTickable(this);
     Core::Runtime::TickService::RegisterTickable(_enemyAiService);
     _isFighting = true;

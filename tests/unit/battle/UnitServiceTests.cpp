@@ -63,6 +63,19 @@ TEST(UnitService, AFightStartTicksTheBattleOnAFreshMapAndStartsTheClock) {
     EXPECT_EQ(f.service.All().size(), 2u);
 }
 
+TEST(UnitService, ASecondStartDuringAFightIsRefusedAndTheBattleStillTicksOnceAFrame) {
+    FightFixture f;
+    Unit* unit = f.SpawnPlayer({0, 0, -8});
+    f.StartFight();
+    EXPECT_EQ(f.mapService.loads, 1);
+    EXPECT_EQ(f.timer.starts, 1);
+    f.Frame(0.1f);
+    EXPECT_NEAR(f.Position(unit).z, -8.0f + unit->MovementSpeed * 0.1f, 1e-5f);
+    f.service.Surrender();
+    f.StartFight();
+    EXPECT_EQ(f.mapService.loads, 2);
+}
+
 TEST(UnitService, AShotIsAnnouncedBeforeItsUnitAndEveryFifthIsAGrande) {
     BattleFixture f;
     f.StartFight();
