@@ -167,13 +167,21 @@ bool RectTransform::ContainsScreenPoint(const glm::vec2& point) const {
     return Rect().Contains(ScreenToLocalPoint(point));
 }
 
+void RectTransform::Awake() {
+    _lastReportedSize = Size();
+    _hasReportedSize = true;
+}
+
 void RectTransform::RaiseIfDimensionsChanged() {
     const glm::vec2 size = Size();
-    if (_hasReportedSize && size == _lastReportedSize) return;
-    const bool first = !_hasReportedSize;
-    _hasReportedSize = true;
+    if (!_hasReportedSize) {
+        _lastReportedSize = size;
+        _hasReportedSize = true;
+        return;
+    }
+    if (size == _lastReportedSize) return;
     _lastReportedSize = size;
-    if (!first) _onDimensionsChanged();
+    _onDimensionsChanged();
 }
 
 }  // namespace Vosk::Engine::UI

@@ -1,6 +1,9 @@
 #include "core/Components/AnimatorPlayerUIView.h"
 
+#include "core/Components/OwnTimer.h"
+#include "core/Helpers/AnimatorHelper.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
+#include "vosk/engine/Animator.h"
 
 namespace Vosk::Core::Runtime {
 namespace {
@@ -8,19 +11,28 @@ namespace {
 constexpr float PLAY_MARGIN = 0.1f;
 }  // namespace
 
+void AnimatorPlayerUIView::SetAnimator(Engine::Animator* animator) { _animator = animator; }
+
+void AnimatorPlayerUIView::Awake() {
+    if (Engine::Animator* animator = _animator.Get()) SetAnimationDuration(animator->ClipLength(0));
+}
+
 void AnimatorPlayerUIView::SetAnimationDuration(float clipLength) { _animationDuration = clipLength + PLAY_MARGIN; }
 
-void AnimatorPlayerUIView::Play(std::string_view /*animationName*/) {
-    if (_ongoingTimer) return;
+bool AnimatorPlayerUIView::IsPlaying() const { return IsOwnTimerRunning(_ongoingTimer, this); }
+
+void AnimatorPlayerUIView::Play(std::string_view animationName) {
+    if (IsPlaying()) return;
+    if (Engine::Animator* animator = _animator.Get()) AnimatorHelper::SetActive(*animator, true, animationName);
     _ongoingTimer = VoskRoutineRunner::Run(this, _animationDuration, nullptr, [this] { Stop(); });
 }
 
-void AnimatorPlayerUIView::Stop() { _ongoingTimer = nullptr; }
+void AnimatorPlayerUIView::Stop() {
+    StopOwnTimer(_ongoingTimer, this);
+    if (Engine::Animator* animator = _animator.Get()) AnimatorHelper::SetActive(*animator, false);
+}
 
 // A timer holding `this` must not outlive the view.
-void AnimatorPlayerUIView::OnDestroy() {
-    if (_ongoingTimer) _ongoingTimer->Stop(this);
-    _ongoingTimer = nullptr;
-}
+void AnimatorPlayerUIView::OnDestroy() { StopOwnTimer(_ongoingTimer, this); }
 
 }  // namespace Vosk::Core::Runtime

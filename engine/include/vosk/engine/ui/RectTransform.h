@@ -61,7 +61,10 @@ public:
 
     RectTransform* ParentRectTransform() const;
 
-    // Raised by the canvas update when the size changed since the last one.
+    void Awake() override;
+
+    // Raised by the canvas update when the size differs from the one it saw
+    // last (or, the first time, from the size when the object woke).
     Event<>& OnDimensionsChanged() { return _onDimensionsChanged; }
 
     // Re-derives the local position from the anchors (the canvas update runs
