@@ -9,6 +9,7 @@
 #include "features/Unit/UnitLook.h"
 #include "features/Unit/UnitSpawnerView.h"
 #include "features/Unit/UnitView.h"
+#include "vosk/engine/Animator.h"
 #include "vosk/engine/BoxCollider.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Material.h"
@@ -76,6 +77,31 @@ std::shared_ptr<Material> Colored(const glm::vec4& colour) {
     return material;
 }
 
+// Standing, running and pushing, switched by the two bools the battle sets.
+Animator* AddUnitAnimator(GameObject* root, const UnitLook& look) {
+    auto* animator = root->AddComponent<Animator>();
+    animator->AddState("Idle", look.RunClipLength());
+    animator->AddState("Running", look.RunClipLength());
+    animator->AddState("Pushing", look.PushClipLength());
+    animator->AddBool("IsRunning");
+    animator->AddBool("IsPushing");
+    animator->AddTransition("Idle", "Running", "IsRunning", true);
+    animator->AddTransition("Running", "Idle", "IsRunning", false);
+    animator->AddTransition("Idle", "Pushing", "IsPushing", true);
+    animator->AddTransition("Running", "Pushing", "IsPushing", true);
+    animator->AddTransition("Pushing", "Running", "IsPushing", false);
+    return animator;
+}
+
+// The shot is the first clip, so the animator player times its plays by it.
+Animator* AddCannonAnimator(GameObject* barrel, const CannonLook& look) {
+    auto* animator = barrel->AddComponent<Animator>();
+    animator->AddState("Animation", look.ShotClipLength(), false);
+    animator->AddState("Idle", look.ShotClipLength());
+    animator->AddExitTransition("Animation", "Idle");
+    return animator;
+}
+
 // The root stands on the ground; the capsule body sits on it with the head's
 // pivot above, so growing the head keeps it on the shoulders.
 GameObject* BuildUnit(Scene& scene, const UnitLook& look, const UnitLookAssets& assets) {
@@ -95,6 +121,7 @@ GameObject* BuildUnit(Scene& scene, const UnitLook& look, const UnitLookAssets& 
 
     Units::Runtime::UnitView::Parts parts;
     parts.headTransform = &headPivot->transform();
+    parts.animator = AddUnitAnimator(root, look);
     parts.renderers = {body, head};
     parts.defaultTexture = assets.teamTexture.get();
     parts.whiteTexture = assets.whiteTexture.get();
@@ -136,6 +163,7 @@ GameObject* BuildCannon(Scene& scene, const CannonLook& look) {
     root->SetLayerRecursively(CANNON_LAYER);
 
     auto* player = barrel->AddComponent<Core::Runtime::AnimatorPlayerUIView>();
+    player->SetAnimator(AddCannonAnimator(barrel, look));
     Units::Runtime::UnitSpawnerView::Parts parts;
     parts.spawnPoint = &spawnPoint->transform();
     parts.sliderUI = BuildGrandeSlider(scene, root, look);

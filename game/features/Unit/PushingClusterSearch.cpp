@@ -5,6 +5,10 @@
 
 #include <glm/gtx/norm.hpp>
 
+#include "features/Unit/Unit.h"
+#include "features/Unit/UnitView.h"
+#include "vosk/engine/Transform.h"
+
 namespace Vosk::Units::Runtime {
 namespace {
 
@@ -46,6 +50,21 @@ void PushingClusterSearch::Find(const std::vector<glm::vec3>& positions, const s
         cluster.push_back(unit);
         EnqueueNeighbours(unit, positions);
     }
+}
+
+void PushingClusterSearch::Find(const std::vector<Unit*>& all, const std::vector<int>& contacts,
+                                std::vector<Unit*>& cluster) {
+    const std::size_t count = all.size();
+    _positions.resize(count);
+    _eligible.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const UnitView* view = all[i]->View();
+        _eligible[i] = all[i]->IsAlive() && view;
+        if (_eligible[i]) _positions[i] = view->transform().Position();
+    }
+    Find(_positions, _eligible, contacts, _clusterIndices);
+    cluster.clear();
+    for (int index : _clusterIndices) cluster.push_back(all[static_cast<std::size_t>(index)]);
 }
 
 void PushingClusterSearch::BuildGrid(const std::vector<glm::vec3>& positions,

@@ -6,6 +6,8 @@
 
 namespace Vosk::Units::Runtime {
 
+class Unit;
+
 // Finds the units chained to the wall-contact units, each within reach of the
 // next, in exactly the order of the plain walk that compares every taken unit
 // with every unit on the field: the first taken are the contact units, and the
@@ -24,6 +26,9 @@ public:
     // `cluster` receives field indices in the order they were taken.
     void Find(const std::vector<glm::vec3>& positions, const std::vector<std::uint8_t>& eligible,
               const std::vector<int>& contacts, std::vector<int>& cluster);
+    // The same over the field list itself: a unit takes part while it is alive
+    // with a view, at its view's position.
+    void Find(const std::vector<Unit*>& all, const std::vector<int>& contacts, std::vector<Unit*>& cluster);
 
 private:
     void BuildGrid(const std::vector<glm::vec3>& positions, const std::vector<std::uint8_t>& eligible);
@@ -45,6 +50,9 @@ private:
     std::vector<std::uint8_t> _state;
     std::vector<int> _queue;
     std::vector<int> _batch;
+    std::vector<glm::vec3> _positions;
+    std::vector<std::uint8_t> _eligible;
+    std::vector<int> _clusterIndices;
 };
 
 }  // namespace Vosk::Units::Runtime

@@ -7,6 +7,7 @@
 #include "core/Helpers/RingQueue.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "features/Unit/UnitViewSettings.h"
+#include "vosk/engine/Animator.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Material.h"
 #include "vosk/engine/Renderer.h"
@@ -18,7 +19,8 @@
 namespace Vosk::Units::Runtime {
 namespace {
 
-using ViewQueue = Core::Runtime::RingQueue<UnitView*>;
+// Handles, not pointers: a pooled view whose object went with its scene is skipped, never touched.
+using ViewQueue = Core::Runtime::RingQueue<Engine::Ref<UnitView>>;
 
 struct ViewPools {
     std::unordered_map<std::string, ViewQueue> byTemplate;
@@ -32,11 +34,19 @@ ViewPools& Pools() {
 
 const glm::vec4 WHITE{1.0f};
 
-// A pooled view whose object went with its scene cannot be reused.
+int IsRunningId() {
+    static const int id = Engine::Animator::StringToHash("IsRunning");
+    return id;
+}
+
+int IsPushingId() {
+    static const int id = Engine::Animator::StringToHash("IsPushing");
+    return id;
+}
+
 UnitView* TakeLiveView(ViewQueue& queue) {
     while (!queue.Empty()) {
-        UnitView* view = queue.Dequeue();
-        if (view->IsAlive()) return view;
+        if (UnitView* view = queue.Dequeue().Get()) return view;
     }
     return nullptr;
 }
@@ -112,9 +122,17 @@ void UnitView::Init(const std::string& templateName, Runtime::Unit* unit) {
     Show();
 }
 
-void UnitView::SetRunningAnimation(bool value) { _isRunning = value; }
+void UnitView::SetRunningAnimation(bool value) {
+    if (_parts.animator) _parts.animator->SetBool(IsRunningId(), value);
+}
 
-void UnitView::SetPushingAnimation(bool value) { _isPushing = value; }
+void UnitView::SetPushingAnimation(bool value) {
+    if (_parts.animator) _parts.animator->SetBool(IsPushingId(), value);
+}
+
+bool UnitView::IsRunning() const { return _parts.animator && _parts.animator->GetBool(IsRunningId()); }
+
+bool UnitView::IsPushing() const { return _parts.animator && _parts.animator->GetBool(IsPushingId()); }
 
 void UnitView::LerpHeadScale(float t) {
     if (!_parts.headTransform) return;
@@ -162,7 +180,7 @@ void UnitView::Destroy() {
         _flashTimer->Stop(this);
         _flashTimer = nullptr;
     }
-    Pools().byTemplate[_template].Enqueue(this);
+    Pools().byTemplate[_template].Enqueue(Engine::Ref<UnitView>(this));
     Hide();
 }
 

@@ -73,8 +73,9 @@ public:
     const std::string& Template() const { return _template; }
     int NumberOfPassedHealthGates() const { return _numberOfPassedHealthGates; }
     bool IsBlinking() const { return _flashTimer != nullptr; }
-    bool IsRunning() const { return _isRunning; }
-    bool IsPushing() const { return _isPushing; }
+    // The animator's "IsRunning" and "IsPushing".
+    bool IsRunning() const;
+    bool IsPushing() const;
     const Parts& GetParts() const { return _parts; }
 
     void OnDestroy() override;
@@ -92,8 +93,6 @@ private:
     int _numberOfPassedHealthGates = 0;
     glm::vec3 _initialScale{0.0f};
     Runtime::Unit* _unit = nullptr;
-    bool _isRunning = false;
-    bool _isPushing = false;
 };
 
 }  // namespace Vosk::Units::Runtime

@@ -330,24 +330,17 @@ void UnitService::MoveUnit(Unit& unit, float deltaTime, float wallZ) {
 
 // Contact units in field order, then every unit chained to them.
 void UnitService::FindPushingCluster() {
-    const std::size_t count = _all.size();
-    _positions.resize(count);
-    _eligible.resize(count);
     _contacts.clear();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < _all.size(); ++i) {
         const Unit& unit = *_all[i];
-        const UnitView* view = unit.View();
-        _eligible[i] = unit.IsAlive() && view;
-        if (!_eligible[i]) continue;
-        _positions[i] = view->transform().Position();
-        if (glm::distance2(_positions[i], _wallView->GetClosestPoint(_positions[i])) <= WALL_CONTACT_SQR_DISTANCE) {
+        if (!unit.IsAlive() || !unit.View()) continue;
+        const glm::vec3 position = ViewPosition(unit);
+        if (glm::distance2(position, _wallView->GetClosestPoint(position)) <= WALL_CONTACT_SQR_DISTANCE) {
             _contacts.push_back(static_cast<int>(i));
         }
     }
-    _clusterSearch.Find(_positions, _eligible, _contacts, _clusterIndices);
     // Pushing can kill, which shifts the field list; the cluster keeps the units themselves.
-    _cluster.clear();
-    for (int index : _clusterIndices) _cluster.push_back(_all[static_cast<std::size_t>(index)]);
+    _clusterSearch.Find(_all, _contacts, _cluster);
 }
 
 void UnitService::PushWall(float deltaTime) {

@@ -126,6 +126,10 @@ public:
     void HandleWon();
     void HandleLost();
 
+    // A unit of `model` on the field at `position`, announced as spawned: the
+    // path of every shot, also how tests and benchmarks fill the lane.
+    Units::Runtime::Unit* SpawnUnit(Units::Runtime::UnitModel* model, glm::vec3 position);
+
     const std::vector<Units::Runtime::Unit*>& All() const { return _all; }
     const std::vector<Units::Runtime::Unit*>& PlayerUnits() const { return _playerUnits; }
     const std::vector<Units::Runtime::Unit*>& EnemyUnits() const { return _enemyUnits; }
@@ -147,7 +151,6 @@ private:
     void SpawnUnitFromSpawner(glm::vec3 position, bool isGrande);
     void SpawnEnemyUnitFromSpawner(glm::vec3 position, bool isGrande);
     Units::Runtime::UnitModel* PlayerShotModel(bool isGrande);
-    Units::Runtime::Unit* SpawnUnit(Units::Runtime::UnitModel* model, glm::vec3 position);
     void AddToField(Units::Runtime::Unit* unit);
     void MakeCopy(Units::Runtime::Unit* original, glm::vec3 position);
 
@@ -219,10 +222,7 @@ private:
 
     // Reused every tick so that a fight frame allocates nothing.
     Units::Runtime::PushingClusterSearch _clusterSearch;
-    std::vector<glm::vec3> _positions;
-    std::vector<std::uint8_t> _eligible;
     std::vector<int> _contacts;
-    std::vector<int> _clusterIndices;
     std::vector<Units::Runtime::Unit*> _cluster;
 
     bool _isFighting = false;

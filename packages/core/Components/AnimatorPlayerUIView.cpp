@@ -11,11 +11,13 @@ namespace {
 constexpr float PLAY_MARGIN = 0.1f;
 }  // namespace
 
-void AnimatorPlayerUIView::SetAnimator(Engine::Animator* animator) { _animator = animator; }
-
-void AnimatorPlayerUIView::Awake() {
-    if (Engine::Animator* animator = _animator.Get()) SetAnimationDuration(animator->ClipLength(0));
+// Set before or after it wakes: the play lasts the animator's first clip.
+void AnimatorPlayerUIView::SetAnimator(Engine::Animator* animator) {
+    _animator = animator;
+    if (animator && animator->ClipCount() > 0) SetAnimationDuration(animator->ClipLength(0));
 }
+
+void AnimatorPlayerUIView::Awake() { SetAnimator(_animator.Get()); }
 
 void AnimatorPlayerUIView::SetAnimationDuration(float clipLength) { _animationDuration = clipLength + PLAY_MARGIN; }
 

@@ -10,7 +10,7 @@ namespace Vosk::Core::Runtime {
 class AnimatorHelper {
 public:
     // Switching on plays `animationName` from its start; switching off freezes
-    // the animator where it is, without rewinding it.
+    // the animator where it is, without rewinding.
     static void SetActive(Engine::Animator& animator, bool active, std::string_view animationName = "Animation");
 };
 
