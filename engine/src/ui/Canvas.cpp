@@ -6,6 +6,7 @@
 #include "vosk/engine/Canvas2D.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Screen.h"
+#include "vosk/engine/Time.h"
 #include "vosk/engine/ui/LayoutRebuilder.h"
 #include "vosk/engine/ui/RectTransform.h"
 #include "vosk/engine/ui/ScrollRect.h"
@@ -107,9 +108,15 @@ void Canvas::LateUpdate() {
     RefreshDrawList();
 }
 
+void Canvas::EnsureUpdated() {
+    Canvas* root = RootCanvas();
+    if (root->_updatedFrame != Time::FrameCount()) root->UpdateRoot();
+}
+
 void Canvas::UpdateRoot() {
     RectTransform* rect = gameObject().GetComponent<RectTransform>();
     if (!rect) return;
+    _updatedFrame = Time::FrameCount();
     const float scale = ScaleFactor();
     const glm::vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     transform().SetLocalScale({scale, scale, 1.0f});

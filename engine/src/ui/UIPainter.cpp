@@ -65,6 +65,7 @@ bool SameClip(const UIDrawItem& a, bool open, const UIRect& current) {
 }  // namespace
 
 void UIPainter::PaintBatch(Canvas& batch, Canvas2D& list) {
+    batch.EnsureUpdated();
     std::vector<UIDrawItem> items;
     CanvasBatch::Collect(batch, items);
     bool clipOpen = false;
