@@ -49,7 +49,9 @@ std::vector<Canvas*> Canvas::SortedBatches() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : std::vector<Canvas*>(Registry())) {
+    // By index: a layout handler may make a canvas.
+    for (std::size_t i = 0; i < Registry().size(); ++i) {
+        Canvas* canvas = Registry()[i];
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) canvas->UpdateRoot();
     }
     for (Canvas* canvas : Registry()) canvas->RefreshDrawList();
@@ -108,6 +110,13 @@ void Canvas::LateUpdate() {
     RefreshDrawList();
 }
 
+void Canvas::LayOutNewCanvases() {
+    for (std::size_t i = 0; i < Registry().size(); ++i) {
+        Canvas* canvas = Registry()[i];
+        if (canvas->_updatedFrame < 0 && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) canvas->UpdateRoot();
+    }
+}
+
 void Canvas::EnsureUpdated() {
     Canvas* root = RootCanvas();
     if (root->_updatedFrame != Time::FrameCount()) root->UpdateRoot();
@@ -126,7 +135,9 @@ void Canvas::UpdateRoot() {
     if (rect->Pivot() != glm::vec2(0.5f)) rect->SetPivot(glm::vec2(0.5f));
     if (rect->SizeDelta() != screen / scale) rect->SetSizeDelta(screen / scale);
     LayoutRebuilder::Rebuild(*rect);
-    for (ScrollRect* scroll : gameObject().GetComponentsInChildren<ScrollRect>()) scroll->HandleLayoutDone();
+    for (ScrollRect* scroll : ScrollRect::Active()) {
+        if (scroll->IsUnder(*this)) scroll->HandleLayoutDone();
+    }
     rect->SyncSubtree();
     RaiseDimensionChanges(*rect);
 }

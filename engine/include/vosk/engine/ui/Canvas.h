@@ -33,6 +33,10 @@ public:
     // Lays out this canvas's root unless the frame already did (a picture
     // taken before any frame ran still comes out right).
     void EnsureUpdated();
+    // Lays out the root canvases that never were, so a canvas made this frame
+    // can already be hit; the others keep the last frame's layout, which is
+    // what the player saw.
+    static void LayOutNewCanvases();
 
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order);

@@ -46,6 +46,10 @@ private:
     PointerEventData _pointer;
     Ref<GameObject> _selected;
     std::vector<Ref<GameObject>> _hovered;
+    // Kept between frames so a frame's events allocate nothing.
+    std::vector<RaycastResult> _results;
+    std::vector<GameObject*> _hoveredNow;
+    std::vector<GameObject*> _hoveredBefore;
     bool _hasPosition = false;
 };
 
