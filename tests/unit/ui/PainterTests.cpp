@@ -171,6 +171,10 @@ TEST(SpriteLibrary, EveryIconTheRecordsNameIsThereAndAnUnknownNameWarnsOnce) {
         EXPECT_NE(SpriteLibrary::Find(name), nullptr) << name;
     }
     EXPECT_EQ(SpriteLibrary::BorderOf("SPR_RoundedRect"), glm::vec4(28.0f));
+    Image image;
+    image.SetSprite("SPR_RoundedRect");
+    EXPECT_EQ(image.sprite, SpriteLibrary::Find("SPR_RoundedRect"));
+    EXPECT_EQ(image.border, glm::vec4(28.0f));
     EXPECT_EQ(SpriteLibrary::Find("ICN_Nothing"), nullptr);
     EXPECT_EQ(SpriteLibrary::Find("ICN_Nothing"), nullptr);
     int warnings = 0;
