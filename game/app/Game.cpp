@@ -77,8 +77,6 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
     Engine::Random::InitState(_options.seed);
     if (backend.IsHeadless()) Engine::Screen::SetSize(_options.width, _options.height);
 
-    // The wall's finish lines and the gates are trigger volumes.
-    Engine::Physics::Install();
     Engine::FrameLoop::SetInputHook([this] {
         if (_pendingRelease) Engine::Input::Release(*std::exchange(_pendingRelease, std::nullopt));
         if (_scenario) _scenario->ApplyDue(Engine::Time::UnscaledTime());

@@ -29,35 +29,52 @@ std::string Shell(const std::string& command) {
     return out;
 }
 
-// A virtual X server of its own for the test, on the first free display.
+// A virtual X server of its own for the test. Display numbers are picked away
+// from the usual ones and tried until a server starts and takes connections,
+// so parallel runs on one machine never share or race for a display. It must
+// not reset when its last client leaves, or the game would meet a server in
+// the middle of a reset right after the readiness probe disconnects.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        _pid = ::fork();
-        if (_pid == 0) {
-            ::close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x1100x24", "-nolisten", "tcp",
-                     static_cast<char*>(nullptr));
-            ::_exit(127);
+        for (int attempt = 0; attempt < 8 && _display.empty(); ++attempt) {
+            const std::string name = ":" + std::to_string(200 + (::getpid() * 7 + attempt * 97) % 700);
+            _pid = ::fork();
+            if (_pid == 0) {
+                ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "800x1100x24", "-nolisten", "tcp", "-noreset",
+                         static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            if (WaitUntilAccepting(name)) {
+                _display = name;
+            } else {
+                Stop();
+            }
         }
-        ::close(fds[1]);
-        char buffer[32] = {};
-        const ssize_t n = ::read(fds[0], buffer, sizeof buffer - 1);
-        ::close(fds[0]);
-        if (n > 0) _display = ":" + std::to_string(std::atoi(buffer));
     }
-    ~VirtualDisplay() {
+    ~VirtualDisplay() { Stop(); }
+    const std::string& Name() const { return _display; }
+
+private:
+    bool WaitUntilAccepting(const std::string& name) {
+        for (int i = 0; i < 150; ++i) {
+            if (::waitpid(_pid, nullptr, WNOHANG) == _pid) {
+                _pid = -1;
+                return false;  // the server gave up, most likely on a taken display
+            }
+            if (std::system(("DISPLAY=" + name + " xdotool getmouselocation >/dev/null 2>&1").c_str()) == 0) return true;
+            ::usleep(100000);
+        }
+        return false;
+    }
+    void Stop() {
         if (_pid > 0) {
             ::kill(_pid, SIGTERM);
             ::waitpid(_pid, nullptr, 0);
         }
+        _pid = -1;
     }
-    const std::string& Name() const { return _display; }
 
-private:
     pid_t _pid = -1;
     std::string _display;
 };
@@ -67,24 +84,40 @@ private:
 TEST(Window, ARealKeyAndClickReachTheGame) {
     if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are installed by make test";
     VirtualDisplay display;
-    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    ASSERT_FALSE(display.Name().empty()) << "no Xvfb server would start";
     Vosk::Tests::TempDir dir;
-    const std::string report = dir.File("report.json");
     const std::string env = "DISPLAY=" + display.Name() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ";
-    const std::string game = env + WALLRUSH_BINARY + std::string(" --data-dir ") + dir.File("data") +
-                             " --max-time 6 --report " + report + " > " + dir.File("game.log") + " 2>&1 &";
-    ASSERT_EQ(std::system(game.c_str()), 0);
+    const std::string report = dir.File("report.json");
+    // No time limit: a loaded machine may take long to show the window. The
+    // game ends the way a player closes it; SDL turns SIGTERM into a quit.
+    const std::string game = env + "exec " + WALLRUSH_BINARY + std::string(" --data-dir ") + dir.File("data") +
+                             " --report " + report + " > " + dir.File("game.log") + " 2>&1";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl("/bin/sh", "sh", "-c", game.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ASSERT_GT(pid, 0);
 
-    const std::string window =
-        Shell(env + "timeout 20 xdotool search --sync --onlyvisible --name 'Wall Rush' 2>/dev/null | head -n1");
-    ASSERT_FALSE(window.empty()) << Vosk::Tests::ReadFile(dir.File("game.log"));
+    // Polled: the window may take a while on a loaded machine.
+    std::string window;
+    for (int i = 0; i < 300 && window.empty(); ++i) {
+        window = Shell(env + "xdotool search --onlyvisible --name 'Wall Rush' 2>>" + dir.File("xdotool.log") +
+                       " | head -n1");
+        if (window.empty()) ::usleep(200000);
+    }
+    if (window.empty()) ::kill(pid, SIGKILL);
+    ASSERT_FALSE(window.empty()) << Vosk::Tests::ReadFile(dir.File("game.log"))
+                                 << Vosk::Tests::ReadFile(dir.File("xdotool.log")).substr(0, 300);
     Shell(env + "xdotool windowactivate --sync " + window + " 2>/dev/null");
     Shell(env + "xdotool mousemove --window " + window + " 200 300 click 1");
     Shell(env + "xdotool key --window " + window + " F3");
-
-    for (int i = 0; i < 200 && !std::filesystem::exists(report); ++i) ::usleep(100000);
+    ::sleep(1);  // a few frames to take the events in
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Vosk::Tests::ReadFile(dir.File("game.log"));
     ASSERT_TRUE(std::filesystem::exists(report)) << Vosk::Tests::ReadFile(dir.File("game.log"));
-    ::usleep(200000);  // the report is renamed into place whole; give the game a moment to exit
     const auto json = nlohmann::json::parse(Vosk::Tests::ReadFile(report));
     EXPECT_GE(json["input"]["presses"].get<int>(), 1);
     EXPECT_GE(json["input"]["releases"].get<int>(), 1);

@@ -53,6 +53,11 @@ void FrameTarget::Present(int x, int y) const {
 void FrameTarget::Read(std::vector<std::uint8_t>& rgba) const {
     const auto rowBytes = static_cast<std::size_t>(_width) * 4;
     std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(_height));
+    // Mesa's llvmpipe rasterizes on worker threads and, once the picture is no
+    // longer the draw target (it has been presented since), hands glReadPixels
+    // the renderbuffer without waiting for them: a loaded machine reads the
+    // frame before. Waiting for every queued command first reads the finished one.
+    glFinish();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());

@@ -22,7 +22,8 @@ public:
     int Height() const { return _height; }
     // Copies the picture into the window's framebuffer at x, y.
     void Present(int x, int y) const;
-    // Rows top to bottom, opaque RGBA.
+    // Rows top to bottom, opaque RGBA, of the frame as finished: waits for the
+    // drawing still queued.
     void Read(std::vector<std::uint8_t>& rgba) const;
 
 private:

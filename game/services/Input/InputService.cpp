@@ -8,36 +8,33 @@
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Input.h"
 #include "vosk/engine/Time.h"
+#include "vosk/engine/ui/EventSystem.h"
 
 namespace Vosk::Services::Runtime {
 
 using Engine::Input;
 
 namespace {
-InputService::UIRaycaster& Raycaster() {
-    static InputService::UIRaycaster raycaster;
-    return raycaster;
-}
 // Reused between calls so asking every frame allocates nothing once it has grown.
-std::vector<Engine::GameObject*>& Hits() {
-    static std::vector<Engine::GameObject*> hits;
+std::vector<Engine::UI::RaycastResult>& Hits() {
+    static std::vector<Engine::UI::RaycastResult> hits;
     return hits;
 }
 }  // namespace
-
-void InputService::SetUIRaycaster(UIRaycaster raycaster) { Raycaster() = std::move(raycaster); }
 
 void InputService::DeclareInjectedFields(Core::Runtime::InjectedFields& f) { f.Value("_settings", _settings); }
 
 void InputService::Run() { Core::Runtime::TickService::RegisterTickable(this); }
 
 bool InputService::IsPointerOverUIObject(glm::vec2 mousePosition) {
-    if (!Raycaster()) return false;
-    std::vector<Engine::GameObject*>& hits = Hits();
+    const Engine::UI::EventSystem* eventSystem = Engine::UI::EventSystem::Current();
+    if (!eventSystem) return false;
+    std::vector<Engine::UI::RaycastResult>& hits = Hits();
     hits.clear();
-    Raycaster()(mousePosition, hits);
-    return std::any_of(hits.begin(), hits.end(),
-                       [](const Engine::GameObject* hit) { return hit && hit->Layer() == UI_LAYER; });
+    eventSystem->RaycastAll(mousePosition, hits);
+    return std::any_of(hits.begin(), hits.end(), [](const Engine::UI::RaycastResult& hit) {
+        return hit.gameObject && hit.gameObject->Layer() == UI_LAYER;
+    });
 }
 
 void InputService::Tick(float, float) {

@@ -1,14 +1,7 @@
 #pragma once
-#include <functional>
-#include <vector>
-
 #include "core/DependencyInjection/ITickable.h"
 #include "services/Input/IInputService.h"
 #include "services/Input/InputServiceSettings.h"
-
-namespace Vosk::Engine {
-class GameObject;
-}
 
 namespace Vosk::Services::Runtime {
 
@@ -18,11 +11,6 @@ class InputService : public IInputService, public Core::Runtime::ITickable {
 public:
     // The engine layer of user-interface objects.
     static constexpr int UI_LAYER = 5;
-
-    // The interface event system's ray cast: every interface object under a screen point.
-    using UIRaycaster = std::function<void(glm::vec2 screenPosition, std::vector<Engine::GameObject*>& hits)>;
-    // Set once by whoever owns the interface event system; until then nothing is hit.
-    static void SetUIRaycaster(UIRaycaster raycaster);
 
     void DeclareInjectedFields(Core::Runtime::InjectedFields& f) override;
     void HandleDependenciesInjected() override {}

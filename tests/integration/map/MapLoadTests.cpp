@@ -127,3 +127,12 @@ TEST(MapLoad, WallMovesBecomePercentagesAndTheReportShowsTheWall) {
     const auto* player = f.Map()->transform().Find("EvalPlayerText")->gameObject().GetComponent<Vosk::Engine::TextRenderer>();
     EXPECT_EQ(player->text, std::to_string(static_cast<int>(std::nearbyint(score * 100.0f))));
 }
+
+TEST(MapLoad, TheMapConsoleCommandAnswersInTheLog) {
+    TempDir dir;
+    const auto run = Vosk::Tests::RunWallrush(dir, {"--max-time", "1"}, "at 0.5 console map\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    bool logged = false;
+    for (const auto& line : run.report["log"]) logged = logged || line["text"] == "mapCheat";
+    EXPECT_TRUE(logged);
+}

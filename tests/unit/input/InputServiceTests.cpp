@@ -6,6 +6,7 @@
 #include "core/DependencyInjection/TickService.h"
 #include "services/Input/InputService.h"
 #include "support/RecordFromJson.h"
+#include "unit/ui/UITestScene.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Input.h"
 #include "vosk/engine/Scene.h"
@@ -93,18 +94,18 @@ INSTANTIATE_TEST_SUITE_P(InputService, ClickLimits,
                                          ReleaseCase{"HeldTooLong", 0.5f, {0, 0}, false}),
                          [](const testing::TestParamInfo<ReleaseCase>& info) { return info.param.name; });
 
-TEST(InputService, ThePointerIsOverTheInterfaceOnlyWhenAHitObjectIsOnTheInterfaceLayer) {
-    Vosk::Engine::Scene scene;
-    Vosk::Engine::GameObject* button = scene.CreateGameObject("Button");
-    Vosk::Engine::GameObject* field = scene.CreateGameObject("Field");
-    button->SetLayer(InputService::UI_LAYER);
+TEST(InputService, ThePointerIsOverTheInterfaceOnlyWhereAnInterfaceObjectIsHit) {
+    Vosk::Tests::UITestScene ui;
+    Vosk::Engine::UI::Canvas* canvas = ui.AddCanvas("HUD", 0);
+    // A card area along the bottom of the screen.
+    ui.AddImage("Cards", canvas->transform(), {0.0f, -800.0f}, {1080.0f, 320.0f});
+    ui.Frame();
+    InputService input;
+    EXPECT_TRUE(input.IsPointerOverUIObject({270, 40}));
+    EXPECT_FALSE(input.IsPointerOverUIObject({270, 600}));
+}
+
+TEST(InputService, WithoutAnEventSystemNothingIsInterface) {
     InputService input;
     EXPECT_FALSE(input.IsPointerOverUIObject({10, 10}));
-
-    InputService::SetUIRaycaster([&](glm::vec2 p, std::vector<Vosk::Engine::GameObject*>& hits) {
-        hits.push_back(field);
-        if (p.y > 100) hits.push_back(button);
-    });
-    EXPECT_FALSE(input.IsPointerOverUIObject({10, 10}));
-    EXPECT_TRUE(input.IsPointerOverUIObject({10, 150}));
 }
