@@ -5,29 +5,14 @@
 
 #include "core/VoskRoutines/RoutineRunner.h"
 #include "installers/AppInstaller.h"
-#include "services/Input/InputService.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/Scene.h"
 #include "vosk/engine/ui/EventSystem.h"
-#include "vosk/engine/ui/PointerEventData.h"
 
 namespace Vosk::Content {
-namespace {
-// The input service asks the UI what lies under a point, to leave presses on
-// buttons and cards to them.
-void ConnectInputToUI() {
-    Services::Runtime::InputService::SetUIRaycaster([](glm::vec2 at, std::vector<Engine::GameObject*>& hits) {
-        static std::vector<Engine::UI::RaycastResult> results;
-        results.clear();
-        if (Engine::UI::EventSystem* system = Engine::UI::EventSystem::Current()) system->RaycastAll(at, results);
-        for (const Engine::UI::RaycastResult& result : results) hits.push_back(result.gameObject);
-    });
-}
-}  // namespace
 
 Installers::Runtime::AppInstaller* BuildStartScene(Engine::Scene& scene, Installers::Runtime::AppConfig* appConfig) {
     Runtime::GameSprites::Register();
-    ConnectInputToUI();
     Runtime::ConsoleTemplates::Register();
     scene.BeginBuild();
     auto* installer = scene.CreateGameObject("AppInstaller")->AddComponent<Installers::Runtime::AppInstaller>();
