@@ -1,6 +1,7 @@
 #include "content/StartScene.h"
 
 #include "content/Console/ConsoleTemplates.h"
+#include "content/Sprites/GameSprites.h"
 
 #include "core/VoskRoutines/RoutineRunner.h"
 #include "installers/AppInstaller.h"
@@ -11,6 +12,7 @@
 namespace Vosk::Content {
 
 Installers::Runtime::AppInstaller* BuildStartScene(Engine::Scene& scene, Installers::Runtime::AppConfig* appConfig) {
+    Runtime::GameSprites::Register();
     Runtime::ConsoleTemplates::Register();
     scene.BeginBuild();
     auto* installer = scene.CreateGameObject("AppInstaller")->AddComponent<Installers::Runtime::AppInstaller>();
