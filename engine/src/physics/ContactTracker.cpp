@@ -11,6 +11,14 @@ std::uint64_t Hash(std::uint64_t key) { return key * 0x9E3779B97F4A7C15ull; }
 
 }  // namespace
 
+void ContactTracker::Reserve(std::size_t contacts) {
+    _contacts.reserve(contacts);
+    _next.reserve(contacts);
+    _seen.reserve(contacts);
+    _events.reserve(contacts);
+    _index.reserve(contacts * 4);
+}
+
 void ContactTracker::BeginStep() {
     BuildIndex();
     _seen.assign(_contacts.size(), 0);

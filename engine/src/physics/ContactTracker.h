@@ -15,6 +15,8 @@ class GameObject;
 // is in its final place.
 class ContactTracker {
 public:
+    // Room for `contacts` contacts, so steps with as many never allocate.
+    void Reserve(std::size_t contacts);
     void BeginStep();
     // A pair touching in this step, the lower serial first.
     void Report(const StepShape& a, const StepShape& b, bool trigger);

@@ -17,6 +17,10 @@ namespace {
 // further than this, the contact notices after it.
 constexpr float PAIR_MARGIN = 0.1f;
 
+// Room kept per collider for the step's pairs and contacts: a crowd reaching
+// a new peak then never allocates in the middle of a fight.
+constexpr std::size_t PAIRS_PER_COLLIDER = 16;
+
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -57,6 +61,7 @@ void PhysicsWorld::Step() {
     }
     _stepping = true;
     Compact();
+    ReserveForColliders();
     ++_stepCount;
     SyncShapes();
     FindCandidates();
@@ -64,6 +69,21 @@ void PhysicsWorld::Step() {
     DetectContacts();
     _contacts.Deliver();
     _stepping = false;
+}
+
+// Grows only when the collider count passes its peak, which happens while
+// pools fill, not in a steady fight.
+void PhysicsWorld::ReserveForColliders() {
+    const std::size_t colliders = _colliders.size();
+    if (colliders <= _reservedColliders) return;
+    _reservedColliders = colliders * 2;
+    const std::size_t pairs = _reservedColliders * PAIRS_PER_COLLIDER;
+    _shapes.reserve(_reservedColliders);
+    _bodies.reserve(_reservedColliders);
+    _candidates.reserve(pairs);
+    _grid.Reserve(_reservedColliders);
+    _solver.Reserve(_reservedColliders, pairs);
+    _contacts.Reserve(pairs);
 }
 
 int PhysicsWorld::BodyIndexOf(Rigidbody& body) {

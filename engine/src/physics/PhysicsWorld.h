@@ -44,6 +44,7 @@ public:
 
 private:
     void Compact();
+    void ReserveForColliders();
     void SyncShapes();
     int BodyIndexOf(Rigidbody& body);
     void FindCandidates();
@@ -65,6 +66,7 @@ private:
     bool _hasDynamicBodies = false;
     SpatialGrid _grid;
     std::vector<StepPair> _candidates;
+    std::size_t _reservedColliders = 0;
     PushSolver _solver;
     ContactTracker _contacts;
 };

@@ -24,6 +24,19 @@ glm::vec3 DirectionOf(const glm::vec3& v) {
 
 }  // namespace
 
+void PushSolver::Reserve(std::size_t bodies, std::size_t pairs) {
+    _bodyPairs.reserve(pairs);
+    _solidPairs.reserve(pairs);
+    _bodyShapes.Reserve(bodies, bodies);
+    _bodyPairRows.Reserve(bodies, pairs * 2);
+    _solidPairRows.Reserve(bodies, pairs);
+    _pushedBySolids.reserve(bodies);
+    _ahead.reserve(bodies);
+    _level.reserve(bodies);
+    _order.reserve(bodies);
+    _resting.reserve(pairs);
+}
+
 void PushSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies,
                        const std::vector<StepPair>& candidates, int iterations) {
     _shapes = &shapes;

@@ -28,6 +28,8 @@ public:
     // keeps those of two solid shapes with a dynamic body among them.
     void Solve(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies, const std::vector<StepPair>& candidates,
                int iterations);
+    // Room for `bodies` bodies in `pairs` pairs, so steps with as many never allocate.
+    void Reserve(std::size_t bodies, std::size_t pairs);
 
 private:
     enum class Resting : char { SIDE_BY_SIDE, A_ON_B, B_ON_A };
@@ -36,6 +38,11 @@ private:
         std::vector<std::uint32_t> start;
         std::vector<std::uint32_t> items;
         std::vector<std::uint32_t> cursor;
+        void Reserve(std::size_t owners, std::size_t entries) {
+            start.reserve(owners + 1);
+            items.reserve(entries);
+            cursor.reserve(owners);
+        }
     };
 
     void SelectPairs(const std::vector<StepPair>& candidates);

@@ -60,6 +60,18 @@ void SpatialGrid::Add(int id, const glm::vec3& min, const glm::vec3& max, bool m
 
 // Counting sort of the entries by bucket: linear, and the entries of one
 // bucket keep the order in which their boxes were added.
+void SpatialGrid::Reserve(std::size_t items) {
+    // A small box covers at most four cells; the buckets are the next power of
+    // two above twice the entries.
+    const std::size_t entries = items * 4;
+    _items.reserve(items);
+    _movers.reserve(items);
+    _large.reserve(items);
+    _entries.reserve(entries);
+    _sorted.reserve(entries);
+    _bucketStart.reserve(entries * 4 + 1);
+}
+
 void SpatialGrid::Finish() {
     _bucketBits = MIN_BUCKET_BITS;
     while ((std::size_t{1} << _bucketBits) < _entries.size() * 2) ++_bucketBits;

@@ -16,6 +16,8 @@ namespace Vosk::Engine {
 // grid does not allocate.
 class SpatialGrid {
 public:
+    // Room for `items` boxes, so steps with as many never allocate.
+    void Reserve(std::size_t items);
     void Clear(float cellSize);
     // `id` is the caller's index, handed back in pairs.
     void Add(int id, const glm::vec3& min, const glm::vec3& max, bool mover);
