@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "core/Config/ConfigRecord.h"
+#include "features/Unit/UnitPose.h"
 
 namespace Vosk::Units::Runtime {
 
@@ -26,6 +27,8 @@ public:
     // Seconds of the running and pushing loops of the animator.
     float RunClipLength() const { return _runClipLength; }
     float PushClipLength() const { return _pushClipLength; }
+    // How the body shows running and pushing.
+    const UnitPose::Motion& PoseMotion() const { return _poseMotion; }
 
     void Read(Core::Runtime::RecordReader& reader) override;
 
@@ -42,6 +45,7 @@ private:
     float _outlineWidth = 0.06f;
     float _runClipLength = 0.5f;
     float _pushClipLength = 0.6f;
+    UnitPose::Motion _poseMotion;
 };
 
 }  // namespace Vosk::Units::Runtime
