@@ -33,6 +33,10 @@ using Units::Runtime::UnitLook;
 
 namespace {
 
+// The shadow disc lies just above the ground and the lane's markings, thin enough to read as flat.
+constexpr float SHADOW_HEIGHT = 0.03f;
+constexpr float SHADOW_THICKNESS = 0.01f;
+
 // Textures and materials shared by every view of one look; views take their
 // own material instances on first use.
 struct UnitLookAssets {
@@ -40,6 +44,7 @@ struct UnitLookAssets {
     std::unique_ptr<Texture> whiteTexture;
     std::shared_ptr<Material> bodyMaterial;
     std::shared_ptr<Material> outlineMaterial;
+    std::shared_ptr<Material> shadowMaterial;
 };
 
 std::vector<std::unique_ptr<UnitLookAssets>>& AssetStore() {
@@ -60,6 +65,8 @@ const UnitLookAssets& MakeAssets(const UnitLook& look) {
     assets->outlineMaterial = std::make_shared<Material>("Outline", look.Template() + "_Outline");
     assets->outlineMaterial->SetColor("_Color", look.OutlineColor());
     assets->outlineMaterial->SetFloat("_OutlineWidth", look.OutlineWidth());
+    assets->shadowMaterial = std::make_shared<Material>("Unlit", look.Template() + "_Shadow");
+    assets->shadowMaterial->SetMainColor(look.ShadowColor());
     AssetStore().push_back(std::move(assets));
     return *AssetStore().back();
 }
@@ -113,6 +120,11 @@ GameObject* BuildUnit(Scene& scene, const UnitLook& look, const UnitLookAssets& 
     GameObject* root = scene.CreateGameObject(look.Template());
     root->transform().SetLocalScale(glm::vec3(look.Scale()));
     const glm::vec3 bodySize = look.BodySize();
+    // On the root, not the pose: it stays on the ground while the body bobs.
+    if (look.ShadowSize() > 0.0f) {
+        AddMesh(Child(scene, "Shadow", root, {0.0f, SHADOW_HEIGHT, 0.0f}), MeshKind::Cylinder,
+                {look.ShadowSize(), SHADOW_THICKNESS, look.ShadowSize()}, assets.shadowMaterial);
+    }
     GameObject* pose = Child(scene, "Pose", root, glm::vec3(0.0f));
     MeshRenderer* body = AddMesh(Child(scene, "Body", pose, {0.0f, bodySize.y, 0.0f}), MeshKind::Capsule, bodySize,
                                  assets.bodyMaterial);

@@ -162,8 +162,9 @@ TEST(FightRender, ASeededFightShowsTheLaneTheWallBothCannonsBothTeamsAndThePerce
     EXPECT_GT(CountAround(frame, PositionOf("EvalEnemyText"), 18, TextRed), 60) << "the opponent's percentage";
 }
 
-// The ground shows each side's colour up to the wall, wherever the wall has gone.
-TEST(FightRender, TheGroundColoursFollowTheWall) {
+// The ground shows each side's colour up to the wall, wherever the wall has gone;
+// the wall and its push text show the side that pushes it.
+TEST(FightRender, TheGroundColoursFollowTheWallAndTheWallShowsWhoPushes) {
     FightWindow w("at 0.5 console setWallSpeed 40\nat 0.5 console spawnUnits 20\n");
     ASSERT_TRUE(w.Ready());
     w.RunUntil(6.0);
@@ -172,6 +173,8 @@ TEST(FightRender, TheGroundColoursFollowTheWall) {
     const Frame frame = w.Picture("fight_wall_moved.png");
     EXPECT_GT(CountAround(frame, {7.6f, 0.0f, wallZ - 1.5f}, 4, PaleBlue), 50);
     EXPECT_GT(CountAround(frame, {7.6f, 0.0f, wallZ + 1.5f}, 4, PalePink), 50);
+    EXPECT_GT(CountAround(frame, {-3.0f, 0.0f, wallZ}, 6, TeamBlue), 120) << "the wall in the player's colour";
+    EXPECT_GT(CountAround(frame, PositionOf("TotalPushPowerText"), 20, TextBlue), 40) << "the player's net push";
 }
 
 // A full lane still draws each kind of mesh in one instanced call.

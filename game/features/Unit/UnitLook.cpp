@@ -17,6 +17,8 @@ void UnitLook::Read(Core::Runtime::RecordReader& reader) {
     reader.Field("_outlineWidth", _outlineWidth);
     reader.Field("_runClipLength", _runClipLength);
     reader.Field("_pushClipLength", _pushClipLength);
+    reader.Field("_shadowSize", _shadowSize);
+    reader.Colour("_shadowColor", _shadowColor);
     reader.Field("_runBobHeight", _poseMotion.runBobHeight);
     reader.Field("_runSwayDegrees", _poseMotion.runSwayDegrees);
     reader.Field("_runLeanDegrees", _poseMotion.runLeanDegrees);
