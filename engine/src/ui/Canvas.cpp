@@ -48,7 +48,9 @@ std::vector<Canvas*> Canvas::SortedBatches() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : std::vector<Canvas*>(Registry())) {
+    // By index, not over a copy: this runs every frame and must not allocate.
+    for (std::size_t i = 0; i < Registry().size(); ++i) {
+        Canvas* canvas = Registry()[i];
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) canvas->UpdateRoot();
     }
     for (Canvas* canvas : Registry()) canvas->RefreshDrawList();

@@ -50,7 +50,8 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 void EventSystem::RaycastAll(const glm::vec2& screenPoint, std::vector<RaycastResult>& results) const {
     results.clear();
     if (!Scene::HasCurrent()) return;
-    for (GraphicRaycaster* raycaster : Scene::Current().FindObjectsOfType<GraphicRaycaster>()) {
+    Scene::Current().FindObjectsOfType<GraphicRaycaster>(_raycasters);
+    for (GraphicRaycaster* raycaster : _raycasters) {
         if (raycaster->IsActiveAndEnabled()) raycaster->Raycast(screenPoint, results);
     }
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
@@ -78,9 +79,8 @@ void EventSystem::Update() {
 }
 
 void EventSystem::Cast(const glm::vec2& position) {
-    std::vector<RaycastResult> results;
-    RaycastAll(position, results);
-    _pointer.pointerCurrentRaycast = results.empty() ? RaycastResult{} : results.front();
+    RaycastAll(position, _results);
+    _pointer.pointerCurrentRaycast = _results.empty() ? RaycastResult{} : _results.front();
 }
 
 void EventSystem::ProcessHover() {

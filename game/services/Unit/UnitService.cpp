@@ -168,6 +168,12 @@ void UnitService::WarmPools() {
 }
 
 void UnitService::StartFight() {
+    // A second start would tick the battle twice a frame and pull the map from under
+    // the running fight; the first fight goes on.
+    if (_isFighting) {
+        Engine::Log::Warning("StartFight: a fight is already running");
+        return;
+    }
     Core::Runtime::TickService::RegisterTickable(this);
     Core::Runtime::TickService::RegisterTickable(_enemyAiService);
     _isFighting = true;
@@ -705,12 +711,9 @@ void UnitService::SlideWall(float targetZ) {
 void UnitService::Surrender() { EndFight({false, true}); }
 
 void UnitService::EndFight(FightEndedParams params) {
-    const bool wasFighting = _isFighting;
+    const float length = _isFighting ? Engine::Time::TimeSinceStart() - _fightStartTime : 0.0f;
     UnloadFight();
-    if (wasFighting) {
-        _fightResults.push_back({params.YouWon, params.WasSurrendered,
-                                 Engine::Time::TimeSinceStart() - _fightStartTime});
-    }
+    _fightResults.push_back({params.YouWon, params.WasSurrendered, length});
     _onFightEnded(params);
 }
 

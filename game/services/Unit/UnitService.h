@@ -45,11 +45,11 @@ public:
     static constexpr float CLONE_DISTANCE = 1.0f;
     static constexpr float CHEAT_SPAWN_HALF_WIDTH = 5.0f;
 
-    // One ended fight, for the run's report.
+    // One fight end as OnFightEnded announced it, for the run's report.
     struct FightResult {
         bool youWon = false;
         bool wasSurrendered = false;
-        float time = 0.0f;  // scaled seconds from the start of the fight
+        float time = 0.0f;  // scaled seconds from the start of the fight; 0 when none was running
     };
     struct SideCounts {
         std::int64_t spawned = 0;

@@ -63,6 +63,19 @@ TEST(UnitService, AFightStartTicksTheBattleOnAFreshMapAndStartsTheClock) {
     EXPECT_EQ(f.service.All().size(), 2u);
 }
 
+TEST(UnitService, ASecondStartDuringAFightIsRefusedAndTheBattleStillTicksOnceAFrame) {
+    FightFixture f;
+    Unit* unit = f.SpawnPlayer({0, 0, -8});
+    f.StartFight();
+    EXPECT_EQ(f.mapService.loads, 1);
+    EXPECT_EQ(f.timer.starts, 1);
+    f.Frame(0.1f);
+    EXPECT_NEAR(f.Position(unit).z, -8.0f + unit->MovementSpeed * 0.1f, 1e-5f);
+    f.service.Surrender();
+    f.StartFight();
+    EXPECT_EQ(f.mapService.loads, 2);
+}
+
 TEST(UnitService, AShotIsAnnouncedBeforeItsUnitAndEveryFifthIsAGrande) {
     BattleFixture f;
     f.StartFight();
@@ -222,21 +235,31 @@ TEST(UnitService, TheWallCarriesTheFrontUnitsOfTheSideItMovesTowards) {
     EXPECT_FLOAT_EQ(f.Position(front).z, -1.5f);
 }
 
-TEST(UnitService, WhenTheOvertimeEndsAScoreAboveAHalfWinsAndExactlyAHalfLoses) {
-    struct Case {
-        float wallZ;
-        bool won;
-    };
-    for (const Case c : {Case{0.0f, false}, Case{1.0f, true}, Case{-1.0f, false}}) {
-        FightFixture f;
-        f.Wall().transform().SetPosition({0, 1, c.wallZ});
-        f.timer.OnOvertimeEnded()();
-        f.Frames(140);
-        ASSERT_EQ(f.ended.size(), 1u) << c.wallZ;
-        EXPECT_EQ(f.ended[0].YouWon, c.won) << c.wallZ;
-        EXPECT_FALSE(f.ended[0].WasSurrendered);
-    }
+struct OvertimeCase {
+    const char* name;
+    float wallZ;
+    bool won;
+};
+
+class OvertimeEnd : public testing::TestWithParam<OvertimeCase> {};
+
+// A draw is a loss: only a score above a half wins.
+TEST_P(OvertimeEnd, DecidesTheFightByTheWallsScore) {
+    const OvertimeCase& c = GetParam();
+    FightFixture f;
+    f.Wall().transform().SetPosition({0, 1, c.wallZ});
+    f.timer.OnOvertimeEnded()();
+    f.Frames(140);
+    ASSERT_EQ(f.ended.size(), 1u);
+    EXPECT_EQ(f.ended[0].YouWon, c.won);
+    EXPECT_FALSE(f.ended[0].WasSurrendered);
 }
+
+INSTANTIATE_TEST_SUITE_P(UnitService, OvertimeEnd,
+                         testing::Values(OvertimeCase{"WallInTheMiddle", 0.0f, false},
+                                         OvertimeCase{"WallOnTheOpponentsSide", 1.0f, true},
+                                         OvertimeCase{"WallOnThePlayersSide", -1.0f, false}),
+                         [](const testing::TestParamInfo<OvertimeCase>& info) { return info.param.name; });
 
 TEST(UnitService, AWinIsStagedThenTheFightUnloadsAndEndsOnceAfterTwoPointTwoSeconds) {
     FightFixture f;

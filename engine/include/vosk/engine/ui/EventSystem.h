@@ -9,6 +9,8 @@
 
 namespace Vosk::Engine::UI {
 
+class GraphicRaycaster;
+
 // Turns this frame's primary pointer into UI events: it casts the pointer into
 // every canvas with a raycaster, top-most first, and sends down, up, click,
 // enter, exit and drag events to the objects hit; it also keeps which object
@@ -44,6 +46,9 @@ private:
     void ProcessDrag();
 
     PointerEventData _pointer;
+    // Kept from frame to frame, so that casting the pointer every frame allocates nothing.
+    std::vector<RaycastResult> _results;
+    mutable std::vector<GraphicRaycaster*> _raycasters;
     Ref<GameObject> _selected;
     std::vector<Ref<GameObject>> _hovered;
     bool _hasPosition = false;
