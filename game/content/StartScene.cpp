@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/Console/ConsoleTemplates.h"
+#include "content/Sprites/GameSprites.h"
 
 #include "core/VoskRoutines/RoutineRunner.h"
 #include "installers/AppConfig.h"
@@ -33,6 +34,7 @@ void PlaceCamera(Engine::Camera& camera, const Services::Runtime::CameraServiceS
 }  // namespace
 
 Installers::Runtime::AppInstaller* BuildStartScene(Engine::Scene& scene, Installers::Runtime::AppConfig* appConfig) {
+    Runtime::GameSprites::Register();
     Runtime::ConsoleTemplates::Register();
     scene.BeginBuild();
     auto* installer = scene.CreateGameObject("AppInstaller")->AddComponent<Installers::Runtime::AppInstaller>();

@@ -6,6 +6,7 @@
 #include "vosk/engine/Canvas2D.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Screen.h"
+#include "vosk/engine/Time.h"
 #include "vosk/engine/ui/LayoutRebuilder.h"
 #include "vosk/engine/ui/RectTransform.h"
 #include "vosk/engine/ui/ScrollRect.h"
@@ -48,7 +49,7 @@ std::vector<Canvas*> Canvas::SortedBatches() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    // By index, not over a copy: this runs every frame and must not allocate.
+    // By index: a layout handler may make a canvas.
     for (std::size_t i = 0; i < Registry().size(); ++i) {
         Canvas* canvas = Registry()[i];
         if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) canvas->UpdateRoot();
@@ -109,9 +110,22 @@ void Canvas::LateUpdate() {
     RefreshDrawList();
 }
 
+void Canvas::LayOutNewCanvases() {
+    for (std::size_t i = 0; i < Registry().size(); ++i) {
+        Canvas* canvas = Registry()[i];
+        if (canvas->_updatedFrame < 0 && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) canvas->UpdateRoot();
+    }
+}
+
+void Canvas::EnsureUpdated() {
+    Canvas* root = RootCanvas();
+    if (root->_updatedFrame != Time::FrameCount()) root->UpdateRoot();
+}
+
 void Canvas::UpdateRoot() {
     RectTransform* rect = gameObject().GetComponent<RectTransform>();
     if (!rect) return;
+    _updatedFrame = Time::FrameCount();
     const float scale = ScaleFactor();
     const glm::vec2 screen(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
     transform().SetLocalScale({scale, scale, 1.0f});
@@ -121,7 +135,9 @@ void Canvas::UpdateRoot() {
     if (rect->Pivot() != glm::vec2(0.5f)) rect->SetPivot(glm::vec2(0.5f));
     if (rect->SizeDelta() != screen / scale) rect->SetSizeDelta(screen / scale);
     LayoutRebuilder::Rebuild(*rect);
-    for (ScrollRect* scroll : gameObject().GetComponentsInChildren<ScrollRect>()) scroll->HandleLayoutDone();
+    for (ScrollRect* scroll : ScrollRect::Active()) {
+        if (scroll->IsUnder(*this)) scroll->HandleLayoutDone();
+    }
     rect->SyncSubtree();
     RaiseDimensionChanges(*rect);
 }

@@ -10,34 +10,43 @@
 namespace Vosk::Engine::UI {
 namespace {
 struct Inherited {
+    Canvas* canvas = nullptr;
     float alpha = 1.0f;
     bool blocksRaycasts = true;
     bool clipped = false;
     UIRect clip;
 };
 
+// Objects without a rectangle (a plain folder object) are looked at the slow way.
+const UIParts& PartsOf(const GameObject& object, const RectTransform* rect, UIParts& scratch) {
+    if (rect) return rect->Parts();
+    UIParts::Collect(object, scratch);
+    return scratch;
+}
+
 void Visit(GameObject& object, Inherited state, bool isBatchRoot, std::vector<UIDrawItem>& out) {
     if (!object.ActiveInHierarchy()) return;
-    if (!isBatchRoot) {
+    const RectTransform* rect = RectTransform::Of(object);
+    UIParts scratch;
+    const UIParts& parts = PartsOf(object, rect, scratch);
+    if (Canvas* nested = parts.canvas) {
         // A canvas of its own draws in its own batch; a switched-off one hides its subtree.
-        if (Canvas* nested = object.GetComponent<Canvas>(); nested && (!nested->Enabled() || nested->OverrideSorting()))
-            return;
+        if (!isBatchRoot && (!nested->Enabled() || nested->OverrideSorting())) return;
+        if (nested->Enabled()) state.canvas = nested;
     }
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->Enabled()) continue;
+    if (const CanvasGroup* group = parts.canvasGroup; group && group->Enabled()) {
         state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
         state.blocksRaycasts = group->ignoreParentGroups ? group->blocksRaycasts
                                                          : state.blocksRaycasts && group->blocksRaycasts;
     }
-    if (RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->Enabled()) {
-        if (RectTransform* rect = RectTransform::Of(object)) {
-            const UIRect own = rect->ScreenRect();
-            state.clip = state.clipped ? UIRect::Intersection(state.clip, own) : own;
-            state.clipped = true;
-        }
+    if (parts.mask && parts.mask->Enabled() && rect) {
+        const UIRect own = rect->ScreenRect();
+        state.clip = state.clipped ? UIRect::Intersection(state.clip, own) : own;
+        state.clipped = true;
     }
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->Enabled()) out.push_back({graphic, state.alpha, state.blocksRaycasts, state.clipped, state.clip});
+    for (Graphic* graphic : parts.graphics) {
+        if (graphic->Enabled())
+            out.push_back({graphic, state.canvas, state.alpha, state.blocksRaycasts, state.clipped, state.clip});
     }
     for (Transform* child : object.transform().Children()) Visit(child->gameObject(), state, false, out);
 }

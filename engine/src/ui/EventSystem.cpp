@@ -18,10 +18,22 @@ EventSystem*& CurrentSystem() {
     return current;
 }
 
-std::vector<GameObject*> ChainToRoot(GameObject* object) {
-    std::vector<GameObject*> chain;
+void ChainToRoot(GameObject* object, std::vector<GameObject*>& chain) {
+    chain.clear();
     for (Transform* t = object ? &object->transform() : nullptr; t; t = t->Parent()) chain.push_back(&t->gameObject());
-    return chain;
+}
+
+// Top-most first: higher canvas orders, then what draws later. Stable and
+// in place, since a handful of hits needs no more.
+bool IsAbove(const RaycastResult& a, const RaycastResult& b) {
+    if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    return a.depth > b.depth;
+}
+
+void SortTopMostFirst(std::vector<RaycastResult>& results) {
+    for (std::size_t i = 1; i < results.size(); ++i) {
+        for (std::size_t j = i; j > 0 && IsAbove(results[j], results[j - 1]); --j) std::swap(results[j], results[j - 1]);
+    }
 }
 
 bool Contains(const std::vector<GameObject*>& list, GameObject* object) {
@@ -49,19 +61,16 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
 
 void EventSystem::RaycastAll(const glm::vec2& screenPoint, std::vector<RaycastResult>& results) const {
     results.clear();
-    if (!Scene::HasCurrent()) return;
-    Scene::Current().FindObjectsOfType<GraphicRaycaster>(_raycasters);
-    for (GraphicRaycaster* raycaster : _raycasters) {
+    for (GraphicRaycaster* raycaster : GraphicRaycaster::Active()) {
         if (raycaster->IsActiveAndEnabled()) raycaster->Raycast(screenPoint, results);
     }
-    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-        return a.depth > b.depth;
-    });
+    SortTopMostFirst(results);
 }
 
+// The pointer is cast against what the player saw: the layout the canvases
+// got at the end of the last frame.
 void EventSystem::Update() {
-    Canvas::ForceUpdateCanvases();
+    Canvas::LayOutNewCanvases();
     const glm::vec2 position = Input::MousePosition();
     _pointer.delta = _hasPosition ? position - _pointer.position : glm::vec2(0.0f);
     _pointer.position = position;
@@ -84,8 +93,10 @@ void EventSystem::Cast(const glm::vec2& position) {
 }
 
 void EventSystem::ProcessHover() {
-    const std::vector<GameObject*> now = ChainToRoot(_pointer.pointerCurrentRaycast.gameObject);
-    std::vector<GameObject*> before;
+    std::vector<GameObject*>& now = _hoveredNow;
+    ChainToRoot(_pointer.pointerCurrentRaycast.gameObject, now);
+    std::vector<GameObject*>& before = _hoveredBefore;
+    before.clear();
     for (const Ref<GameObject>& object : _hovered) {
         if (object) before.push_back(object.Get());
     }

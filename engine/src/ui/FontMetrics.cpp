@@ -1,6 +1,7 @@
 #include "vosk/engine/ui/FontMetrics.h"
 
 #include <algorithm>
+#include <array>
 
 #include "FontAdvanceTable.h"
 
@@ -8,12 +9,22 @@ namespace Vosk::Engine::UI {
 namespace {
 constexpr char32_t REPLACEMENT = 0xFFFD;
 
-int AdvanceUnits(char32_t codePoint) {
+int SearchAdvance(char32_t codePoint) {
     const FontAdvance* begin = FONT_ADVANCES;
     const FontAdvance* end = FONT_ADVANCES + FONT_ADVANCE_COUNT;
     const FontAdvance* found =
         std::lower_bound(begin, end, codePoint, [](const FontAdvance& a, char32_t c) { return a.codePoint < c; });
     return found != end && found->codePoint == codePoint ? found->advance : FONT_FALLBACK_ADVANCE;
+}
+
+// Nearly every character the game shows is ASCII: those are looked up directly.
+int AdvanceUnits(char32_t codePoint) {
+    static const auto ascii = [] {
+        std::array<int, 128> table{};
+        for (char32_t c = 0; c < 128; ++c) table[c] = SearchAdvance(c);
+        return table;
+    }();
+    return codePoint < 128 ? ascii[codePoint] : SearchAdvance(codePoint);
 }
 
 float Em(float size) { return size / static_cast<float>(FONT_UNITS_PER_EM); }

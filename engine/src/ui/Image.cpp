@@ -6,6 +6,7 @@
 #include "vosk/engine/Material.h"
 #include "vosk/engine/Sprite.h"
 #include "vosk/engine/ui/RectTransform.h"
+#include "vosk/engine/ui/SpriteLibrary.h"
 #include "vosk/engine/ui/UIPainter.h"
 
 namespace Vosk::Engine::UI {
@@ -22,6 +23,11 @@ UIRect FitAspect(const UIRect& r, const Sprite& sprite) {
     return {r.x, r.y + (r.height - h) * 0.5f, r.width, h};
 }
 }  // namespace
+
+void Image::SetSprite(std::string_view spriteName) {
+    sprite = SpriteLibrary::Find(spriteName);
+    border = SpriteLibrary::BorderOf(spriteName);
+}
 
 void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 

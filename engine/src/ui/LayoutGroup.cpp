@@ -24,13 +24,13 @@ void SetChildAlongAxis(RectTransform& child, int axis, float position, float siz
 }
 }  // namespace
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-    std::vector<RectTransform*> children;
+const std::vector<RectTransform*>& LayoutGroup::Children() const {
+    _children.clear();
     for (Transform* child : transform().Children()) {
         RectTransform* rect = RectTransform::Of(child->gameObject());
-        if (rect && LayoutUtility::TakesPartInLayout(*rect)) children.push_back(rect);
+        if (rect && LayoutUtility::TakesPartInLayout(*rect)) _children.push_back(rect);
     }
-    return children;
+    return _children;
 }
 
 LayoutGroup::ChildSizes LayoutGroup::SizesOf(const RectTransform& child, int axis) const {
@@ -38,9 +38,10 @@ LayoutGroup::ChildSizes LayoutGroup::SizesOf(const RectTransform& child, int axi
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     ChildSizes sizes;
     if (control) {
-        sizes.min = LayoutUtility::GetMinSize(child, axis);
-        sizes.preferred = LayoutUtility::GetPreferredSize(child, axis);
-        sizes.flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        const LayoutSizes asked = LayoutUtility::GetSizes(child, axis);
+        sizes.min = asked.min;
+        sizes.preferred = asked.preferred;
+        sizes.flexible = asked.flexible;
     } else {
         sizes.min = sizes.preferred = child.Size()[axis];
     }
@@ -52,7 +53,7 @@ LayoutGroup::Totals LayoutGroup::CalculateAlongAxis(int axis) const {
     const float pad = PaddingAlong(axis);
     const bool across = _vertical != (axis == 1);
     Totals totals{pad, pad, 0.0f};
-    const auto children = Children();
+    const auto& children = Children();
     for (const RectTransform* child : children) {
         const ChildSizes sizes = SizesOf(*child, axis);
         if (across) {
@@ -96,10 +97,9 @@ void LayoutGroup::SetChildrenAlongAxis(int axis) {
     const float size = rect->Size()[axis];
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool across = _vertical != (axis == 1);
-    const auto children = Children();
     if (across) {
         const float inner = size - PaddingAlong(axis);
-        for (RectTransform* child : children) {
+        for (RectTransform* child : Children()) {
             const ChildSizes sizes = SizesOf(*child, axis);
             const float required = std::clamp(inner, sizes.min, sizes.flexible > 0.0f ? size : sizes.preferred);
             const float start = StartOffset(axis, required);
@@ -113,6 +113,7 @@ void LayoutGroup::SetChildrenAlongAxis(int axis) {
         return;
     }
     const Totals totals = CalculateAlongAxis(axis);
+    const auto& children = Children();
     float position = axis == 0 ? padding.x : padding.z;
     float perFlexible = 0.0f;
     const float surplus = size - totals.preferred;

@@ -9,12 +9,9 @@ namespace Vosk::Engine::UI {
 namespace {
 void LayOut(RectTransform& rect, int axis) {
     if (!rect.gameObject().ActiveInHierarchy()) return;
-    for (ContentSizeFitter* fitter : rect.gameObject().GetComponents<ContentSizeFitter>()) {
-        if (fitter->Enabled()) fitter->Fit(axis);
-    }
-    for (LayoutGroup* group : rect.gameObject().GetComponents<LayoutGroup>()) {
-        if (group->Enabled()) group->SetChildrenAlongAxis(axis);
-    }
+    const UIParts& parts = rect.Parts();
+    if (parts.fitter && parts.fitter->Enabled()) parts.fitter->Fit(axis);
+    if (parts.layoutGroup && parts.layoutGroup->Enabled()) parts.layoutGroup->SetChildrenAlongAxis(axis);
     for (Transform* child : rect.transform().Children()) {
         if (RectTransform* childRect = RectTransform::Of(child->gameObject())) LayOut(*childRect, axis);
     }

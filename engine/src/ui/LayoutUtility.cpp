@@ -10,43 +10,45 @@
 
 namespace Vosk::Engine::UI {
 namespace {
-template <class Getter>
-float Query(const RectTransform& rect, Getter get) {
-    float best = 0.0f;
-    int bestPriority = INT_MIN;
-    for (const auto& component : rect.gameObject().Components()) {
-        auto* element = dynamic_cast<ILayoutElement*>(component.get());
-        if (!element || !component->Enabled()) continue;
-        const float value = get(*element);
-        if (value < 0.0f) continue;
-        const int priority = element->LayoutPriority();
-        if (priority > bestPriority) {
-            best = value;
-            bestPriority = priority;
-        } else if (priority == bestPriority) {
-            best = std::max(best, value);
+// The value of the highest priority that says anything; the largest among equals.
+struct Pick {
+    float value = 0.0f;
+    int priority = INT_MIN;
+    void Offer(float candidate, int candidatePriority) {
+        if (candidate < 0.0f) return;
+        if (candidatePriority > priority) {
+            value = candidate;
+            priority = candidatePriority;
+        } else if (candidatePriority == priority) {
+            value = std::max(value, candidate);
         }
     }
-    return best;
-}
+};
 }  // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-    return Query(rect, [axis](const ILayoutElement& e) { return e.MinSize(axis); });
+LayoutSizes LayoutUtility::GetSizes(const RectTransform& rect, int axis) {
+    Pick min;
+    Pick preferred;
+    Pick flexible;
+    for (const UIParts::LayoutPart& part : rect.Parts().layoutElements) {
+        if (!part.component->Enabled()) continue;
+        const int priority = part.element->LayoutPriority();
+        min.Offer(part.element->MinSize(axis), priority);
+        preferred.Offer(part.element->PreferredSize(axis), priority);
+        flexible.Offer(part.element->FlexibleSize(axis), priority);
+    }
+    return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
 
-float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-    const float preferred = Query(rect, [axis](const ILayoutElement& e) { return e.PreferredSize(axis); });
-    return std::max(GetMinSize(rect, axis), preferred);
-}
+float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).min; }
 
-float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    return Query(rect, [axis](const ILayoutElement& e) { return e.FlexibleSize(axis); });
-}
+float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).preferred; }
+
+float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) { return GetSizes(rect, axis).flexible; }
 
 bool LayoutUtility::TakesPartInLayout(const RectTransform& rect) {
     if (!rect.gameObject().ActiveInHierarchy()) return false;
-    const LayoutElement* element = rect.gameObject().GetComponent<LayoutElement>();
+    const LayoutElement* element = rect.Parts().layoutElement;
     return !(element && element->Enabled() && element->ignoreLayout);
 }
 

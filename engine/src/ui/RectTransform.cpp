@@ -4,17 +4,72 @@
 
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Transform.h"
+#include "vosk/engine/ui/Canvas.h"
+#include "vosk/engine/ui/CanvasGroup.h"
+#include "vosk/engine/ui/ContentSizeFitter.h"
+#include "vosk/engine/ui/Graphic.h"
+#include "vosk/engine/ui/ILayoutElement.h"
+#include "vosk/engine/ui/LayoutElement.h"
+#include "vosk/engine/ui/LayoutGroup.h"
+#include "vosk/engine/ui/RectMask2D.h"
 
 namespace Vosk::Engine::UI {
 namespace {
 int Index(RectTransform::Axis axis) { return static_cast<int>(axis); }
+
+template <class T>
+void TakeFirst(Component* component, T*& slot) {
+    if (!slot) slot = dynamic_cast<T*>(component);
+}
 }  // namespace
+
+void UIParts::Collect(const GameObject& object, UIParts& parts) {
+    parts = UIParts{};
+    for (const auto& owned : object.Components()) {
+        Component* component = owned.get();
+        if (!component->IsAlive()) continue;
+        TakeFirst(component, parts.canvas);
+        TakeFirst(component, parts.canvasGroup);
+        TakeFirst(component, parts.mask);
+        TakeFirst(component, parts.layoutGroup);
+        TakeFirst(component, parts.fitter);
+        TakeFirst(component, parts.layoutElement);
+        if (auto* graphic = dynamic_cast<Graphic*>(component)) parts.graphics.push_back(graphic);
+        if (auto* element = dynamic_cast<ILayoutElement*>(component)) parts.layoutElements.push_back({component, element});
+    }
+}
+
+// Looked up again when a component was added or released (the list's length
+// or its last entry changed) or one of the parts was destroyed this frame.
+const UIParts& RectTransform::Parts() const {
+    const auto& components = gameObject().Components();
+    const Component* last = components.empty() ? nullptr : components.back().get();
+    bool fresh = components.size() == _partsSeenCount && last == _partsSeenLast;
+    for (const Component* part : _partComponents) fresh = fresh && part->IsAlive();
+    if (fresh) return _parts;
+    UIParts::Collect(gameObject(), _parts);
+    _partsSeenCount = components.size();
+    _partsSeenLast = last;
+    _partComponents.clear();
+    for (const auto& component : components) {
+        const Component* c = component.get();
+        const bool isPart = c == _parts.canvas || c == _parts.canvasGroup || c == _parts.mask ||
+                            c == _parts.layoutGroup || c == _parts.fitter || c == _parts.layoutElement ||
+                            dynamic_cast<const Graphic*>(c) || dynamic_cast<const ILayoutElement*>(c);
+        if (isPart) _partComponents.push_back(c);
+    }
+    return _parts;
+}
 
 RectTransform* RectTransform::Of(const GameObject& object) { return object.GetComponent<RectTransform>(); }
 
 RectTransform* RectTransform::ParentRectTransform() const {
-    Transform* parent = transform().Parent();
-    return parent ? Of(parent->gameObject()) : nullptr;
+    const Transform* parent = transform().Parent();
+    if (parent != _parentSeen || (_parentRect.Raw() && !_parentRect)) {
+        _parentSeen = parent;
+        _parentRect = parent ? Of(parent->gameObject()) : nullptr;
+    }
+    return _parentRect.Get();
 }
 
 glm::vec2 RectTransform::Size() const {
@@ -59,12 +114,12 @@ void RectTransform::Sync() {
     ApplyPosition(reference);
 }
 
+// Hidden subtrees catch up when they are shown: a long hidden list costs nothing.
 void RectTransform::SyncSubtree() {
     Sync();
     for (Transform* child : transform().Children()) {
-        if (RectTransform* rect = Of(child->gameObject())) {
-            rect->SyncSubtree();
-        }
+        if (!child->gameObject().ActiveInHierarchy()) continue;
+        if (RectTransform* rect = Of(child->gameObject())) rect->SyncSubtree();
     }
 }
 
@@ -137,9 +192,9 @@ void RectTransform::SetSize(const glm::vec2& size) {
 
 std::array<glm::vec3, 4> RectTransform::WorldCorners() const {
     const UIRect r = Rect();
-    const Transform& t = transform();
-    return {t.TransformPoint({r.x, r.y, 0.0f}), t.TransformPoint({r.x + r.width, r.y, 0.0f}),
-            t.TransformPoint({r.x + r.width, r.y + r.height, 0.0f}), t.TransformPoint({r.x, r.y + r.height, 0.0f})};
+    const glm::mat4 m = transform().LocalToWorldMatrix();
+    auto at = [&m](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0.0f, 1.0f)); };
+    return {at(r.x, r.y), at(r.x + r.width, r.y), at(r.x + r.width, r.y + r.height), at(r.x, r.y + r.height)};
 }
 
 UIRect RectTransform::ScreenRect() const {
@@ -167,13 +222,21 @@ bool RectTransform::ContainsScreenPoint(const glm::vec2& point) const {
     return Rect().Contains(ScreenToLocalPoint(point));
 }
 
+void RectTransform::Awake() {
+    _lastReportedSize = Size();
+    _hasReportedSize = true;
+}
+
 void RectTransform::RaiseIfDimensionsChanged() {
     const glm::vec2 size = Size();
-    if (_hasReportedSize && size == _lastReportedSize) return;
-    const bool first = !_hasReportedSize;
-    _hasReportedSize = true;
+    if (!_hasReportedSize) {
+        _lastReportedSize = size;
+        _hasReportedSize = true;
+        return;
+    }
+    if (size == _lastReportedSize) return;
     _lastReportedSize = size;
-    if (!first) _onDimensionsChanged();
+    _onDimensionsChanged();
 }
 
 }  // namespace Vosk::Engine::UI

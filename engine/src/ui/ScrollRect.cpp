@@ -11,6 +11,28 @@
 namespace Vosk::Engine::UI {
 namespace {
 constexpr float STOP_SPEED = 1.0f;  // canvas units per second
+
+std::vector<ScrollRect*>& Registry() {
+    static std::vector<ScrollRect*> active;
+    return active;
+}
+}  // namespace
+
+ScrollRect::~ScrollRect() { std::erase(Registry(), this); }
+
+const std::vector<ScrollRect*>& ScrollRect::Active() { return Registry(); }
+
+void ScrollRect::OnEnable() {
+    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
+}
+
+void ScrollRect::OnDisable() { std::erase(Registry(), this); }
+
+bool ScrollRect::IsUnder(const Component& ancestor) const {
+    for (const Transform* t = &transform(); t; t = t->Parent()) {
+        if (t == &ancestor.transform()) return true;
+    }
+    return false;
 }
 
 RectTransform* ScrollRect::Viewport() const {

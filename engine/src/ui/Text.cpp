@@ -11,16 +11,24 @@
 
 namespace Vosk::Engine::UI {
 
-const std::vector<TextLine>& Text::Lines() const {
+// Text changes far less often than it is read; layout asks many times a frame.
+void Text::Refresh() const {
     const RectTransform* rect = rectTransform();
     const float width = rect ? rect->Size().x : 0.0f;
-    if (_cache.text != text || _cache.fontSize != fontSize || _cache.width != width || _cache.wrap != wrap) {
+    const bool sameText = _cache.text == text && _cache.fontSize == fontSize;
+    if (sameText && _cache.width == width && _cache.wrap == wrap) return;
+    if (!sameText) {
         _cache.text = text;
         _cache.fontSize = fontSize;
-        _cache.width = width;
-        _cache.wrap = wrap;
-        _cache.lines = TextLayout::Lines(text, fontSize, wrap, width);
+        _cache.preferredWidth = FontMetrics::Measure(text, fontSize).x;
     }
+    _cache.width = width;
+    _cache.wrap = wrap;
+    _cache.lines = TextLayout::Lines(text, fontSize, wrap, width);
+}
+
+const std::vector<TextLine>& Text::Lines() const {
+    Refresh();
     return _cache.lines;
 }
 
@@ -69,8 +77,8 @@ void Text::Paint(Canvas2D& list, const PaintContext& context) const {
 float Text::MinSize(int) const { return 0.0f; }
 
 float Text::PreferredSize(int axis) const {
-    if (axis == 0) return FontMetrics::Measure(text, fontSize).x;
-    return LineHeight() * static_cast<float>(Lines().size());
+    Refresh();
+    return axis == 0 ? _cache.preferredWidth : LineHeight() * static_cast<float>(_cache.lines.size());
 }
 
 }  // namespace Vosk::Engine::UI

@@ -57,6 +57,16 @@ std::unique_ptr<Texture> MakeRoundedCorners() {
     return texture;
 }
 
+// A long list draws only the rows its window shows.
+bool IsClippedAway(const UIDrawItem& item) {
+    if (!item.clipped) return false;
+    const RectTransform* rect = item.graphic->rectTransform();
+    if (!rect) return false;
+    const UIRect bounds = rect->ScreenRect();
+    const UIRect overlap = UIRect::Intersection(bounds, item.clip);
+    return overlap.width <= 0.0f || overlap.height <= 0.0f;
+}
+
 bool SameClip(const UIDrawItem& a, bool open, const UIRect& current) {
     if (a.clipped != open) return false;
     return !open || (a.clip.x == current.x && a.clip.y == current.y && a.clip.width == current.width &&
@@ -65,7 +75,9 @@ bool SameClip(const UIDrawItem& a, bool open, const UIRect& current) {
 }  // namespace
 
 void UIPainter::PaintBatch(Canvas& batch, Canvas2D& list) {
-    std::vector<UIDrawItem> items;
+    batch.EnsureUpdated();
+    // Reused from batch to batch and frame to frame.
+    static std::vector<UIDrawItem> items;
     CanvasBatch::Collect(batch, items);
     bool clipOpen = false;
     UIRect clip;
@@ -76,15 +88,15 @@ void UIPainter::PaintBatch(Canvas& batch, Canvas2D& list) {
             clip = item.clip;
             if (clipOpen) list.PushClip(clip.ToVec4());
         }
-        if (item.alpha <= 0.0f) continue;
+        if (item.alpha <= 0.0f || IsClippedAway(item)) continue;
         item.graphic->Paint(list, PaintContext{item.alpha});
     }
     if (clipOpen) list.PopClip();
 }
 
 std::array<glm::vec2, 4> UIPainter::ScreenQuad(const RectTransform& rect, const UIRect& local) {
-    const Transform& t = rect.transform();
-    auto at = [&t](float x, float y) { return glm::vec2(t.TransformPoint({x, y, 0.0f})); };
+    const glm::mat4 m = rect.transform().LocalToWorldMatrix();
+    auto at = [&m](float x, float y) { return glm::vec2(m * glm::vec4(x, y, 0.0f, 1.0f)); };
     return {at(local.x, local.y), at(local.x + local.width, local.y), at(local.x + local.width, local.y + local.height),
             at(local.x, local.y + local.height)};
 }

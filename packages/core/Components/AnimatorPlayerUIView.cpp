@@ -1,5 +1,6 @@
 #include "core/Components/AnimatorPlayerUIView.h"
 
+#include "core/Components/OwnTimer.h"
 #include "core/Helpers/AnimatorHelper.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "vosk/engine/Animator.h"
@@ -10,26 +11,30 @@ namespace {
 constexpr float PLAY_MARGIN = 0.1f;
 }  // namespace
 
-void AnimatorPlayerUIView::Awake() {
-    const float clipLength = _animator && _animator->ClipCount() > 0 ? _animator->ClipLength(0) : 0.0f;
-    _animationDuration = clipLength + PLAY_MARGIN;
+// Set before or after it wakes: the play lasts the animator's first clip.
+void AnimatorPlayerUIView::SetAnimator(Engine::Animator* animator) {
+    _animator = animator;
+    if (animator && animator->ClipCount() > 0) SetAnimationDuration(animator->ClipLength(0));
 }
 
+void AnimatorPlayerUIView::Awake() { SetAnimator(_animator.Get()); }
+
+void AnimatorPlayerUIView::SetAnimationDuration(float clipLength) { _animationDuration = clipLength + PLAY_MARGIN; }
+
+bool AnimatorPlayerUIView::IsPlaying() const { return IsOwnTimerRunning(_ongoingTimer, this); }
+
 void AnimatorPlayerUIView::Play(std::string_view animationName) {
-    if (_ongoingTimer) return;
-    if (_animator) AnimatorHelper::SetActive(*_animator, true, animationName);
+    if (IsPlaying()) return;
+    if (Engine::Animator* animator = _animator.Get()) AnimatorHelper::SetActive(*animator, true, animationName);
     _ongoingTimer = VoskRoutineRunner::Run(this, _animationDuration, nullptr, [this] { Stop(); });
 }
 
 void AnimatorPlayerUIView::Stop() {
-    _ongoingTimer = nullptr;
-    if (_animator) AnimatorHelper::SetActive(*_animator, false);
+    StopOwnTimer(_ongoingTimer, this);
+    if (Engine::Animator* animator = _animator.Get()) AnimatorHelper::SetActive(*animator, false);
 }
 
-// The timer holds `this`, so it must not outlive the view.
-void AnimatorPlayerUIView::OnDestroy() {
-    if (_ongoingTimer) _ongoingTimer->Stop(this);
-    _ongoingTimer = nullptr;
-}
+// A timer holding `this` must not outlive the view.
+void AnimatorPlayerUIView::OnDestroy() { StopOwnTimer(_ongoingTimer, this); }
 
 }  // namespace Vosk::Core::Runtime

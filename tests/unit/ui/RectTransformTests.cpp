@@ -119,6 +119,7 @@ TEST(RectTransform, DimensionChangesAreReportedOncePerChange) {
     Canvas* canvas = ui.AddCanvas("canvas", 0);
     GameObject* panel = ui.AddRect("panel", canvas->transform(), {0, 0}, {0, 0});
     RectTransform::Of(*panel)->Stretch();
+    ui.Frame();
     int changes = 0;
     RectTransform::Of(*panel)->OnDimensionsChanged() += [&] { ++changes; };
     ui.Frame();

@@ -48,15 +48,6 @@ public:
         }
         return result;
     }
-    // The same into a list the caller keeps, for lookups every frame that must not allocate.
-    template <class T>
-    void FindObjectsOfType(std::vector<T*>& result, bool includeInactive = false) const {
-        result.clear();
-        for (Component* c : _components) {
-            if (c->_destroyed || (!includeInactive && !c->gameObject().ActiveInHierarchy())) continue;
-            if (auto* found = dynamic_cast<T*>(c)) result.push_back(found);
-        }
-    }
     const std::vector<std::unique_ptr<GameObject>>& Objects() const { return _objects; }
     std::size_t ObjectCount() const { return _objects.size(); }
 

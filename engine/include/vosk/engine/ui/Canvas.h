@@ -30,6 +30,13 @@ public:
     // Scales, lays out and places every active root canvas now, as the frame
     // does before drawing: for code that reads positions right after a change.
     static void ForceUpdateCanvases();
+    // Lays out this canvas's root unless the frame already did (a picture
+    // taken before any frame ran still comes out right).
+    void EnsureUpdated();
+    // Lays out the root canvases that never were, so a canvas made this frame
+    // can already be hit; the others keep the last frame's layout, which is
+    // what the player saw.
+    static void LayOutNewCanvases();
 
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order);
@@ -64,6 +71,7 @@ private:
 
     int _sortingOrder = 0;
     bool _overrideSorting = false;
+    long _updatedFrame = -1;
     std::unique_ptr<Canvas2D> _drawList;
 };
 

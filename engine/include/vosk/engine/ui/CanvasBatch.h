@@ -10,6 +10,7 @@ class Graphic;
 
 struct UIDrawItem {
     Graphic* graphic = nullptr;
+    Canvas* canvas = nullptr;  // the nearest canvas above the graphic
     float alpha = 1.0f;
     bool blocksRaycasts = true;
     bool clipped = false;

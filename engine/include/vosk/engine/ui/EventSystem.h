@@ -9,8 +9,6 @@
 
 namespace Vosk::Engine::UI {
 
-class GraphicRaycaster;
-
 // Turns this frame's primary pointer into UI events: it casts the pointer into
 // every canvas with a raycaster, top-most first, and sends down, up, click,
 // enter, exit and drag events to the objects hit; it also keeps which object
@@ -46,11 +44,12 @@ private:
     void ProcessDrag();
 
     PointerEventData _pointer;
-    // Kept from frame to frame, so that casting the pointer every frame allocates nothing.
-    std::vector<RaycastResult> _results;
-    mutable std::vector<GraphicRaycaster*> _raycasters;
     Ref<GameObject> _selected;
     std::vector<Ref<GameObject>> _hovered;
+    // Kept between frames so a frame's events allocate nothing.
+    std::vector<RaycastResult> _results;
+    std::vector<GameObject*> _hoveredNow;
+    std::vector<GameObject*> _hoveredBefore;
     bool _hasPosition = false;
 };
 

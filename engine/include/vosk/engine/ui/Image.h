@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -33,6 +34,10 @@ public:
     // drawn at `pixelsPerUnitMultiplier` canvas units per sprite pixel.
     glm::vec4 border{0.0f};
     float pixelsPerUnitMultiplier = 1.0f;
+
+    // The sprite of that name from the sprite library, with its slicing
+    // border; a name it does not know leaves the image plain (and warns).
+    void SetSprite(std::string_view spriteName);
 
     float FillAmount() const { return _fillAmount; }
     // Kept within 0..1.

@@ -52,7 +52,8 @@ private:
         float preferred = 0.0f;
         float flexible = 0.0f;
     };
-    std::vector<RectTransform*> Children() const;
+    // The children a layout places, in a list kept for reuse.
+    const std::vector<RectTransform*>& Children() const;
     ChildSizes SizesOf(const RectTransform& child, int axis) const;
     Totals CalculateAlongAxis(int axis) const;
     float StartOffset(int axis, float requiredSpaceWithoutPadding) const;
@@ -60,6 +61,7 @@ private:
     float PaddingAlong(int axis) const { return axis == 0 ? padding.x + padding.y : padding.z + padding.w; }
 
     bool _vertical;
+    mutable std::vector<RectTransform*> _children;
 };
 
 class VerticalLayoutGroup : public LayoutGroup {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -12,6 +13,34 @@ class GameObject;
 }
 
 namespace Vosk::Engine::UI {
+
+class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class ILayoutElement;
+class LayoutElement;
+class LayoutGroup;
+class RectMask2D;
+
+// The UI components of one object (the first of each kind, every graphic and
+// layout element), so the per-frame walks over the tree need not search.
+struct UIParts {
+    Canvas* canvas = nullptr;
+    CanvasGroup* canvasGroup = nullptr;
+    RectMask2D* mask = nullptr;
+    LayoutGroup* layoutGroup = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    LayoutElement* layoutElement = nullptr;
+    std::vector<Graphic*> graphics;
+    struct LayoutPart {
+        const Component* component;
+        const ILayoutElement* element;
+    };
+    std::vector<LayoutPart> layoutElements;
+
+    static void Collect(const GameObject& object, UIParts& parts);
+};
 
 // The rectangle of a UI object relative to its parent's rectangle: anchors (a
 // point or a span of the parent, 0..1), a pivot (0..1 of its own rectangle),
@@ -60,8 +89,13 @@ public:
     glm::vec2 ScreenToLocalPoint(const glm::vec2& point) const;
 
     RectTransform* ParentRectTransform() const;
+    // This object's UI components, looked up again whenever its components change.
+    const UIParts& Parts() const;
 
-    // Raised by the canvas update when the size changed since the last one.
+    void Awake() override;
+
+    // Raised by the canvas update when the size differs from the one it saw
+    // last (or, the first time, from the size when the object woke).
     Event<>& OnDimensionsChanged() { return _onDimensionsChanged; }
 
     // Re-derives the local position from the anchors (the canvas update runs
@@ -85,6 +119,13 @@ private:
     // someone moving the object directly.
     glm::vec2 _lastWrittenLocal{0.0f};
     bool _tracking = false;
+    mutable const Transform* _parentSeen = nullptr;
+    mutable Ref<RectTransform> _parentRect;
+    mutable UIParts _parts;
+    // What the object's component list looked like when the parts were taken.
+    mutable std::size_t _partsSeenCount = static_cast<std::size_t>(-1);
+    mutable const Component* _partsSeenLast = nullptr;
+    mutable std::vector<const Component*> _partComponents;
     glm::vec2 _lastReportedSize{0.0f};
     bool _hasReportedSize = false;
     Event<> _onDimensionsChanged;

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -36,6 +37,12 @@ public:
 
     // The canvas calls this after laying out: keeps the content in bounds.
     void HandleLayoutDone();
+    static const std::vector<ScrollRect*>& Active();
+    bool IsUnder(const Component& ancestor) const;
+
+    ~ScrollRect() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     void Update() override;
     void OnBeginDrag(PointerEventData& eventData) override;

@@ -34,12 +34,14 @@ public:
     float FlexibleSize(int) const override { return -1.0f; }
 
 private:
+    void Refresh() const;
     struct Cache {
         std::string text;
         float fontSize = -1.0f;
         float width = -1.0f;
         bool wrap = false;
         std::vector<TextLine> lines;
+        float preferredWidth = 0.0f;
     };
     mutable Cache _cache;
 };
