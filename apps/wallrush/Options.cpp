@@ -17,7 +17,8 @@ constexpr const char* kUsage =
     "  --headless         no window, no audio device, fixed step, as fast as possible\n"
     "  --data-dir DIR     persistent data folder (save files in DIR/saveData)\n"
     "  --seed N           seed of the game's random source\n"
-    "  --dt S             fixed frame time in seconds (default 0.0166667)\n"
+    "  --dt S             fixed frame time in seconds (default 0.0166667); given with\n"
+    "                     the window, frames are drawn as fast as they can be\n"
     "  --size WxH         screen size in pixels (default 540x960)\n"
     "  --script FILE      scenario: one action per line, 'at <seconds> <action> ...'\n"
     "  --max-time S       stop after S unscaled seconds\n"
@@ -84,6 +85,7 @@ OptionsOutcome ParseOptions(int argc, char** argv, App::GameOptions& options) {
             double dt = 0;
             if (!value(v) || !ToDouble(v, dt) || dt <= 0 || dt > 1) return Fail("--dt needs seconds in (0, 1]");
             options.dt = static_cast<float>(dt);
+            options.dtGiven = true;
         } else if (arg == "--size") {
             if (!value(v) || !ToSize(v, options.width, options.height)) return Fail("--size needs WxH, e.g. 540x960");
         } else if (arg == "--script") {

@@ -25,7 +25,9 @@ std::string FindAssets(const std::string& given) {
 
 std::unique_ptr<Vosk::Engine::Backend> MakeBackend(const Vosk::App::GameOptions& options) {
     if (options.headless) return std::make_unique<Vosk::Engine::HeadlessBackend>(options.dt);
-    return std::make_unique<Vosk::Engine::SdlBackend>(options.width, options.height);
+    auto window = std::make_unique<Vosk::Engine::SdlBackend>(options.width, options.height);
+    if (options.dtGiven) window->SetFixedFrameTime(options.dt);
+    return window;
 }
 
 }  // namespace
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
     }
     options.assetsDir = FindAssets(options.assetsDir);
     if (!options.seedGiven) options.seed = std::random_device{}();
+    // Until the menus exist, the window opens on a fight.
+    if (!options.headless) options.fight = true;
 
     auto backend = MakeBackend(options);
     std::string error;

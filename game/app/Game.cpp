@@ -9,6 +9,7 @@
 #include "installers/AppInstaller.h"
 #include "installers/LoadedAppConfig.h"
 #include "report/GameReport.h"
+#include "report/UnitReport.h"
 #include "services/Unit/IUnitService.h"
 #include "cheat-console/CheatConsole.h"
 #include "vosk/engine/Backend.h"
@@ -18,6 +19,7 @@
 #include "vosk/engine/Log.h"
 #include "vosk/engine/Physics.h"
 #include "vosk/engine/Random.h"
+#include "vosk/engine/RenderStats.h"
 #include "vosk/engine/Scene.h"
 #include "vosk/engine/Screen.h"
 #include "vosk/engine/Time.h"
@@ -27,6 +29,8 @@
 
 namespace Vosk::App {
 namespace {
+constexpr const char* UNITS_COUNTER = "units";
+
 // The first active, usable button of that name, in creation order.
 Engine::UI::Button* FindClickableButton(const std::string& objectName) {
     for (Engine::UI::Button* button : Engine::Scene::Current().FindObjectsOfType<Engine::UI::Button>()) {
@@ -40,6 +44,7 @@ Game::Game(GameOptions options) : _options(std::move(options)) {}
 
 Game::~Game() {
     Engine::FrameLoop::SetInputHook(nullptr);
+    Engine::RenderStats::RemoveCounter(UNITS_COUNTER);
 }
 
 bool Game::Start(Engine::Backend& backend, std::string& error) {
@@ -83,6 +88,7 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
     });
     Engine::Physics::Install();
     BuildStartScene();
+    Engine::RenderStats::SetCounter(UNITS_COUNTER, [this] { return static_cast<long>(Report::UnitsOnField(*_installer)); });
     return true;
 }
 

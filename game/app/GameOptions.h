@@ -11,6 +11,7 @@ struct GameOptions {
     std::uint64_t seed = 0;
     bool seedGiven = false;
     float dt = 1.0f / 60.0f;  // fixed frame time when headless
+    bool dtGiven = false;     // the window then steps by dt too
     int width = 540;
     int height = 960;
     std::string scriptPath;

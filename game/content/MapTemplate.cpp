@@ -37,6 +37,8 @@ namespace {
 constexpr float FINISH_LINE_SENSOR_HEIGHT = 4.0f;
 // Flat things on the ground are lifted a little so they never fight with it for the same depth.
 constexpr float ABOVE_GROUND = 0.01f;
+// The land around the lane lies a little below it, for the same reason.
+constexpr float BELOW_GROUND = -0.02f;
 
 std::shared_ptr<Material> MakeMaterial(const std::string& shader, const glm::vec4& color) {
     auto material = std::make_shared<Material>(shader);
@@ -149,6 +151,11 @@ std::vector<GameObject*> BuildEnvironments(Scene& scene, GameObject* map, const 
     std::vector<GameObject*> environments;
     for (const auto& environment : layout.Environments()) {
         GameObject* root = Child(scene, "Environment_" + environment._name, map, glm::vec3(0.0f));
+        if (environment._floorSize.x > 0.0f && environment._floorSize.y > 0.0f) {
+            AddMesh(Child(scene, "Floor", root, {0.0f, BELOW_GROUND, 0.0f}), MeshKind::Plane,
+                    {environment._floorSize.x, 1.0f, environment._floorSize.y},
+                    MakeMaterial("Lit", environment._floorColor));
+        }
         const auto material = MakeMaterial("Lit", environment._propColor);
         for (std::size_t i = 0; i < environment._propPositions.size(); ++i) {
             AddMesh(Child(scene, "Prop_" + std::to_string(i), root, environment._propPositions[i]),

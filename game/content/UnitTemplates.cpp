@@ -3,10 +3,14 @@
 #include <memory>
 #include <string>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "core/Components/AnimatorPlayerUIView.h"
 #include "core/Components/SliderUIView.h"
 #include "features/Unit/CannonLook.h"
+#include "features/Unit/CannonShotPose.h"
 #include "features/Unit/UnitLook.h"
+#include "features/Unit/UnitPose.h"
 #include "features/Unit/UnitSpawnerView.h"
 #include "features/Unit/UnitView.h"
 #include "vosk/engine/Animator.h"
@@ -29,6 +33,10 @@ using Units::Runtime::UnitLook;
 
 namespace {
 
+// The shadow disc lies just above the ground and the lane's markings, thin enough to read as flat.
+constexpr float SHADOW_HEIGHT = 0.03f;
+constexpr float SHADOW_THICKNESS = 0.01f;
+
 // Textures and materials shared by every view of one look; views take their
 // own material instances on first use.
 struct UnitLookAssets {
@@ -36,6 +44,7 @@ struct UnitLookAssets {
     std::unique_ptr<Texture> whiteTexture;
     std::shared_ptr<Material> bodyMaterial;
     std::shared_ptr<Material> outlineMaterial;
+    std::shared_ptr<Material> shadowMaterial;
 };
 
 std::vector<std::unique_ptr<UnitLookAssets>>& AssetStore() {
@@ -56,6 +65,8 @@ const UnitLookAssets& MakeAssets(const UnitLook& look) {
     assets->outlineMaterial = std::make_shared<Material>("Outline", look.Template() + "_Outline");
     assets->outlineMaterial->SetColor("_Color", look.OutlineColor());
     assets->outlineMaterial->SetFloat("_OutlineWidth", look.OutlineWidth());
+    assets->shadowMaterial = std::make_shared<Material>("Unlit", look.Template() + "_Shadow");
+    assets->shadowMaterial->SetMainColor(look.ShadowColor());
     AssetStore().push_back(std::move(assets));
     return *AssetStore().back();
 }
@@ -103,14 +114,21 @@ Animator* AddCannonAnimator(GameObject* barrel, const CannonLook& look) {
 }
 
 // The root stands on the ground; the capsule body sits on it with the head's
-// pivot above, so growing the head keeps it on the shoulders.
+// pivot above, so growing the head keeps it on the shoulders. Both hang from a
+// pose object at the feet that the running and pushing poses move.
 GameObject* BuildUnit(Scene& scene, const UnitLook& look, const UnitLookAssets& assets) {
     GameObject* root = scene.CreateGameObject(look.Template());
     root->transform().SetLocalScale(glm::vec3(look.Scale()));
     const glm::vec3 bodySize = look.BodySize();
-    MeshRenderer* body = AddMesh(Child(scene, "Body", root, {0.0f, bodySize.y, 0.0f}), MeshKind::Capsule, bodySize,
+    // On the root, not the pose: it stays on the ground while the body bobs.
+    if (look.ShadowSize() > 0.0f) {
+        AddMesh(Child(scene, "Shadow", root, {0.0f, SHADOW_HEIGHT, 0.0f}), MeshKind::Cylinder,
+                {look.ShadowSize(), SHADOW_THICKNESS, look.ShadowSize()}, assets.shadowMaterial);
+    }
+    GameObject* pose = Child(scene, "Pose", root, glm::vec3(0.0f));
+    MeshRenderer* body = AddMesh(Child(scene, "Body", pose, {0.0f, bodySize.y, 0.0f}), MeshKind::Capsule, bodySize,
                                  assets.bodyMaterial);
-    GameObject* headPivot = Child(scene, "Head", root, {0.0f, look.HeadHeight(), 0.0f});
+    GameObject* headPivot = Child(scene, "Head", pose, {0.0f, look.HeadHeight(), 0.0f});
     MeshRenderer* head = AddMesh(Child(scene, "HeadMesh", headPivot, glm::vec3(0.0f)), MeshKind::Sphere,
                                  glm::vec3(look.HeadSize()), assets.bodyMaterial);
 
@@ -125,6 +143,7 @@ GameObject* BuildUnit(Scene& scene, const UnitLook& look, const UnitLookAssets& 
     Units::Runtime::UnitView::Parts parts;
     parts.headTransform = &headPivot->transform();
     parts.animator = AddUnitAnimator(root, look);
+    root->AddComponent<Units::Runtime::UnitPose>()->SetParts(parts.animator, &pose->transform(), look.PoseMotion());
     parts.renderers = {body, head};
     parts.defaultTexture = assets.teamTexture.get();
     parts.whiteTexture = assets.whiteTexture.get();
@@ -136,15 +155,18 @@ GameObject* BuildUnit(Scene& scene, const UnitLook& look, const UnitLookAssets& 
     return root;
 }
 
+// The fill is thicker than the bar behind it, so it shows from either side.
 Core::Runtime::SliderUIView* BuildGrandeSlider(Scene& scene, GameObject* root, const CannonLook& look) {
     const glm::vec2 size = look.SliderSize();
     GameObject* slider = Child(scene, "GrandeSlider", root, look.SliderOffset());
+    slider->transform().SetLocalRotation(
+        glm::angleAxis(glm::radians(look.SliderTiltDegrees()), glm::vec3(1.0f, 0.0f, 0.0f)));
     AddMesh(Child(scene, "Back", slider, glm::vec3(0.0f)), MeshKind::Box, {size.x, size.y, 0.04f},
             Colored(look.SliderBackColor()));
     // The fill grows from the bar's left end: its pivot sits there, the mesh to its right.
-    GameObject* pivot = Child(scene, "FillPivot", slider, {-size.x * 0.5f, 0.0f, -0.03f});
+    GameObject* pivot = Child(scene, "FillPivot", slider, {-size.x * 0.5f, 0.0f, 0.0f});
     pivot->transform().SetLocalScale({size.x, 1.0f, 1.0f});
-    AddMesh(Child(scene, "Fill", pivot, {0.5f, 0.0f, 0.0f}), MeshKind::Box, {1.0f, size.y * 0.8f, 0.04f},
+    AddMesh(Child(scene, "Fill", pivot, {0.5f, 0.0f, 0.0f}), MeshKind::Box, {1.0f, size.y * 0.7f, 0.08f},
             Colored(look.SliderFillColor()));
     auto* view = slider->AddComponent<Core::Runtime::SliderUIView>();
     view->SetFill(&pivot->transform());
@@ -156,8 +178,14 @@ GameObject* BuildCannon(Scene& scene, const CannonLook& look) {
     const glm::vec3 baseSize = look.BaseSize();
     AddMesh(Child(scene, "Base", root, {0.0f, baseSize.y * 0.5f, 0.0f}), MeshKind::Box, baseSize,
             Colored(look.BaseColor()));
+    AddMesh(Child(scene, "Turret", root, look.TurretOffset()), MeshKind::Sphere, glm::vec3(look.TurretSize()),
+            Colored(look.TurretColor()));
+    // The shot poses move and scale the barrel object; its tube lies along it, turned from upright.
     GameObject* barrel = Child(scene, "Barrel", root, look.BarrelOffset());
-    AddMesh(barrel, MeshKind::Box, look.BarrelSize(), Colored(look.BarrelColor()));
+    const glm::vec3 barrelSize = look.BarrelSize();
+    GameObject* tube = Child(scene, "Tube", barrel, {0.0f, 0.0f, barrelSize.z * 0.5f});
+    tube->transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+    AddMesh(tube, MeshKind::Cylinder, {barrelSize.x, barrelSize.z, barrelSize.y}, Colored(look.BarrelColor()));
     GameObject* spawnPoint = Child(scene, "SpawnPoint", root, look.SpawnPointOffset());
 
     const glm::vec3 colliderSize = look.ColliderSize();
@@ -165,8 +193,10 @@ GameObject* BuildCannon(Scene& scene, const CannonLook& look) {
     root->AddComponent<Rigidbody>()->isKinematic = true;
     root->SetLayerRecursively(CANNON_LAYER);
 
+    Animator* animator = AddCannonAnimator(barrel, look);
+    barrel->AddComponent<Units::Runtime::CannonShotPose>()->SetParts(animator, look.ShotMotion());
     auto* player = barrel->AddComponent<Core::Runtime::AnimatorPlayerUIView>();
-    player->SetAnimator(AddCannonAnimator(barrel, look));
+    player->SetAnimator(animator);
     Units::Runtime::UnitSpawnerView::Parts parts;
     parts.spawnPoint = &spawnPoint->transform();
     parts.sliderUI = BuildGrandeSlider(scene, root, look);

@@ -33,6 +33,8 @@ public:
     static constexpr std::string_view DEFAULT_ASSET_NAME = "CFG_Demo_00";
 
     int TargetFrameRate() const { return _targetFrameRate; }
+    // The start scene places its camera by this record.
+    Services::Runtime::CameraServiceSettings* CameraSettings() const { return _cameraServiceSettings; }
 
     void Read(Core::Runtime::RecordReader& reader) override;
     std::vector<Core::Runtime::SettingsField> SettingsFields() const override;

@@ -58,6 +58,19 @@ Json LogLines() {
     return list;
 }
 
+// The window's figures and the counters its overlay shows.
+Json Render() {
+    Json counters = Json::object();
+    for (int i = 0; i < Engine::RenderStats::CounterCount(); ++i) {
+        counters[Engine::RenderStats::CounterLabel(i)] = Engine::RenderStats::CounterValue(i);
+    }
+    return {{"frames", Engine::RenderStats::Frames()},
+            {"drawCalls", Engine::RenderStats::DrawCalls()},
+            {"drawCallsMax", Engine::RenderStats::MaxDrawCalls()},
+            {"frameMsAvg", Engine::RenderStats::AverageFrameMilliseconds()},
+            {"counters", counters}};
+}
+
 }  // namespace
 
 Json BuildGameReport(const App::Game& game) {
@@ -75,9 +88,7 @@ Json BuildGameReport(const App::Game& game) {
     report["log"] = LogLines();
     report["analytics"] = Engine::Analytics::Events();
     const auto* console = CheatConsole::Runtime::CheatConsole::View();
-    report["render"] = {{"frames", Engine::RenderStats::Frames()},
-                        {"drawCalls", Engine::RenderStats::DrawCalls()},
-                        {"frameMsAvg", Engine::RenderStats::AverageFrameMilliseconds()}};
+    report["render"] = Render();
     report["input"] = {{"presses", Engine::Input::Presses()},
                        {"releases", Engine::Input::Releases()},
                        {"keys", Engine::Input::KeysSeen()}};

@@ -44,4 +44,9 @@ Json Units(const Installers::Runtime::AppInstaller& installer) {
     return units;
 }
 
+std::size_t UnitsOnField(const Installers::Runtime::AppInstaller& installer) {
+    const UnitService* battle = Battle(installer);
+    return battle ? battle->PlayerUnits().size() + battle->EnemyUnits().size() : 0;
+}
+
 }  // namespace Vosk::Report

@@ -71,8 +71,10 @@ struct SdlBackend::Impl {
     int drawableHeight = 0;
 
     Uint64 lastFrame = 0;
+    float fixedFrameTime = 0.0f;
     bool hasFrame = false;
     bool screenshotRequested = false;
+    bool statsKeyPressed = false;  // by a key event this frame
     bool fullscreen = false;
     std::set<SDL_FingerID> fingers;
     SDL_FingerID primaryFinger = 0;
@@ -358,7 +360,10 @@ void SdlBackend::Impl::HandleKey(const SDL_KeyboardEvent& key, bool down) {
     if (key.repeat && !Sdl::RepeatsWhileHeld(name)) return;
     Input::KeyDown(name);
     if (key.repeat) return;
-    if (name == "f3") stats->SetVisible(!stats->Visible());
+    if (name == "f3") {
+        stats->SetVisible(!stats->Visible());
+        statsKeyPressed = true;
+    }
     if (name == "f11") SetFullscreen(!fullscreen);
     if (name == "f12") screenshotRequested = true;
 }
@@ -370,6 +375,9 @@ void SdlBackend::Impl::SetFullscreen(bool on) {
 }
 
 void SdlBackend::Impl::Render(Scene& scene) {
+    // A scripted F3 reaches only the frame's input, not the key events.
+    if (Input::GetKeyDown("f3") && !statsKeyPressed) stats->SetVisible(!stats->Visible());
+    statsKeyPressed = false;
     if (!target->Resize(areaWidth, areaHeight)) {
         Log::Error("cannot make a frame of " + std::to_string(areaWidth) + " x " + std::to_string(areaHeight));
         return;
@@ -441,7 +449,7 @@ float SdlBackend::FrameTime() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     auto since = [&](Uint64 from) { return static_cast<double>(SDL_GetPerformanceCounter() - from) / frequency; };
     const int rate = Time::TargetFrameRate();
-    if (rate > 0) {
+    if (rate > 0 && _impl->fixedFrameTime <= 0.0f) {
         const double frame = 1.0 / rate;
         // Sleep most of the wait, then yield in small steps for the last bit.
         while (since(_impl->lastFrame) < frame) {
@@ -453,8 +461,10 @@ float SdlBackend::FrameTime() {
     const double elapsed = static_cast<double>(now - _impl->lastFrame) / frequency;
     _impl->lastFrame = now;
     RenderStats::RecordFrameTime(elapsed * 1000.0);
-    return static_cast<float>(elapsed);
+    return _impl->fixedFrameTime > 0.0f ? _impl->fixedFrameTime : static_cast<float>(elapsed);
 }
+
+void SdlBackend::SetFixedFrameTime(float seconds) { _impl->fixedFrameTime = seconds > 0.0f ? seconds : 0.0f; }
 
 void SdlBackend::Render(Scene& scene) {
     if (_impl->window) _impl->Render(scene);

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <string>
 
 #include "vosk/engine/RenderStats.h"
 #include "vosk/engine/Screen.h"
@@ -20,10 +21,14 @@ StatsOverlay::StatsOverlay() : _canvas(INT_MAX) {
 
 void StatsOverlay::Paint(Canvas2D& canvas) const {
     const double ms = RenderStats::LastFrameMilliseconds();
-    char text[160];
-    std::snprintf(text, sizeof text, "frame %.1f ms (%.0f fps), average %.1f ms\ndraw calls %d\nobjects %d", ms,
+    char line[160];
+    std::snprintf(line, sizeof line, "frame %.1f ms (%.0f fps), average %.1f ms\ndraw calls %d\nobjects %d", ms,
                   ms > 0.0 ? 1000.0 / ms : 0.0, RenderStats::AverageFrameMilliseconds(), RenderStats::DrawCalls(),
                   RenderStats::Objects());
+    std::string text = line;
+    for (int i = 0; i < RenderStats::CounterCount(); ++i) {
+        text += "\n" + RenderStats::CounterLabel(i) + " " + std::to_string(RenderStats::CounterValue(i));
+    }
     const float size = PIXEL_SIZE_AT_960 * static_cast<float>(Screen::Height()) / 960.0f;
     const glm::vec2 extent = TextMetrics::Measure(text, size);
     const float top = static_cast<float>(Screen::Height()) - MARGIN;

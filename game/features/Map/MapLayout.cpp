@@ -14,6 +14,8 @@ void EnvironmentLayout::Read(Core::Runtime::RecordReader& reader) {
     reader.Field("_propSize", _propSize);
     reader.Colour("_propColor", _propColor);
     reader.Field("_propPositions", _propPositions);
+    reader.Field("_floorSize", _floorSize);
+    reader.Colour("_floorColor", _floorColor);
 }
 
 void MapLayout::Read(Core::Runtime::RecordReader& reader) {

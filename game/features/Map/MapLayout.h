@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -17,6 +18,10 @@ struct EnvironmentLayout {
     glm::vec3 _propSize{1.0f};
     glm::vec4 _propColor{1.0f};
     std::vector<glm::vec3> _propPositions;
+    // The land around the lane, a plane just below it centred on the lane; no
+    // plane while either side is 0.
+    glm::vec2 _floorSize{0.0f};
+    glm::vec4 _floorColor{1.0f};
 
     void Read(Core::Runtime::RecordReader& reader);
 };

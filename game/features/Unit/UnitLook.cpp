@@ -17,6 +17,13 @@ void UnitLook::Read(Core::Runtime::RecordReader& reader) {
     reader.Field("_outlineWidth", _outlineWidth);
     reader.Field("_runClipLength", _runClipLength);
     reader.Field("_pushClipLength", _pushClipLength);
+    reader.Field("_shadowSize", _shadowSize);
+    reader.Colour("_shadowColor", _shadowColor);
+    reader.Field("_runBobHeight", _poseMotion.runBobHeight);
+    reader.Field("_runSwayDegrees", _poseMotion.runSwayDegrees);
+    reader.Field("_runLeanDegrees", _poseMotion.runLeanDegrees);
+    reader.Field("_pushLeanDegrees", _poseMotion.pushLeanDegrees);
+    reader.Field("_pushPulseDegrees", _poseMotion.pushPulseDegrees);
     if (_template.empty()) reader.Fail("_template", "names no template");
     if (!(_scale > 0.0f)) reader.Fail("_scale", "must be above 0");
     if (!(_bodyRadius > 0.0f)) reader.Fail("_bodyRadius", "must be above 0");

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "core/Config/ConfigRecord.h"
+#include "features/Unit/UnitPose.h"
 
 namespace Vosk::Units::Runtime {
 
@@ -26,6 +27,11 @@ public:
     // Seconds of the running and pushing loops of the animator.
     float RunClipLength() const { return _runClipLength; }
     float PushClipLength() const { return _pushClipLength; }
+    // A soft dark disc on the ground under the unit, so it stands on the lane; none at size 0.
+    float ShadowSize() const { return _shadowSize; }
+    glm::vec4 ShadowColor() const { return _shadowColor; }
+    // How the body shows running and pushing.
+    const UnitPose::Motion& PoseMotion() const { return _poseMotion; }
 
     void Read(Core::Runtime::RecordReader& reader) override;
 
@@ -42,6 +48,9 @@ private:
     float _outlineWidth = 0.06f;
     float _runClipLength = 0.5f;
     float _pushClipLength = 0.6f;
+    float _shadowSize = 0.0f;
+    glm::vec4 _shadowColor{0.0f, 0.0f, 0.0f, 0.25f};
+    UnitPose::Motion _poseMotion;
 };
 
 }  // namespace Vosk::Units::Runtime

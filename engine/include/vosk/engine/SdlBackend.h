@@ -29,6 +29,10 @@ public:
     // Waits out the rest of the frame at the target frame rate, then returns
     // the real seconds since the last call (the frame loop caps it).
     float FrameTime() override;
+    // Every frame then advances the game by exactly `seconds` and is drawn at
+    // once, without waiting for the frame rate: a seeded run plays the same
+    // whatever the machine's speed (render tests, scripted pictures). 0 is real time.
+    void SetFixedFrameTime(float seconds);
     void Render(Scene& scene) override;
     // The last drawn frame as a PNG.
     bool Screenshot(const std::string& path, std::string& error) override;

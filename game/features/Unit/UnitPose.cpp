@@ -1,0 +1,70 @@
+#include "features/Unit/UnitPose.h"
+
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "vosk/engine/Animator.h"
+#include "vosk/engine/Transform.h"
+
+namespace Vosk::Units::Runtime {
+namespace {
+
+constexpr float TWO_PI = 6.28318530718f;
+const glm::vec3 RIGHT(1.0f, 0.0f, 0.0f);
+const glm::vec3 FORWARD(0.0f, 0.0f, 1.0f);
+
+int RunningState() {
+    static const int id = Engine::Animator::StringToHash("Running");
+    return id;
+}
+
+int PushingState() {
+    static const int id = Engine::Animator::StringToHash("Pushing");
+    return id;
+}
+
+// A positive turn about the unit's right axis tips its head towards where it walks.
+glm::quat Lean(float forwardDegrees, float sideDegrees) {
+    return glm::angleAxis(glm::radians(forwardDegrees), RIGHT) * glm::angleAxis(glm::radians(sideDegrees), FORWARD);
+}
+
+}  // namespace
+
+void UnitPose::SetParts(Engine::Animator* animator, Engine::Transform* pose, Motion motion) {
+    _animator = animator;
+    _pose = pose;
+    _motion = motion;
+}
+
+// After every Update, so the pose shows the state the animator has just stepped to.
+void UnitPose::LateUpdate() {
+    if (!_animator || !_pose) return;
+    const int state = Engine::Animator::StringToHash(_animator->CurrentStateName());
+    const float phase = TWO_PI * _animator->CurrentNormalizedTime();
+    if (state == RunningState()) {
+        ShowRunning(phase);
+    } else if (state == PushingState()) {
+        ShowPushing(phase);
+    } else {
+        ShowStanding();
+    }
+}
+
+// One clip is a left and a right step: two bounces, one sway each way.
+void UnitPose::ShowRunning(float phase) {
+    _pose->SetLocalPosition({0.0f, _motion.runBobHeight * std::abs(std::sin(phase)), 0.0f});
+    _pose->SetLocalRotation(Lean(_motion.runLeanDegrees, _motion.runSwayDegrees * std::sin(phase)));
+}
+
+void UnitPose::ShowPushing(float phase) {
+    _pose->SetLocalPosition(glm::vec3(0.0f));
+    _pose->SetLocalRotation(Lean(_motion.pushLeanDegrees + _motion.pushPulseDegrees * std::sin(phase), 0.0f));
+}
+
+void UnitPose::ShowStanding() {
+    _pose->SetLocalPosition(glm::vec3(0.0f));
+    _pose->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+}  // namespace Vosk::Units::Runtime
