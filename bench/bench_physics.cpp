@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "AllocationCounter.h"
 #include <vector>
 
 #include "vosk/engine/BoxCollider.h"
@@ -11,23 +9,6 @@
 #include "vosk/engine/Rigidbody.h"
 #include "vosk/engine/Scene.h"
 #include "vosk/engine/SphereCollider.h"
-
-// Counts heap allocations so the benchmark can show that a warm step makes none.
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// GCC takes malloc-backed replacements of new and delete for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 

@@ -5,9 +5,7 @@
 // nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "AllocationCounter.h"
 #include <string>
 
 #include "content/UI/UIFactory.h"
@@ -26,21 +24,6 @@
 #include "vosk/engine/ui/RectTransform.h"
 #include "vosk/engine/ui/ScrollRect.h"
 #include "vosk/engine/ui/Text.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 using namespace Vosk::Engine;
 using namespace Vosk::Engine::UI;
