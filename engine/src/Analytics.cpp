@@ -15,7 +15,7 @@ void Record(nlohmann::ordered_json event) {
     event["time"] = Time::UnscaledTime();
     const std::string path = Files::Join(Files::PersistentDataPath(), "analytics.jsonl");
     std::string error;
-    if (!Files::AppendAllBytes(path, event.dump() + "\n", &error)) {
+    if (!Files::AppendAllBytes(path, event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n", &error)) {
         Log::Warning("Analytics: cannot write " + path + ": " + error);
     }
     Storage().push_back(std::move(event));

@@ -143,7 +143,10 @@ nlohmann::ordered_json Game::Report() const { return Report::BuildGameReport(*th
 
 bool Game::WriteReport(std::string& error) const {
     if (_options.reportPath.empty()) return true;
-    if (!Engine::Files::WriteAllBytesAtomic(_options.reportPath, Report().dump(2) + "\n", &error)) {
+    // Typed text or a console line may hold bytes that are not UTF-8; they must
+    // not cost the whole report.
+    const std::string text = Report().dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    if (!Engine::Files::WriteAllBytesAtomic(_options.reportPath, text + "\n", &error)) {
         error = "cannot write the report " + _options.reportPath + ": " + error;
         return false;
     }

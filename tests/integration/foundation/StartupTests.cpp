@@ -103,3 +103,11 @@ TEST(Startup, SameSeedSameReport) {
     };
     EXPECT_EQ(strip(first.report).dump(), strip(second.report).dump());
 }
+
+TEST(Startup, AConsoleLineThatIsNotUtf8StillGivesAReport) {
+    TempDir dir;
+    const GameRun run = RunWallrush(dir, {"--max-time", "1"}, "at 0.5 console foo\xff\xfe bar\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_FALSE(run.report.empty());
+    EXPECT_EQ(run.report["console"]["history"].back().get<std::string>().rfind("Invalid command: foo", 0), 0u);
+}
