@@ -25,6 +25,18 @@ std::vector<std::string> Templates::Names() {
 
 GameObject* Templates::Instantiate(std::string_view name, const glm::vec3& position, const glm::quat& rotation,
                                    Transform* parent) {
+    return Build(name, parent, [&](GameObject& object) {
+        object.transform().SetPosition(position);
+        object.transform().SetRotation(rotation);
+    });
+}
+
+GameObject* Templates::Instantiate(std::string_view name, Transform* parent) {
+    return Build(name, parent, [](GameObject&) {});
+}
+
+// The hierarchy is placed before the build ends, so Awake sees it where it stands.
+GameObject* Templates::Build(std::string_view name, Transform* parent, const std::function<void(GameObject&)>& place) {
     auto found = Registry().find(name);
     if (found == Registry().end()) {
         Log::Error("Unknown template: " + std::string(name));
@@ -35,23 +47,8 @@ GameObject* Templates::Instantiate(std::string_view name, const glm::vec3& posit
     GameObject* object = found->second(scene);
     if (object) {
         if (parent) object->transform().SetParent(parent, false);
-        object->transform().SetPosition(position);
-        object->transform().SetRotation(rotation);
+        place(*object);
     }
-    scene.EndBuild();
-    return object;
-}
-
-GameObject* Templates::Instantiate(std::string_view name, Transform* parent) {
-    auto found = Registry().find(name);
-    if (found == Registry().end()) {
-        Log::Error("Unknown template: " + std::string(name));
-        return nullptr;
-    }
-    Scene& scene = Scene::Current();
-    scene.BeginBuild();
-    GameObject* object = found->second(scene);
-    if (object && parent) object->transform().SetParent(parent, false);
     scene.EndBuild();
     return object;
 }

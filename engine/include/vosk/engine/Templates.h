@@ -30,6 +30,9 @@ public:
                                    const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
                                    Transform* parent = nullptr);
     static GameObject* Instantiate(std::string_view name, Transform* parent);
+
+private:
+    static GameObject* Build(std::string_view name, Transform* parent, const std::function<void(GameObject&)>& place);
 };
 
 }  // namespace Vosk::Engine
