@@ -47,6 +47,18 @@ std::string Quote(const std::string& arg) {
 }
 }  // namespace
 
+std::string RunCommand(const std::string& command, int* exitCode) {
+    std::string output;
+    int status = -1;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer{};
+        while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
+        status = ::pclose(pipe);
+    }
+    if (exitCode) *exitCode = status >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return output;
+}
+
 GameRun RunWallrush(const TempDir& dir, const std::vector<std::string>& args, const std::string& script) {
     GameRun run;
     const std::string reportPath = dir.File("report.json");
@@ -59,12 +71,7 @@ GameRun RunWallrush(const TempDir& dir, const std::vector<std::string>& args, co
     }
     for (const auto& arg : args) command += " " + Quote(arg);
     command += " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.output = RunCommand(command, &run.exitCode);
     if (std::filesystem::exists(reportPath)) run.report = nlohmann::ordered_json::parse(ReadFile(reportPath));
     return run;
 }

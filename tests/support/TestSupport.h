@@ -35,6 +35,9 @@ struct GameRun {
     nlohmann::ordered_json report;  // empty when no report was written
 };
 
+// Runs a shell command and returns what it printed on standard output.
+std::string RunCommand(const std::string& command, int* exitCode = nullptr);
+
 // Runs the wallrush binary headless with a data folder, a report file and the
 // given extra arguments; a non-empty `script` is written to a file and passed
 // with --script.
