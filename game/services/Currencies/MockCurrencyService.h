@@ -12,10 +12,6 @@ public:
     int Diamonds() const override;
     int DiamondsPerVictory() const override;
     std::function<int()>& GetNumberOfEconomyBuildings() override;
-    Engine::Event<int>& OnGoldChanged() override;
-    Engine::Event<int>& OnGoldEarned() override;
-    Engine::Event<int>& OnDiamondsChanged() override;
-    Engine::Event<int>& OnDiamondsEarned() override;
     void Run() override;
     void AddGold(int amount) override;
     void SpendGold(int amount) override;
@@ -30,10 +26,6 @@ public:
 
 private:
     std::function<int()> _getNumberOfEconomyBuildings;
-    Engine::Event<int> _onGoldChanged;
-    Engine::Event<int> _onGoldEarned;
-    Engine::Event<int> _onDiamondsChanged;
-    Engine::Event<int> _onDiamondsEarned;
 };
 
 }  // namespace Vosk::Services::Runtime
