@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 
 #include "cheat-console/ICheatCommandSource.h"
 #include "services/Currencies/CurrencyServiceSaveData.h"
@@ -21,7 +20,6 @@ public:
     int Gold() const override { return _saveData.Gold(); }
     int Diamonds() const override { return _saveData.Diamonds(); }
     int DiamondsPerVictory() const override;
-    std::function<int()>& GetNumberOfEconomyBuildings() override { return _getNumberOfEconomyBuildings; }
 
     void Run() override;
     void AddGold(int amount) override;
@@ -44,7 +42,6 @@ private:
     CurrencyServiceSettings* _settings = nullptr;
 
     CurrencyServiceSaveData _saveData;
-    std::function<int()> _getNumberOfEconomyBuildings;
 };
 
 }  // namespace Vosk::Services::Runtime

@@ -1,14 +1,17 @@
 #pragma once
+#include <functional>
+
 #include "vosk/engine/Event.h"
 
 namespace Vosk::Services::Runtime {
 
-// The events of ICurrencyService, kept once for the real service and its null object alike:
-// both raise or ignore the same handlers, and neither declares them again.
+// The events and callback properties of ICurrencyService, kept once for the real service and
+// its null object alike: both hold the same handlers, and neither declares them again.
 class CurrencyServiceEvents {
 public:
     virtual ~CurrencyServiceEvents() = default;
 
+    virtual std::function<int()>& GetNumberOfEconomyBuildings() { return _getNumberOfEconomyBuildings; }
     // Raised with the new balance.
     virtual Engine::Event<int>& OnGoldChanged() { return _onGoldChanged; }
     // Raised with the amount gained.
@@ -19,6 +22,7 @@ public:
     virtual Engine::Event<int>& OnDiamondsEarned() { return _onDiamondsEarned; }
 
 protected:
+    std::function<int()> _getNumberOfEconomyBuildings;
     Engine::Event<int> _onGoldChanged;
     Engine::Event<int> _onGoldEarned;
     Engine::Event<int> _onDiamondsChanged;

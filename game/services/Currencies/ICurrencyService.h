@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "core/DependencyInjection/IVoskService.h"
 #include "services/Currencies/CurrencyServiceEvents.h"
 
@@ -12,7 +10,6 @@ public:
     virtual int Gold() const = 0;
     virtual int Diamonds() const = 0;
     virtual int DiamondsPerVictory() const = 0;
-    virtual std::function<int()>& GetNumberOfEconomyBuildings() = 0;
     virtual void Run() = 0;
     virtual void AddGold(int amount) = 0;
     virtual void SpendGold(int amount) = 0;

@@ -10,10 +10,6 @@ int MockCurrencyService::Diamonds() const { return 0; }
 
 int MockCurrencyService::DiamondsPerVictory() const { return 0; }
 
-std::function<int()>& MockCurrencyService::GetNumberOfEconomyBuildings() {
-    return _getNumberOfEconomyBuildings;
-}
-
 void MockCurrencyService::Run() {}
 
 void MockCurrencyService::AddGold(int) {}

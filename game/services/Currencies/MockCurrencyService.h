@@ -11,7 +11,6 @@ public:
     int Gold() const override;
     int Diamonds() const override;
     int DiamondsPerVictory() const override;
-    std::function<int()>& GetNumberOfEconomyBuildings() override;
     void Run() override;
     void AddGold(int amount) override;
     void SpendGold(int amount) override;
@@ -23,9 +22,6 @@ public:
     void SetGoldCheat(int value) override;
     void AddDiamondsCheat(int value) override;
     void SetDiamondsCheat(int value) override;
-
-private:
-    std::function<int()> _getNumberOfEconomyBuildings;
 };
 
 }  // namespace Vosk::Services::Runtime
