@@ -1,4 +1,4 @@
-#include "report/GameReport.h"
+#include "app/GameReport.h"
 
 #include <cxxabi.h>
 
