@@ -19,6 +19,7 @@
 #include "services/EnemyAI/MockEnemyAiService.h"
 #include "services/GameTimer/GameTimerService.h"
 #include "services/GameTimer/MockGameTimerService.h"
+#include "services/Gates/GateService.h"
 #include "services/Gates/MockGateService.h"
 #include "services/Input/InputService.h"
 #include "services/Input/MockInputService.h"
@@ -100,7 +101,7 @@ void AppInstaller::ConstructServices() {
     services[4] = _currencyService = Make<Services::Runtime::CurrencyService>();
     services[5] = _enemyAiService;
     services[6] = _gameTimerService = Make<Services::Runtime::GameTimerService>();
-    services[7] = _gateService;
+    services[7] = _gateService = Make<Services::Runtime::GateService>();
     services[8] = _hudUIService;
     services[9] = _inputService = Make<Services::Runtime::InputService>();
     services[10] = _magicService;
