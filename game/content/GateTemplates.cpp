@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/TemplateParts.h"
 #include "core/Components/TriggerForwarder.h"
 #include "features/Gates/GateLook.h"
 #include "features/Gates/GateView.h"
@@ -25,22 +26,14 @@ namespace {
 // The icon sits just in front of the bar's face, on the side the camera sees.
 constexpr float IN_FRONT = 0.02f;
 
-GameObject* Child(Scene& scene, const std::string& name, GameObject* parent, const glm::vec3& localPosition) {
-    GameObject* object = scene.CreateGameObject(name, &parent->transform());
-    object->transform().SetLocalPosition(localPosition);
-    return object;
-}
-
 MeshRenderer* AddBox(Scene& scene, const std::string& name, GameObject* parent, const glm::vec3& position,
                      const glm::vec3& size, std::shared_ptr<Material> material) {
-    GameObject* object = Child(scene, name, parent, position);
-    object->transform().SetLocalScale(size);
-    return object->AddComponent<MeshRenderer>(MeshKind::Box, std::move(material));
+    return AddMesh(Child(scene, name, parent, position), MeshKind::Box, size, std::move(material));
 }
 
 std::shared_ptr<Material> PassageMaterial(const GateLook& look) {
-    auto material = std::make_shared<Material>("Unlit", look.Template() + "_Passage");
-    material->SetMainColor(look.PassageColor());
+    auto material = MakeMaterial("Unlit", look.PassageColor());
+    material->SetName(look.Template() + "_Passage");
     return material;
 }
 

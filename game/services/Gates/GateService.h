@@ -48,16 +48,6 @@ public:
     void HandleDependenciesInjected() override;
 
     bool IsPlacingAGate() const override { return _mouseGate != nullptr; }
-    Engine::Event<Gates::Runtime::Gate*>& OnGateSpawned() override { return _onGateSpawned; }
-    Engine::Event<Units::Runtime::Unit*>& OnGateUnitHeal() override { return _onGateUnitHeal; }
-    Engine::Event<Units::Runtime::Unit*>& OnUnitRankUp() override { return _onUnitRankUp; }
-    Engine::Event<Gates::Runtime::Gate*>& OnGateDestroyed() override { return _onGateDestroyed; }
-    Engine::Event<>& OnFailedToSpawnPlayerGate() override { return _onFailedToSpawnPlayerGate; }
-    Engine::Event<Units::Runtime::Unit*, Gates::Runtime::Gate*>& OnUnitEnteredGate() override {
-        return _onUnitEnteredGate;
-    }
-    Engine::Event<>& OnGateReleased() override { return _onGateReleased; }
-    Engine::Event<>& OnGateClicked() override { return _onGateClicked; }
     bool CanSpawnEnemyGate() const override;
     bool CanSpawnPlayerGate() const override;
     void InitGrid(Gates::Runtime::GridView* gridView,
@@ -135,15 +125,6 @@ private:
     std::array<std::int64_t, GATE_TYPE_COUNT> _unitsChanged{};
     // Reused for every multiply gate's copy, so a passing unit allocates nothing.
     std::vector<glm::vec3> _copyPositions;
-
-    Engine::Event<Gates::Runtime::Gate*> _onGateSpawned;
-    Engine::Event<Units::Runtime::Unit*> _onGateUnitHeal;
-    Engine::Event<Units::Runtime::Unit*> _onUnitRankUp;
-    Engine::Event<Gates::Runtime::Gate*> _onGateDestroyed;
-    Engine::Event<> _onFailedToSpawnPlayerGate;
-    Engine::Event<Units::Runtime::Unit*, Gates::Runtime::Gate*> _onUnitEnteredGate;
-    Engine::Event<> _onGateReleased;
-    Engine::Event<> _onGateClicked;
 };
 
 }  // namespace Vosk::Services::Runtime
