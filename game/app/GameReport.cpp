@@ -12,6 +12,7 @@
 #include "cheat-console/CheatConsoleView.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "installers/AppInstaller.h"
+#include "report/GateReport.h"
 #include "report/ProgressionReport.h"
 #include "report/UIReport.h"
 #include "report/UnitReport.h"
@@ -100,6 +101,7 @@ Json BuildGameReport(const App::Game& game) {
     report["flow"] = ProgressionReport::Flow(game.Installer());
     report["wall"] = WallSection();
     report["ui"] = BuildUIReport();
+    GateReport::AddTo(report, game.Installer());
     return report;
 }
 

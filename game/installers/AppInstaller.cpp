@@ -21,6 +21,7 @@
 #include "services/EnemyAI/MockEnemyAiService.h"
 #include "services/GameTimer/GameTimerService.h"
 #include "services/GameTimer/MockGameTimerService.h"
+#include "services/Gates/GateService.h"
 #include "services/Gates/MockGateService.h"
 #include "services/Input/InputService.h"
 #include "services/Input/MockInputService.h"
@@ -91,7 +92,7 @@ const std::array<AppInstaller::ServiceSlot, AppInstaller::SERVICE_COUNT> AppInst
     Slot<ICurrencyService, &AppInstaller::_currencyService, MockCurrencyService, Real::CurrencyService>("ICurrencyService"),
     Slot<IEnemyAiService, &AppInstaller::_enemyAiService, MockEnemyAiService, MockEnemyAiService>("IEnemyAiService"),
     Slot<IGameTimerService, &AppInstaller::_gameTimerService, MockGameTimerService, Real::GameTimerService>("IGameTimerService"),
-    Slot<IGateService, &AppInstaller::_gateService, MockGateService, MockGateService>("IGateService"),
+    Slot<IGateService, &AppInstaller::_gateService, MockGateService, Real::GateService>("IGateService"),
     Slot<IHUDUIService, &AppInstaller::_hudUIService, MockHUDUIService, MockHUDUIService>("IHUDUIService"),
     Slot<IInputService, &AppInstaller::_inputService, MockInputService, Real::InputService>("IInputService"),
     Slot<IMagicService, &AppInstaller::_magicService, MockMagicService, MockMagicService>("IMagicService"),
