@@ -4,6 +4,9 @@
 
 #include "content/Console/ConsoleTemplates.h"
 #include "content/Sprites/GameSprites.h"
+#include "content/UI/FightHUDTemplates.h"
+#include "content/UI/FightScreenTemplates.h"
+#include "content/UI/MenuTemplates.h"
 
 #include "core/VoskRoutines/RoutineRunner.h"
 #include "installers/AppConfig.h"
@@ -36,6 +39,9 @@ void PlaceCamera(Engine::Camera& camera, const Services::Runtime::CameraServiceS
 Installers::Runtime::AppInstaller* BuildStartScene(Engine::Scene& scene, Installers::Runtime::AppConfig* appConfig) {
     Runtime::GameSprites::Register();
     Runtime::ConsoleTemplates::Register();
+    Runtime::FightHUDTemplates::Register();
+    Runtime::FightScreenTemplates::Register();
+    Runtime::MenuTemplates::Register();
     scene.BeginBuild();
     auto* installer = scene.CreateGameObject("AppInstaller")->AddComponent<Installers::Runtime::AppInstaller>();
 

@@ -26,6 +26,7 @@
 #include "services/Map/MapService.h"
 #include "services/Map/MockMapService.h"
 #include "services/Tutorials/MockTutorialService.h"
+#include "services/UI/HUDUIService.h"
 #include "services/UI/MockHUDUIService.h"
 #include "services/Unit/MockUnitService.h"
 #include "services/Unit/UnitService.h"
@@ -101,7 +102,7 @@ void AppInstaller::ConstructServices() {
     services[5] = _enemyAiService;
     services[6] = _gameTimerService = Make<Services::Runtime::GameTimerService>();
     services[7] = _gateService;
-    services[8] = _hudUIService;
+    services[8] = _hudUIService = Make<Services::Runtime::HUDUIService>();
     services[9] = _inputService = Make<Services::Runtime::InputService>();
     services[10] = _magicService;
     services[11] = _mapService = Make<Services::Runtime::MapService>();
