@@ -38,10 +38,10 @@ using K = ScreenKit;
 constexpr int HUD_SORTING_ORDER = 20;
 constexpr int HAND_SORTING_ORDER = 30;
 constexpr float TOP_BAR_HEIGHT = 210.0f;
-constexpr float HAND_HEIGHT = 520.0f;
+constexpr float HAND_HEIGHT = 410.0f;
 constexpr int SLOTS = 4;
 constexpr float SLOT_WIDTH = 200.0f;
-constexpr float SLOT_HEIGHT = 290.0f;
+constexpr float SLOT_HEIGHT = 250.0f;
 constexpr float SLOT_GAP = 14.0f;
 constexpr float PREVIEW_WIDTH = 150.0f;
 

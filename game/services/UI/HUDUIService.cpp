@@ -6,6 +6,7 @@
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "features/Arenas/Arena.h"
 #include "features/Cards/CardModel.h"
+#include "features/Gates/Gate.h"
 #include "features/Gates/GateModel.h"
 #include "features/Unit/FightEndedParams.h"
 #include "features/UI/CantAffordEffectUIView.h"
@@ -109,6 +110,7 @@ void HUDUIService::Subscribe() {
         _pickCardsUIView->UpdateNextCard(model);
     };
     _cardService->OnFlowChanged() += [this](float current, float max) { _pickCardsUIView->UpdateFlow(current, max); };
+    _gateService->OnGateSpawned() += [this](Gates::Runtime::Gate* gate) { HandleGateSpawned(gate); };
     _gateService->OnFailedToSpawnPlayerGate() += [this] { HandleMouseCardFailedToBeUsed(); };
     _magicService->OnMagicPerformed() += [this] { HandleMagicPerformed(); };
     _magicService->OnFailedToPerformMagic() += [this] { HandleMouseCardFailedToBeUsed(); };
@@ -209,6 +211,11 @@ void HUDUIService::HandleCardClicked(Cards::Runtime::CardModel* cardModel, UI::R
 }
 
 void HUDUIService::ShowCantAfford(const glm::vec3& position) { UI::Runtime::CantAffordEffectUIView::Create(position); }
+
+// The opponent's gates do not touch the hand.
+void HUDUIService::HandleGateSpawned(Gates::Runtime::Gate* gate) {
+    if (gate && gate->IsPlayerGate()) HandleMouseCardUsed();
+}
 
 void HUDUIService::HandleMagicPerformed() { HandleMouseCardUsed(); }
 

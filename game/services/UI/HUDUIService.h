@@ -14,6 +14,9 @@ class VoskTimer;
 namespace Vosk::Engine {
 class Camera;
 }
+namespace Vosk::Gates::Runtime {
+class Gate;
+}
 namespace Vosk::Units::Runtime {
 struct FightEndedParams;
 }
@@ -58,8 +61,6 @@ public:
     void HandleDependenciesInjected() override;
     void RegisterCheatCommands(CheatConsole::Runtime::CheatCommandTable& table) override;
 
-    Engine::Event<Cards::Runtime::CardModel*>& OnCardClicked() override { return _onCardClicked; }
-    Engine::Event<>& OnCardReleased() override { return _onCardReleased; }
     void HandleGameLoaded() override;
     void HandleGameIsEnding() override;
     void StopNewCardTimer() override;
@@ -102,6 +103,7 @@ private:
     void HandleCardClicked(Cards::Runtime::CardModel* cardModel, UI::Runtime::PickCardUIView* cardUIView);
     void HandleMouseCardUsed();
     void HandleMouseCardFailedToBeUsed();
+    void HandleGateSpawned(Gates::Runtime::Gate* gate);
     void HandleMagicPerformed();
     void HandleFightEnded(const Units::Runtime::FightEndedParams& params);
     void HandleArenaUnlocked(Arenas::Runtime::Arena* previousArena, Arenas::Runtime::Arena* nextArena);
@@ -132,9 +134,6 @@ private:
     UI::Runtime::PickCardUIView* _mousePickCardUIView = nullptr;
     Engine::Transform* _uiEffectsParent = nullptr;
     Core::Runtime::VoskTimer* _newCardTimer = nullptr;
-
-    Engine::Event<Cards::Runtime::CardModel*> _onCardClicked;
-    Engine::Event<> _onCardReleased;
 };
 
 }  // namespace Vosk::Services::Runtime

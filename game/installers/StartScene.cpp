@@ -1,4 +1,4 @@
-#include "content/StartScene.h"
+#include "installers/StartScene.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -7,7 +7,6 @@
 #include "content/UI/FightHUDTemplates.h"
 #include "content/UI/FightScreenTemplates.h"
 #include "content/UI/MenuTemplates.h"
-
 #include "core/VoskRoutines/RoutineRunner.h"
 #include "installers/AppConfig.h"
 #include "installers/AppInstaller.h"
@@ -16,7 +15,7 @@
 #include "vosk/engine/Scene.h"
 #include "vosk/engine/ui/EventSystem.h"
 
-namespace Vosk::Content {
+namespace Vosk::Installers::Runtime {
 namespace {
 
 // Turned about z, then x, then y, as designers read Euler angles: x tips the view down.
@@ -36,14 +35,14 @@ void PlaceCamera(Engine::Camera& camera, const Services::Runtime::CameraServiceS
 
 }  // namespace
 
-Installers::Runtime::AppInstaller* BuildStartScene(Engine::Scene& scene, Installers::Runtime::AppConfig* appConfig) {
-    Runtime::GameSprites::Register();
-    Runtime::ConsoleTemplates::Register();
-    Runtime::FightHUDTemplates::Register();
-    Runtime::FightScreenTemplates::Register();
-    Runtime::MenuTemplates::Register();
+AppInstaller* BuildStartScene(Engine::Scene& scene, AppConfig* appConfig) {
+    Content::Runtime::GameSprites::Register();
+    Content::Runtime::ConsoleTemplates::Register();
+    Content::Runtime::FightHUDTemplates::Register();
+    Content::Runtime::FightScreenTemplates::Register();
+    Content::Runtime::MenuTemplates::Register();
     scene.BeginBuild();
-    auto* installer = scene.CreateGameObject("AppInstaller")->AddComponent<Installers::Runtime::AppInstaller>();
+    auto* installer = scene.CreateGameObject("AppInstaller")->AddComponent<AppInstaller>();
 
     Engine::GameObject* cameraObject = scene.CreateGameObject("Main Camera");
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
@@ -58,4 +57,4 @@ Installers::Runtime::AppInstaller* BuildStartScene(Engine::Scene& scene, Install
     return installer;
 }
 
-}  // namespace Vosk::Content
+}  // namespace Vosk::Installers::Runtime
