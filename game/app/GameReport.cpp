@@ -14,6 +14,7 @@
 #include "installers/AppInstaller.h"
 #include "report/GateReport.h"
 #include "report/ProgressionReport.h"
+#include "report/ScreenReport.h"
 #include "report/UIReport.h"
 #include "report/UnitReport.h"
 #include "report/WallReport.h"
@@ -100,6 +101,7 @@ Json BuildGameReport(const App::Game& game) {
     report["cards"] = ProgressionReport::Cards(game.Installer());
     report["flow"] = ProgressionReport::Flow(game.Installer());
     report["wall"] = WallSection();
+    report["screen"] = ScreenSection(game.Installer());
     report["ui"] = BuildUIReport();
     GateReport::AddTo(report, game.Installer());
     return report;

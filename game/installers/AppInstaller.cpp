@@ -29,6 +29,7 @@
 #include "services/Map/MapService.h"
 #include "services/Map/MockMapService.h"
 #include "services/Tutorials/MockTutorialService.h"
+#include "services/UI/HUDUIService.h"
 #include "services/UI/MockHUDUIService.h"
 #include "services/Unit/MockUnitService.h"
 #include "services/Unit/UnitService.h"
@@ -93,7 +94,7 @@ const std::array<AppInstaller::ServiceSlot, AppInstaller::SERVICE_COUNT> AppInst
     Slot<IEnemyAiService, &AppInstaller::_enemyAiService, MockEnemyAiService, MockEnemyAiService>("IEnemyAiService"),
     Slot<IGameTimerService, &AppInstaller::_gameTimerService, MockGameTimerService, Real::GameTimerService>("IGameTimerService"),
     Slot<IGateService, &AppInstaller::_gateService, MockGateService, Real::GateService>("IGateService"),
-    Slot<IHUDUIService, &AppInstaller::_hudUIService, MockHUDUIService, MockHUDUIService>("IHUDUIService"),
+    Slot<IHUDUIService, &AppInstaller::_hudUIService, MockHUDUIService, Real::HUDUIService>("IHUDUIService"),
     Slot<IInputService, &AppInstaller::_inputService, MockInputService, Real::InputService>("IInputService"),
     Slot<IMagicService, &AppInstaller::_magicService, MockMagicService, MockMagicService>("IMagicService"),
     Slot<IMapService, &AppInstaller::_mapService, MockMapService, Real::MapService>("IMapService"),

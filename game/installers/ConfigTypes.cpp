@@ -31,6 +31,12 @@
 #include "features/Unit/UnitSpawnerSettings.h"
 #include "features/Unit/UnitSpawnerViewSettings.h"
 #include "features/Unit/UnitViewSettings.h"
+#include "features/UI/CantAffordEffectUIViewSettings.h"
+#include "features/UI/HUDUIViewSettings.h"
+#include "features/UI/MainMenuUIViewSettings.h"
+#include "features/UI/MatchmakingUIViewSettings.h"
+#include "features/UI/PickCardUIViewSettings.h"
+#include "features/UI/PickGateCardUIViewSettings.h"
 #include "features/UserService/UserModel.h"
 #include "installers/AppConfig.h"
 #include "services/Arenas/ArenaServiceSettings.h"
@@ -102,6 +108,12 @@ void RegisterConfigTypes(Core::Runtime::ConfigDatabase& database) {
         "FasterFlowRegenerationEnemyAiReaction");
     database.RegisterType<EnemyAI::Runtime::FasterSpawnRateEnemyAiReaction>("FasterSpawnRateEnemyAiReaction");
     database.RegisterType<Users::Runtime::UserModel>("UserModel");
+    database.RegisterType<UI::Runtime::HUDUIViewSettings>("HUDUIViewSettings");
+    database.RegisterType<UI::Runtime::MainMenuUIViewSettings>("MainMenuUIViewSettings");
+    database.RegisterType<UI::Runtime::MatchmakingUIViewSettings>("MatchmakingUIViewSettings");
+    database.RegisterType<UI::Runtime::CantAffordEffectUIViewSettings>("CantAffordEffectUIViewSettings");
+    database.RegisterType<UI::Runtime::PickCardUIViewSettings>("PickCardUIViewSettings");
+    database.RegisterType<UI::Runtime::PickGateCardUIViewSettings>("PickGateCardUIViewSettings");
 }
 
 }  // namespace Vosk::Installers::Runtime
