@@ -9,6 +9,7 @@
 #include "installers/AppConfig.h"
 #include "services/Arenas/ArenaService.h"
 #include "services/Arenas/MockArenaService.h"
+#include "services/Audio/AudioService.h"
 #include "services/Audio/MockAudioService.h"
 #include "services/Camera/CameraService.h"
 #include "services/Camera/MockCameraService.h"
@@ -94,7 +95,7 @@ void AppInstaller::ConstructMockServices() {
 void AppInstaller::ConstructServices() {
     std::vector<IVoskService*> services(SERVICE_COUNT);
     services[0] = _arenaService = Make<Services::Runtime::ArenaService>();
-    services[1] = _audioService;
+    services[1] = _audioService = Make<Services::Runtime::AudioService>();
     services[2] = _cameraService = Make<Services::Runtime::CameraService>();
     services[3] = _cardService = Make<Services::Runtime::CardService>();
     services[4] = _currencyService = Make<Services::Runtime::CurrencyService>();
