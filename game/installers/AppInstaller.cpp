@@ -33,6 +33,7 @@
 #include "services/User/MockUserService.h"
 #include "services/User/UserService.h"
 #include "services/Vfx/MockVfxService.h"
+#include "services/Vfx/VfxService.h"
 #include "vosk/engine/Analytics.h"
 #include "vosk/engine/Input.h"
 #include "vosk/engine/Time.h"
@@ -109,7 +110,7 @@ void AppInstaller::ConstructServices() {
     services[12] = _tutorialService;
     services[13] = _unitService = Make<Services::Runtime::UnitService>();
     services[14] = _userService = Make<Services::Runtime::UserService>();
-    services[15] = _vfxService;
+    services[15] = _vfxService = Make<Services::Runtime::VfxService>();
     _services = std::move(services);
 }
 

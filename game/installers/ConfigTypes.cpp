@@ -30,6 +30,7 @@
 #include "features/Unit/UnitSpawnerViewSettings.h"
 #include "features/Unit/UnitViewSettings.h"
 #include "features/UserService/UserModel.h"
+#include "features/Vfx/VfxLook.h"
 #include "installers/AppConfig.h"
 #include "services/Arenas/ArenaServiceSettings.h"
 #include "services/Audio/AudioServiceSettings.h"
@@ -81,6 +82,7 @@ void RegisterConfigTypes(Core::Runtime::ConfigDatabase& database) {
     database.RegisterType<Units::Runtime::UnitSpawnerSettings>("UnitSpawnerSettings");
     database.RegisterType<Units::Runtime::UnitSpawnerViewSettings>("UnitSpawnerViewSettings");
     database.RegisterType<Units::Runtime::UnitLook>("UnitLook");
+    database.RegisterType<Vfx::Runtime::VfxLook>("VfxLook");
     database.RegisterType<Units::Runtime::CannonLook>("CannonLook");
     database.RegisterType<Arenas::Runtime::ArenaModel>("ArenaModel");
     database.RegisterType<Gates::Runtime::GateModel>("GateModel");

@@ -16,6 +16,7 @@
 #include "report/ProgressionReport.h"
 #include "report/UIReport.h"
 #include "report/UnitReport.h"
+#include "report/VfxReport.h"
 #include "report/WallReport.h"
 #include "services/ServiceRoster.h"
 #include "vosk/engine/Analytics.h"
@@ -103,6 +104,7 @@ Json BuildGameReport(const App::Game& game) {
     report["wall"] = WallSection();
     report["ui"] = BuildUIReport();
     report["audio"] = AudioSection(game.Installer());
+    report["vfx"] = VfxSection();
     return report;
 }
 
