@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "automation/Scenario.h"
-#include "content/StartScene.h"
+#include "installers/StartScene.h"
 #include "core/Config/ConfigDatabase.h"
 #include "installers/AppConfig.h"
 #include "installers/AppInstaller.h"
 #include "installers/LoadedAppConfig.h"
-#include "report/GameReport.h"
+#include "app/GameReport.h"
 #include "report/UnitReport.h"
 #include "services/Unit/IUnitService.h"
 #include "cheat-console/CheatConsole.h"
@@ -94,7 +94,7 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
 
 void Game::BuildStartScene() {
     _scene = std::make_unique<Engine::Scene>();
-    _installer = Content::BuildStartScene(*_scene, _appConfig);
+    _installer = Installers::Runtime::BuildStartScene(*_scene, _appConfig);
     // As the start button will: one fight, begun once the start scene stands.
     if (_options.fight) _installer->UnitService()->StartFight();
 }
@@ -106,8 +106,10 @@ bool Game::RunFrame() {
 
 bool Game::ShouldStop() const {
     if (_quit || !_windowOpen) return true;
-    // Stop before a frame would start past the limit.
-    return _options.maxTime >= 0 && Engine::Time::UnscaledTime() + _options.dt * 0.5 >= _options.maxTime;
+    // Stop before a frame would start past the limit, taking the coming frame to last as long
+    // as the last one did: the fixed step headless, the real frame time in the window.
+    const double frame = Engine::Time::FrameCount() > 0 ? Engine::Time::UnscaledDeltaTime() : _options.dt;
+    return _options.maxTime >= 0 && Engine::Time::UnscaledTime() + frame * 0.5 >= _options.maxTime;
 }
 
 void Game::RunToEnd() {

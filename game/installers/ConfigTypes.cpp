@@ -1,6 +1,8 @@
 #include "installers/ConfigTypes.h"
 
 #include "core/Config/ConfigDatabase.h"
+#include "features/Gates/GateLook.h"
+#include "features/Gates/GateViewSettings.h"
 #include "features/Gates/GridCellSettings.h"
 #include "features/Map/HighlightedGroundViewSettings.h"
 #include "features/Map/MapLayout.h"
@@ -76,6 +78,8 @@ void RegisterConfigTypes(Core::Runtime::ConfigDatabase& database) {
     database.RegisterType<Maps::Runtime::WallViewSettings>("WallViewSettings");
     database.RegisterType<Maps::Runtime::HighlightedGroundViewSettings>("HighlightedGroundViewSettings");
     database.RegisterType<Gates::Runtime::GridCellSettings>("GridCellSettings");
+    database.RegisterType<Gates::Runtime::GateViewSettings>("GateViewSettings");
+    database.RegisterType<Gates::Runtime::GateLook>("GateLook");
     database.RegisterType<Units::Runtime::UnitModel>("UnitModel");
     database.RegisterType<Units::Runtime::UnitSettings>("UnitSettings");
     database.RegisterType<Units::Runtime::UnitViewSettings>("UnitViewSettings");

@@ -5,6 +5,7 @@
 #include "content/Vfx/VfxTemplates.h"
 #include "core/DependencyInjection/InjectedFields.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
+#include "features/Gates/Gate.h"
 #include "features/Magic/MagicModel.h"
 #include "features/Map/WallView.h"
 #include "features/Unit/Unit.h"
@@ -103,6 +104,12 @@ void VfxService::SubscribeToUnits() {
 void VfxService::SubscribeToGates() {
     _gateService->OnGateUnitHeal() += [this](Unit* unit) { HandleUnitHealedUp(unit); };
     _gateService->OnUnitRankUp() += [this](Unit* unit) { HandleUnitRankUp(unit); };
+    _gateService->OnGateSpawned() += [this](Gates::Runtime::Gate* gate) {
+        if (gate) Spawn(Template::GATE_SPAWN, gate->Position());
+    };
+    _gateService->OnGateDestroyed() += [this](Gates::Runtime::Gate* gate) {
+        if (gate) Spawn(Template::SNIPER_EXPLOSION, gate->Position() + glm::vec3(0.0f, 0.5f, 0.0f));
+    };
 }
 
 VfxService::VfxView* VfxService::Spawn(Template which, glm::vec3 position, Engine::Transform* follow,

@@ -1,8 +1,8 @@
-#include "services/Arenas/ArenaSaveData.h"
+#include "features/Arenas/ArenaSaveData.h"
 
 #include "data-persistence/JsonFields.h"
 
-namespace Vosk::Services::Runtime {
+namespace Vosk::Arenas::Runtime {
 
 void ArenaSaveData::SetWins(int value) {
     _wins = value;
@@ -22,4 +22,4 @@ std::shared_ptr<ArenaSaveData> ArenaSaveData::FromJson(const nlohmann::ordered_j
     return std::make_shared<ArenaSaveData>(id, wins);
 }
 
-}  // namespace Vosk::Services::Runtime
+}  // namespace Vosk::Arenas::Runtime

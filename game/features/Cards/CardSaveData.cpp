@@ -1,8 +1,8 @@
-#include "services/Cards/CardSaveData.h"
+#include "features/Cards/CardSaveData.h"
 
 #include "data-persistence/JsonFields.h"
 
-namespace Vosk::Services::Runtime {
+namespace Vosk::Cards::Runtime {
 
 void CardSaveData::Write(nlohmann::ordered_json& json) const {
     json["id"] = id;
@@ -19,4 +19,4 @@ std::shared_ptr<CardSaveData> CardSaveData::FromJson(const nlohmann::ordered_jso
     return std::make_shared<CardSaveData>(id, level, isLocked);
 }
 
-}  // namespace Vosk::Services::Runtime
+}  // namespace Vosk::Cards::Runtime

@@ -1,10 +1,9 @@
-#include "content/StartScene.h"
+#include "installers/StartScene.h"
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/Console/ConsoleTemplates.h"
 #include "content/Sprites/GameSprites.h"
-
 #include "core/VoskRoutines/RoutineRunner.h"
 #include "installers/AppConfig.h"
 #include "installers/AppInstaller.h"
@@ -13,7 +12,7 @@
 #include "vosk/engine/Scene.h"
 #include "vosk/engine/ui/EventSystem.h"
 
-namespace Vosk::Content {
+namespace Vosk::Installers::Runtime {
 namespace {
 
 // Turned about z, then x, then y, as designers read Euler angles: x tips the view down.
@@ -33,11 +32,11 @@ void PlaceCamera(Engine::Camera& camera, const Services::Runtime::CameraServiceS
 
 }  // namespace
 
-Installers::Runtime::AppInstaller* BuildStartScene(Engine::Scene& scene, Installers::Runtime::AppConfig* appConfig) {
-    Runtime::GameSprites::Register();
-    Runtime::ConsoleTemplates::Register();
+AppInstaller* BuildStartScene(Engine::Scene& scene, AppConfig* appConfig) {
+    Content::Runtime::GameSprites::Register();
+    Content::Runtime::ConsoleTemplates::Register();
     scene.BeginBuild();
-    auto* installer = scene.CreateGameObject("AppInstaller")->AddComponent<Installers::Runtime::AppInstaller>();
+    auto* installer = scene.CreateGameObject("AppInstaller")->AddComponent<AppInstaller>();
 
     Engine::GameObject* cameraObject = scene.CreateGameObject("Main Camera");
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
@@ -52,4 +51,4 @@ Installers::Runtime::AppInstaller* BuildStartScene(Engine::Scene& scene, Install
     return installer;
 }
 
-}  // namespace Vosk::Content
+}  // namespace Vosk::Installers::Runtime

@@ -3,16 +3,15 @@
 namespace Vosk::Engine {
 class Scene;
 }
+
 namespace Vosk::Installers::Runtime {
+
 class AppInstaller;
 class AppConfig;
-}  // namespace Vosk::Installers::Runtime
-
-namespace Vosk::Content {
 
 // The start scene: the composition root first (so its Update runs before
 // everything else), then the main camera, the routine runner and the UI event
 // dispatcher. Building it wakes the installer, which starts the game.
-Installers::Runtime::AppInstaller* BuildStartScene(Engine::Scene& scene, Installers::Runtime::AppConfig* appConfig);
+AppInstaller* BuildStartScene(Engine::Scene& scene, AppConfig* appConfig);
 
-}  // namespace Vosk::Content
+}  // namespace Vosk::Installers::Runtime

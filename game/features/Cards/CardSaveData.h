@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Vosk::Services::Runtime {
+namespace Vosk::Cards::Runtime {
 
 // One stored card, paired with a card definition by its position in the list.
 // Shared with the card that uses it, so changing the card changes the record.
@@ -21,4 +21,4 @@ public:
     static std::shared_ptr<CardSaveData> FromJson(const nlohmann::ordered_json& json, std::string& error);
 };
 
-}  // namespace Vosk::Services::Runtime
+}  // namespace Vosk::Cards::Runtime

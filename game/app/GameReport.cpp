@@ -1,4 +1,4 @@
-#include "report/GameReport.h"
+#include "app/GameReport.h"
 
 #include <cxxabi.h>
 
@@ -13,12 +13,12 @@
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "installers/AppInstaller.h"
 #include "report/AudioReport.h"
+#include "report/GateReport.h"
 #include "report/ProgressionReport.h"
 #include "report/UIReport.h"
 #include "report/UnitReport.h"
 #include "report/VfxReport.h"
 #include "report/WallReport.h"
-#include "services/ServiceRoster.h"
 #include "vosk/engine/Analytics.h"
 #include "vosk/engine/Input.h"
 #include "vosk/engine/RenderStats.h"
@@ -46,7 +46,7 @@ Json Services(const Installers::Runtime::AppInstaller& installer) {
     const auto& services = installer.Services();
     for (std::size_t slot = 0; slot < services.size(); ++slot) {
         list.push_back({{"slot", slot},
-                        {"interface", Services::Runtime::kServiceInterfaceNames[slot]},
+                        {"interface", Installers::Runtime::AppInstaller::InterfaceName(slot)},
                         {"class", ClassName(typeid(*services[slot]))}});
     }
     return list;
@@ -103,6 +103,7 @@ Json BuildGameReport(const App::Game& game) {
     report["flow"] = ProgressionReport::Flow(game.Installer());
     report["wall"] = WallSection();
     report["ui"] = BuildUIReport();
+    GateReport::AddTo(report, game.Installer());
     report["audio"] = AudioSection(game.Installer());
     report["vfx"] = VfxSection();
     return report;

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Vosk::Services::Runtime {
+namespace Vosk::Arenas::Runtime {
 
 // The stored progress in one arena, matched to its definition by Id.
 class ArenaSaveData {
@@ -29,4 +29,4 @@ private:
     int _wins;
 };
 
-}  // namespace Vosk::Services::Runtime
+}  // namespace Vosk::Arenas::Runtime
