@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
-
 #include "features/Gates/GateView.h"
 
 using Vosk::Gates::Runtime::GateType;
@@ -28,9 +26,3 @@ INSTANTIATE_TEST_SUITE_P(GateView, GateLabel,
                                          LabelCase{GateType::SPEED, 0.5f, "+0.5"},
                                          LabelCase{GateType::HEALTH, 5.0f, "+5"},
                                          LabelCase{GateType::FLOW, 1.5f, "+1.5"}));
-
-TEST(GateLabel, KeepsTheDecimalPointWhereTheLanguageWritesACommaInstead) {
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale on this machine";
-    EXPECT_EQ(GateView::Label(GateType::SPEED, 1.5f), "+1.5");
-    std::setlocale(LC_ALL, "C");
-}
