@@ -22,6 +22,7 @@
 #include "services/Gates/MockGateService.h"
 #include "services/Input/InputService.h"
 #include "services/Input/MockInputService.h"
+#include "services/Magic/MagicService.h"
 #include "services/Magic/MockMagicService.h"
 #include "services/Map/MapService.h"
 #include "services/Map/MockMapService.h"
@@ -103,7 +104,7 @@ void AppInstaller::ConstructServices() {
     services[7] = _gateService;
     services[8] = _hudUIService;
     services[9] = _inputService = Make<Services::Runtime::InputService>();
-    services[10] = _magicService;
+    services[10] = _magicService = Make<Services::Runtime::MagicService>();
     services[11] = _mapService = Make<Services::Runtime::MapService>();
     services[12] = _tutorialService;
     services[13] = _unitService = Make<Services::Runtime::UnitService>();
