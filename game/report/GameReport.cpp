@@ -12,6 +12,7 @@
 #include "cheat-console/CheatConsoleView.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "installers/AppInstaller.h"
+#include "report/MagicReport.h"
 #include "report/ProgressionReport.h"
 #include "report/UIReport.h"
 #include "report/UnitReport.h"
@@ -101,6 +102,7 @@ Json BuildGameReport(const App::Game& game) {
     report["flow"] = ProgressionReport::Flow(game.Installer());
     report["wall"] = WallSection();
     report["ui"] = BuildUIReport();
+    report["magic"] = MagicSection(game.Installer());
     return report;
 }
 
