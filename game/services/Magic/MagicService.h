@@ -37,16 +37,6 @@ public:
     void HandleDependenciesInjected() override;
     void RegisterCheatCommands(CheatConsole::Runtime::CheatCommandTable& table) override;
 
-    Engine::Event<glm::vec3, float>& OnMeteorExploded() override { return _onMeteorExploded; }
-    Engine::Event<>& OnPushPowerMagicPerformed() override { return _onPushPowerMagicPerformed; }
-    Engine::Event<>& OnHealMagicPerformed() override { return _onHealMagicPerformed; }
-    Engine::Event<>& OnOverclockSpawnerMagicPerformed() override { return _onOverclockSpawnerMagicPerformed; }
-    Engine::Event<>& OnManaSurgeMagicPerformed() override { return _onManaSurgeMagicPerformed; }
-    Engine::Event<>& OnCloneUnitMagicPerformed() override { return _onCloneUnitMagicPerformed; }
-    Engine::Event<>& OnTornadoMagicPerformed() override { return _onTornadoMagicPerformed; }
-    Engine::Event<>& OnSniperShotMagicPerformed() override { return _onSniperShotMagicPerformed; }
-    Engine::Event<>& OnMagicPerformed() override { return _onMagicPerformed; }
-    Engine::Event<>& OnFailedToPerformMagic() override { return _onFailedToPerformMagic; }
     void Init(Maps::Runtime::WallView* wallView,
               Maps::Runtime::HighlightedGroundView* highlightedGroundView) override;
 
@@ -83,17 +73,6 @@ private:
 
     Maps::Runtime::WallView* _wallView = nullptr;
     Refunds _refunds;
-
-    Engine::Event<glm::vec3, float> _onMeteorExploded;
-    Engine::Event<> _onPushPowerMagicPerformed;
-    Engine::Event<> _onHealMagicPerformed;
-    Engine::Event<> _onOverclockSpawnerMagicPerformed;
-    Engine::Event<> _onManaSurgeMagicPerformed;
-    Engine::Event<> _onCloneUnitMagicPerformed;
-    Engine::Event<> _onTornadoMagicPerformed;
-    Engine::Event<> _onSniperShotMagicPerformed;
-    Engine::Event<> _onMagicPerformed;
-    Engine::Event<> _onFailedToPerformMagic;
 };
 
 }  // namespace Vosk::Services::Runtime
