@@ -1,7 +1,6 @@
 #include "services/Magic/MagicService.h"
 
 #include <cassert>
-#include <cmath>
 #include <string>
 
 #include "cheat-console/CheatCommandTable.h"
@@ -187,10 +186,6 @@ void MagicService::DragMagicCheat(int cardId) {
 }
 
 void MagicService::CastEnemyMagicCheat(int cardId, float x, float z) {
-    if (!std::isfinite(x) || !std::isfinite(z)) {
-        Engine::Log::Warning("castEnemyMagic: the point must be two finite numbers");
-        return;
-    }
     MagicModel* model = FindMagicCard(cardId, "castEnemyMagic");
     if (!model) return;
     const glm::vec3 point(x, 0.0f, z);
