@@ -36,9 +36,8 @@ struct FunnelSegment {
     float offsetX;  // share of the top width
 };
 constexpr FunnelSegment FUNNEL[] = {
-    {0.0f, 0.4f, 0.35f, 0.04f},
-    {0.25f, 0.4f, 0.65f, -0.06f},
-    {0.55f, 0.45f, 1.0f, 0.05f},
+    {0.0f, 0.3f, 0.22f, 0.03f},   {0.14f, 0.3f, 0.38f, -0.05f}, {0.3f, 0.3f, 0.55f, 0.05f},
+    {0.48f, 0.3f, 0.75f, -0.04f}, {0.68f, 0.32f, 1.0f, 0.03f},
 };
 
 std::shared_ptr<Material> MakeMaterial(const std::string& shader, const glm::vec4& color) {
