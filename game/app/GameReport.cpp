@@ -14,6 +14,7 @@
 #include "installers/AppInstaller.h"
 #include "report/AudioReport.h"
 #include "report/GateReport.h"
+#include "report/MagicReport.h"
 #include "report/ProgressionReport.h"
 #include "report/ScreenReport.h"
 #include "report/UIReport.h"
@@ -108,6 +109,7 @@ Json BuildGameReport(const App::Game& game) {
     GateReport::AddTo(report, game.Installer());
     report["audio"] = AudioSection(game.Installer());
     report["vfx"] = VfxSection();
+    report["magic"] = MagicSection(game.Installer());
     return report;
 }
 
