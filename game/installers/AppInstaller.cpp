@@ -11,6 +11,7 @@
 #include "installers/AppConfig.h"
 #include "services/Arenas/ArenaService.h"
 #include "services/Arenas/MockArenaService.h"
+#include "services/Audio/AudioService.h"
 #include "services/Audio/MockAudioService.h"
 #include "services/Camera/CameraService.h"
 #include "services/Camera/MockCameraService.h"
@@ -36,6 +37,7 @@
 #include "services/User/MockUserService.h"
 #include "services/User/UserService.h"
 #include "services/Vfx/MockVfxService.h"
+#include "services/Vfx/VfxService.h"
 #include "vosk/engine/Analytics.h"
 #include "vosk/engine/Input.h"
 #include "vosk/engine/Time.h"
@@ -87,7 +89,7 @@ constexpr AppInstaller::ServiceSlot AppInstaller::Slot(const char* interfaceName
 // The real classes are named in full: the installer has accessors of the same names.
 const std::array<AppInstaller::ServiceSlot, AppInstaller::SERVICE_COUNT> AppInstaller::ROSTER = {
     Slot<IArenaService, &AppInstaller::_arenaService, MockArenaService, Real::ArenaService>("IArenaService"),
-    Slot<IAudioService, &AppInstaller::_audioService, MockAudioService, MockAudioService>("IAudioService"),
+    Slot<IAudioService, &AppInstaller::_audioService, MockAudioService, Real::AudioService>("IAudioService"),
     Slot<ICameraService, &AppInstaller::_cameraService, MockCameraService, Real::CameraService>("ICameraService"),
     Slot<ICardService, &AppInstaller::_cardService, MockCardService, Real::CardService>("ICardService"),
     Slot<ICurrencyService, &AppInstaller::_currencyService, MockCurrencyService, Real::CurrencyService>("ICurrencyService"),
@@ -101,7 +103,7 @@ const std::array<AppInstaller::ServiceSlot, AppInstaller::SERVICE_COUNT> AppInst
     Slot<ITutorialService, &AppInstaller::_tutorialService, MockTutorialService, MockTutorialService>("ITutorialService"),
     Slot<IUnitService, &AppInstaller::_unitService, MockUnitService, Real::UnitService>("IUnitService"),
     Slot<IUserService, &AppInstaller::_userService, MockUserService, Real::UserService>("IUserService"),
-    Slot<IVfxService, &AppInstaller::_vfxService, MockVfxService, MockVfxService>("IVfxService"),
+    Slot<IVfxService, &AppInstaller::_vfxService, MockVfxService, Real::VfxService>("IVfxService"),
 };
 
 const char* AppInstaller::InterfaceName(std::size_t slot) { return ROSTER[slot].interfaceName; }

@@ -38,6 +38,7 @@
 #include "features/UI/PickCardUIViewSettings.h"
 #include "features/UI/PickGateCardUIViewSettings.h"
 #include "features/UserService/UserModel.h"
+#include "features/Vfx/VfxLook.h"
 #include "installers/AppConfig.h"
 #include "services/Arenas/ArenaServiceSettings.h"
 #include "services/Audio/AudioServiceSettings.h"
@@ -91,6 +92,7 @@ void RegisterConfigTypes(Core::Runtime::ConfigDatabase& database) {
     database.RegisterType<Units::Runtime::UnitSpawnerSettings>("UnitSpawnerSettings");
     database.RegisterType<Units::Runtime::UnitSpawnerViewSettings>("UnitSpawnerViewSettings");
     database.RegisterType<Units::Runtime::UnitLook>("UnitLook");
+    database.RegisterType<Vfx::Runtime::VfxLook>("VfxLook");
     database.RegisterType<Units::Runtime::CannonLook>("CannonLook");
     database.RegisterType<Arenas::Runtime::ArenaModel>("ArenaModel");
     database.RegisterType<Gates::Runtime::GateModel>("GateModel");
