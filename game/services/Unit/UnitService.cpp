@@ -157,7 +157,7 @@ void UnitService::WarmPools() {
     _enemyUnits.clear();
     // The field lists never need to grow past what a crowded fight holds.
     const auto capacity = static_cast<std::size_t>(2 * _settings->InitialPoolSize());
-    for (auto* list : {&_all, &_playerUnits, &_enemyUnits, &_cluster}) list->reserve(capacity);
+    for (auto* list : {&_all, &_playerUnits, &_enemyUnits, &_cluster, &_victims}) list->reserve(capacity);
     _positions.reserve(capacity);
     _eligible.reserve(capacity);
     _contacts.reserve(capacity);
@@ -261,14 +261,17 @@ void UnitService::MakeCopy(Unit* original, glm::vec3 position) {
 
 void UnitService::HandleUnitDied(Unit* unit) {
     std::erase(_all, unit);
+    std::erase(SideList(unit->IsEnemy()), unit);
+    CountDeath(unit);
+}
+
+void UnitService::CountDeath(Unit* unit) {
     if (unit->IsEnemy()) {
         ++_enemyCounts.died;
         _onEnemyUnitDied(unit);
-        std::erase(_enemyUnits, unit);
     } else {
         ++_playerCounts.died;
         _onYourUnitDied(unit);
-        std::erase(_playerUnits, unit);
     }
 }
 
@@ -413,14 +416,25 @@ void UnitService::SpawnUnitCopies(Unit* original, Gates::Runtime::Gate* /*gate*/
     for (const glm::vec3& position : positions) MakeCopy(original, position);
 }
 
-// From the last victim to the first, so each death leaves the rest of the walk intact.
+// The victims leave both field lists in one pass each, then die from the last
+// to the first, so a blast over a whole crowd costs the crowd once rather than
+// once per victim.
 void UnitService::KillAllWithinSqrRange(glm::vec3 position, float sqrRange, bool isPlayerPerforming) {
-    std::vector<Unit*>& victims = SideList(isPlayerPerforming);
-    for (int i = static_cast<int>(victims.size()) - 1; i >= 0; --i) {
-        if (static_cast<std::size_t>(i) >= victims.size()) continue;
-        Unit* unit = victims[static_cast<std::size_t>(i)];
-        if (!unit->View() || glm::distance2(ViewPosition(*unit), position) > sqrRange) continue;
-        HandleUnitDied(unit);
+    std::vector<Unit*>& side = SideList(isPlayerPerforming);
+    const bool victimsAreEnemies = isPlayerPerforming;
+    const auto isVictim = [&](const Unit* unit) {
+        return unit->IsEnemy() == victimsAreEnemies && unit->View() &&
+               glm::distance2(ViewPosition(*unit), position) <= sqrRange;
+    };
+    _victims.clear();
+    for (auto it = side.rbegin(); it != side.rend(); ++it) {
+        if (isVictim(*it)) _victims.push_back(*it);
+    }
+    if (_victims.empty()) return;
+    std::erase_if(_all, isVictim);
+    std::erase_if(side, isVictim);
+    for (Unit* unit : _victims) {
+        CountDeath(unit);
         unit->Destroy();
     }
 }

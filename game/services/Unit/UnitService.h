@@ -138,6 +138,7 @@ private:
     void SpawnEnemyUnitFromSpawner(glm::vec3 position, bool isGrande);
     Units::Runtime::UnitModel* PlayerShotModel(bool isGrande);
     void AddToField(Units::Runtime::Unit* unit);
+    void CountDeath(Units::Runtime::Unit* unit);
     void MakeCopy(Units::Runtime::Unit* original, glm::vec3 position);
 
     void TickSpawners(float deltaTime);
@@ -200,6 +201,7 @@ private:
     std::vector<int> _contacts;
     std::vector<int> _clusterIndices;
     std::vector<Units::Runtime::Unit*> _cluster;
+    std::vector<Units::Runtime::Unit*> _victims;
 
     bool _isFighting = false;
     float _fightStartTime = 0.0f;
