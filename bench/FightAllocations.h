@@ -13,7 +13,7 @@ namespace Vosk::Bench {
 // needs; from then on a frame must not allocate.
 inline void MeasureSteadyFight(benchmark::State& state, BenchGame& bench, int crowd, int warmFrames) {
     bench.Restart();
-    bench.service->SetWallSpeedCheat(0.0f);
+    bench.service->Cheats().SetWallSpeedCheat(0.0f);
     bench.Strew(crowd);
     for (int i = 0; i < warmFrames; ++i) bench.game->RunFrame();
     long frames = 0;

@@ -12,10 +12,13 @@
 #include "cheat-console/CheatConsoleView.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "installers/AppInstaller.h"
+#include "report/AudioReport.h"
 #include "report/GateReport.h"
 #include "report/ProgressionReport.h"
+#include "report/ScreenReport.h"
 #include "report/UIReport.h"
 #include "report/UnitReport.h"
+#include "report/VfxReport.h"
 #include "report/WallReport.h"
 #include "vosk/engine/Analytics.h"
 #include "vosk/engine/Input.h"
@@ -100,8 +103,11 @@ Json BuildGameReport(const App::Game& game) {
     report["cards"] = ProgressionReport::Cards(game.Installer());
     report["flow"] = ProgressionReport::Flow(game.Installer());
     report["wall"] = WallSection();
+    report["screen"] = ScreenSection(game.Installer());
     report["ui"] = BuildUIReport();
     GateReport::AddTo(report, game.Installer());
+    report["audio"] = AudioSection(game.Installer());
+    report["vfx"] = VfxSection();
     return report;
 }
 
