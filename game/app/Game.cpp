@@ -5,6 +5,7 @@
 #include "automation/Scenario.h"
 #include "content/StartScene.h"
 #include "core/Config/ConfigDatabase.h"
+#include "data-persistence/SaveFiles.h"
 #include "installers/AppConfig.h"
 #include "installers/AppInstaller.h"
 #include "installers/LoadedAppConfig.h"
@@ -79,6 +80,7 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
         return false;
     }
     Engine::Files::SetPersistentDataPath(dataDir);
+    DataPersistence::Runtime::SaveFiles::RemoveLeftoverTemporaries();
     Engine::Random::InitState(_options.seed);
     if (backend.IsHeadless()) Engine::Screen::SetSize(_options.width, _options.height);
 
