@@ -39,10 +39,11 @@ void PhysicsWorld::Register(Collider& collider) {
 
 void PhysicsWorld::Unregister(Collider& collider, bool notify) {
     if (collider._slot < 0) return;
-    _colliders[static_cast<std::size_t>(collider._slot)] = nullptr;
+    const int slot = collider._slot;
+    _colliders[static_cast<std::size_t>(slot)] = nullptr;
     collider._slot = -1;
     _hasHoles = true;
-    _contacts.Forget(collider, notify);
+    _contacts.Forget(slot, notify);
 }
 
 // Keeps registration order, so everything a step does comes out in the same
@@ -64,6 +65,7 @@ void PhysicsWorld::Step() {
     ReserveForColliders();
     ++_stepCount;
     SyncShapes();
+    _spreader.Spread(_shapes, _bodies, cellSize);
     FindCandidates();
     if (_hasDynamicBodies) Resolve();
     DetectContacts();
@@ -82,6 +84,7 @@ void PhysicsWorld::ReserveForColliders() {
     _bodies.reserve(_reservedColliders);
     _candidates.reserve(pairs);
     _grid.Reserve(_reservedColliders);
+    _spreader.Reserve(_reservedColliders);
     _solver.Reserve(_reservedColliders, pairs);
     _contacts.Reserve(pairs);
 }
@@ -95,6 +98,7 @@ int PhysicsWorld::BodyIndexOf(Rigidbody& body) {
     step.start = step.position = body.transform().Position();
     step.dynamic = body.IsDynamic();
     if (body._resolvedStep == _stepCount - 1) step.motion = step.start - body._resolvedPosition;
+    step.wasCrowded = body._crowdedStep == _stepCount - 1;
     _hasDynamicBodies = _hasDynamicBodies || step.dynamic;
     const RigidbodyConstraints c = body.constraints;
     step.freeAxes = {HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
@@ -134,7 +138,7 @@ void PhysicsWorld::FindCandidates() {
     _grid.Clear(cellSize);
     for (std::size_t i = 0; i < _shapes.size(); ++i) {
         const StepShape& s = _shapes[i];
-        _grid.Add(static_cast<int>(i), s.min - grow, s.max + grow, s.body >= 0);
+        _grid.Add(static_cast<int>(i), s.min - grow, s.max + grow, s.body >= 0, _spreader.IsCrowded(s.body));
     }
     _grid.Finish();
     _candidates.clear();
@@ -142,6 +146,9 @@ void PhysicsWorld::FindCandidates() {
         const StepShape& a = _shapes[static_cast<std::size_t>(i)];
         const StepShape& b = _shapes[static_cast<std::size_t>(j)];
         if (a.body == b.body || _layers.Ignores(a.layer, b.layer)) return;
+        // A pile being spread out passes through the bodies around it; the
+        // push sorts them out once it is loose.
+        if ((a.dynamic && _spreader.IsCrowded(b.body)) || (b.dynamic && _spreader.IsCrowded(a.body))) return;
         _candidates.push_back({i, j});
     });
 }
@@ -152,6 +159,7 @@ void PhysicsWorld::Resolve() {
     for (StepBody& body : _bodies) {
         if (!body.dynamic) continue;
         body.rigidbody->_resolvedStep = _stepCount;
+        if (body.crowded) body.rigidbody->_crowdedStep = _stepCount;
         body.rigidbody->_resolvedPosition = body.position;
         if (body.position == body.start) continue;
         body.rigidbody->transform().SetPosition(body.position);
@@ -181,7 +189,7 @@ void PhysicsWorld::DetectContacts() {
         if (separation > (trigger ? 0.0f : contactOffset)) continue;
         _contacts.Report(*a, *b, trigger);
     }
-    _contacts.EndStep();
+    _contacts.EndStep(_shapes.size());
 }
 
 bool PhysicsWorld::IsQueried(const Collider& collider, int layerMask, bool includeTriggers) const {

@@ -22,9 +22,6 @@ public:
     void HandleDependenciesInjected() override;
     void RegisterCheatCommands(CheatConsole::Runtime::CheatCommandTable& table) override;
 
-    Engine::Event<Arenas::Runtime::Arena*, Arenas::Runtime::Arena*>& OnArenaUnlocked() override {
-        return _onArenaUnlocked;
-    }
     Arenas::Runtime::Arena* CurrentArena() const override { return _currentArena; }
     bool IsFirstFight() const override;
     void Run() override;
@@ -37,7 +34,7 @@ private:
     void HandleFightEnded(Units::Runtime::FightEndedParams params);
     void ArenaProgress(int amount);
     void HandleArenaFinished(Arenas::Runtime::Arena* arena);
-    std::shared_ptr<ArenaSaveData> FindEntry(int id) const;
+    std::shared_ptr<Arenas::Runtime::ArenaSaveData> FindEntry(int id) const;
     Arenas::Runtime::Arena* FirstUnpassedOrLast() const;
 
     IUserService* _userService = nullptr;
@@ -48,7 +45,6 @@ private:
     std::vector<std::unique_ptr<Arenas::Runtime::Arena>> _all;
     Arenas::Runtime::Arena* _currentArena = nullptr;
     ArenaServiceSaveData _saveData;
-    Engine::Event<Arenas::Runtime::Arena*, Arenas::Runtime::Arena*> _onArenaUnlocked;
 };
 
 }  // namespace Vosk::Services::Runtime
