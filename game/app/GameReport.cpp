@@ -105,6 +105,7 @@ Json BuildGameReport(const App::Game& game) {
     report["flow"] = ProgressionReport::Flow(game.Installer());
     report["wall"] = WallSection();
     report["screen"] = ScreenSection(game.Installer());
+    report["hand"] = HandSection(game.Installer());
     report["ui"] = BuildUIReport();
     GateReport::AddTo(report, game.Installer());
     report["audio"] = AudioSection(game.Installer());

@@ -226,6 +226,7 @@ void HUDUIService::HandleMagicPerformed() { HandleMouseCardUsed(); }
 void HUDUIService::HandleMouseCardUsed() {
     UI::Runtime::PickCardUIView* slot = _mousePickCardUIView;
     if (!slot) return;
+    ++_cardsUsed;
     slot->SetAlpha(false);
     slot->Hide();
     _newCardTimer = Core::Runtime::VoskRoutineRunner::Run(
