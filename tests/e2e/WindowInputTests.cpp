@@ -104,6 +104,13 @@ TEST(Window, ARealKeyAndClickReachTheGame) {
     if (window.empty()) ::kill(pid, SIGKILL);
     ASSERT_FALSE(window.empty()) << Vosk::Tests::ReadFile(dir.File("game.log"))
                                  << Vosk::Tests::ReadFile(dir.File("xdotool.log")).substr(0, 300);
+    // The window shows before the game has started: a click sent while it is still
+    // loading can be lost, as a tap on a loading app is. Wait for its start-up line,
+    // then a moment for the first frames.
+    for (int i = 0; i < 300 && Vosk::Tests::ReadFile(dir.File("game.log")).find("instance methods loaded") == std::string::npos; ++i) {
+        ::usleep(100000);
+    }
+    ::sleep(1);
     Shell(env + "xdotool windowactivate --sync " + window + " 2>/dev/null");
     Shell(env + "xdotool mousemove --window " + window + " 200 300 click 1");
     Shell(env + "xdotool key --window " + window + " F3");
