@@ -14,7 +14,9 @@
 #include "installers/AppInstaller.h"
 #include "report/AudioReport.h"
 #include "report/GateReport.h"
+#include "report/MagicReport.h"
 #include "report/ProgressionReport.h"
+#include "report/ScreenReport.h"
 #include "report/UIReport.h"
 #include "report/UnitReport.h"
 #include "report/VfxReport.h"
@@ -102,10 +104,13 @@ Json BuildGameReport(const App::Game& game) {
     report["cards"] = ProgressionReport::Cards(game.Installer());
     report["flow"] = ProgressionReport::Flow(game.Installer());
     report["wall"] = WallSection();
+    report["screen"] = ScreenSection(game.Installer());
+    report["hand"] = HandSection(game.Installer());
     report["ui"] = BuildUIReport();
     GateReport::AddTo(report, game.Installer());
     report["audio"] = AudioSection(game.Installer());
     report["vfx"] = VfxSection();
+    report["magic"] = MagicSection(game.Installer());
     return report;
 }
 

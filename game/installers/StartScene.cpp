@@ -4,6 +4,9 @@
 
 #include "content/Console/ConsoleTemplates.h"
 #include "content/Sprites/GameSprites.h"
+#include "content/UI/FightHUDTemplates.h"
+#include "content/UI/FightScreenTemplates.h"
+#include "content/UI/MenuTemplates.h"
 #include "core/VoskRoutines/RoutineRunner.h"
 #include "installers/AppConfig.h"
 #include "installers/AppInstaller.h"
@@ -35,6 +38,9 @@ void PlaceCamera(Engine::Camera& camera, const Services::Runtime::CameraServiceS
 AppInstaller* BuildStartScene(Engine::Scene& scene, AppConfig* appConfig) {
     Content::Runtime::GameSprites::Register();
     Content::Runtime::ConsoleTemplates::Register();
+    Content::Runtime::FightHUDTemplates::Register();
+    Content::Runtime::FightScreenTemplates::Register();
+    Content::Runtime::MenuTemplates::Register();
     scene.BeginBuild();
     auto* installer = scene.CreateGameObject("AppInstaller")->AddComponent<AppInstaller>();
 

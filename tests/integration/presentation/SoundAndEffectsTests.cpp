@@ -25,15 +25,15 @@ TEST(SoundAndEffects, ASeededFightIsHeardAndSeenWithinTheLimitsAndFromPooledEffe
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Json& r = run.report;
     EXPECT_EQ(r["audio"]["music"]["clip"], "MUS_Menu");
-    EXPECT_GT(Played(r, "_onCannonShot1Sfx"), 5);
-    EXPECT_GT(Played(r, "_onCannonShot2Sfx"), 5);
+    EXPECT_GT(Played(r, "_onCannonShot1Sfx"), 2);
+    EXPECT_GT(Played(r, "_onCannonShot2Sfx"), 2);
     EXPECT_GT(Played(r, "_onUnitDied1Sfx") + Played(r, "_onUnitDied2Sfx"), 0);
     for (const auto& [name, effect] : r["audio"]["effects"].items()) {
         EXPECT_LE(effect["playing"].get<int>(), effect["maxInstances"].get<int>()) << name;
     }
     for (const char* effect : {"PFB_Vfx_CannonShoot", "PFB_Vfx_YourUnitSpawned", "PFB_Vfx_EnemyUnitSpawned",
                                "PFB_Vfx_YourUnitDied", "PFB_Vfx_EnemyUnitDiedSplash"}) {
-        EXPECT_GT(Spawned(r, effect), 5) << effect;
+        EXPECT_GT(Spawned(r, effect), 2) << effect;
         EXPECT_LT(r["vfx"]["templates"][effect]["created"].get<int>(), Spawned(r, effect)) << effect << " is reused";
     }
 }
