@@ -10,12 +10,16 @@
 #include "services/Unit/UnitServiceSettings.h"
 #include "vosk/engine/Files.h"
 #include "vosk/engine/HeadlessBackend.h"
+#include "vosk/engine/Random.h"
 
 namespace Vosk::Bench {
 
 // The shipped game headless, in a fight; the benchmarks drive its battle service.
 // One game per process: the engine's statics (pools, templates, console) are the run's.
 struct BenchGame {
+    // Ground one unit takes in a packed queue, in square metres.
+    static constexpr float SHOT_CROWD_AREA_PER_UNIT = 1.1f;
+
     static BenchGame& Shared() {
         static BenchGame game;
         return game;
@@ -43,19 +47,42 @@ struct BenchGame {
 
     // A still wall and silent cannons; `count` units of both sides queued in lanes against the wall.
     void Crowd(int count) {
-        service->HandleTutorialStepFinished(0);
-        service->SetWallSpeedCheat(0.0f);
-        const auto& settings = *service->Settings()->UnitSettings();
+        Silence();
         constexpr int LANES = 10;
         for (int i = 0; i < count; ++i) {
             const bool enemy = i % 2 == 1;
             const int place = i / 2;
             const float x = static_cast<float>(place % LANES) - 4.5f;
             const float z = (1.0f + static_cast<float>(place / LANES) * 1.0f) * (enemy ? 1.0f : -1.0f);
-            Units::Runtime::Unit* unit =
-                service->SpawnUnit(enemy ? settings.EnemyTiers()[0] : settings.Tiers()[0], {x, 0.0f, z});
-            // Pushing costs health: enough that nobody dies while the benchmark runs.
-            unit->AddHealth(1e9f);
+            Place(enemy, {x, 0.0f, z});
+        }
+    }
+
+    void Silence() {
+        service->HandleTutorialStepFinished(0);
+        service->SetWallSpeedCheat(0.0f);
+    }
+
+    Units::Runtime::Unit* Place(bool enemy, glm::vec3 position) {
+        const auto& settings = *service->Settings()->UnitSettings();
+        Units::Runtime::Unit* unit = service->SpawnUnit(enemy ? settings.EnemyTiers()[0] : settings.Tiers()[0], position);
+        // Pushing costs health: enough that nobody dies while the benchmark runs.
+        unit->AddHealth(1e9f);
+        return unit;
+    }
+
+    // `count` units of both sides strewn across the lane as the cannons strew
+    // their shots, as densely as a queue packs them, for the physics to settle.
+    void ShotCrowd(int count) {
+        Silence();
+        const float width = 2.0f * Services::Runtime::UnitService::CHEAT_SPAWN_HALF_WIDTH;
+        const float depth = static_cast<float>(count / 2) / width * SHOT_CROWD_AREA_PER_UNIT;
+        Engine::Random::InitState(7);
+        for (int i = 0; i < count; ++i) {
+            const bool enemy = i % 2 == 1;
+            const float x = Engine::Random::Range(-0.5f * width, 0.5f * width);
+            const float z = (1.0f + Engine::Random::Range(0.0f, depth)) * (enemy ? 1.0f : -1.0f);
+            Place(enemy, {x, 0.0f, z});
         }
     }
 

@@ -106,8 +106,10 @@ bool Game::RunFrame() {
 
 bool Game::ShouldStop() const {
     if (_quit || !_windowOpen) return true;
-    // Stop before a frame would start past the limit.
-    return _options.maxTime >= 0 && Engine::Time::UnscaledTime() + _options.dt * 0.5 >= _options.maxTime;
+    // Stop before a frame would start past the limit, taking the coming frame to last as long
+    // as the last one did: the fixed step headless, the real frame time in the window.
+    const double frame = Engine::Time::FrameCount() > 0 ? Engine::Time::UnscaledDeltaTime() : _options.dt;
+    return _options.maxTime >= 0 && Engine::Time::UnscaledTime() + frame * 0.5 >= _options.maxTime;
 }
 
 void Game::RunToEnd() {

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/TemplateNames.h"
+#include "content/TemplateParts.h"
 #include "core/Components/TriggerForwarder.h"
 #include "features/Gates/GridRowView.h"
 #include "features/Gates/GridView.h"
@@ -39,23 +40,6 @@ constexpr float FINISH_LINE_SENSOR_HEIGHT = 4.0f;
 constexpr float ABOVE_GROUND = 0.01f;
 // The land around the lane lies a little below it, for the same reason.
 constexpr float BELOW_GROUND = -0.02f;
-
-std::shared_ptr<Material> MakeMaterial(const std::string& shader, const glm::vec4& color) {
-    auto material = std::make_shared<Material>(shader);
-    material->SetMainColor(color);
-    return material;
-}
-
-GameObject* Child(Scene& scene, const std::string& name, GameObject* parent, const glm::vec3& localPosition) {
-    GameObject* object = scene.CreateGameObject(name, &parent->transform());
-    object->transform().SetLocalPosition(localPosition);
-    return object;
-}
-
-MeshRenderer* AddMesh(GameObject* object, MeshKind mesh, const glm::vec3& scale, std::shared_ptr<Material> material) {
-    object->transform().SetLocalScale(scale);
-    return object->AddComponent<MeshRenderer>(mesh, std::move(material));
-}
 
 TextRenderer* AddText(Scene& scene, const std::string& name, GameObject* parent, const glm::vec3& localPosition,
                       float size, const glm::vec4& color) {

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/TemplateParts.h"
 #include "core/Components/AnimatorPlayerUIView.h"
 #include "core/Components/SliderUIView.h"
 #include "features/Unit/CannonLook.h"
@@ -69,23 +70,6 @@ const UnitLookAssets& MakeAssets(const UnitLook& look) {
     assets->shadowMaterial->SetMainColor(look.ShadowColor());
     AssetStore().push_back(std::move(assets));
     return *AssetStore().back();
-}
-
-GameObject* Child(Scene& scene, const std::string& name, GameObject* parent, const glm::vec3& localPosition) {
-    GameObject* object = scene.CreateGameObject(name, &parent->transform());
-    object->transform().SetLocalPosition(localPosition);
-    return object;
-}
-
-MeshRenderer* AddMesh(GameObject* object, MeshKind mesh, const glm::vec3& scale, std::shared_ptr<Material> material) {
-    object->transform().SetLocalScale(scale);
-    return object->AddComponent<MeshRenderer>(mesh, std::move(material));
-}
-
-std::shared_ptr<Material> Colored(const glm::vec4& colour) {
-    auto material = std::make_shared<Material>("Lit");
-    material->SetMainColor(colour);
-    return material;
 }
 
 // Standing, running and pushing, switched by the two bools the battle sets.
@@ -162,12 +146,12 @@ Core::Runtime::SliderUIView* BuildGrandeSlider(Scene& scene, GameObject* root, c
     slider->transform().SetLocalRotation(
         glm::angleAxis(glm::radians(look.SliderTiltDegrees()), glm::vec3(1.0f, 0.0f, 0.0f)));
     AddMesh(Child(scene, "Back", slider, glm::vec3(0.0f)), MeshKind::Box, {size.x, size.y, 0.04f},
-            Colored(look.SliderBackColor()));
+            MakeMaterial("Lit", look.SliderBackColor()));
     // The fill grows from the bar's left end: its pivot sits there, the mesh to its right.
     GameObject* pivot = Child(scene, "FillPivot", slider, {-size.x * 0.5f, 0.0f, 0.0f});
     pivot->transform().SetLocalScale({size.x, 1.0f, 1.0f});
     AddMesh(Child(scene, "Fill", pivot, {0.5f, 0.0f, 0.0f}), MeshKind::Box, {1.0f, size.y * 0.7f, 0.08f},
-            Colored(look.SliderFillColor()));
+            MakeMaterial("Lit", look.SliderFillColor()));
     auto* view = slider->AddComponent<Core::Runtime::SliderUIView>();
     view->SetFill(&pivot->transform());
     return view;
@@ -177,15 +161,15 @@ GameObject* BuildCannon(Scene& scene, const CannonLook& look) {
     GameObject* root = scene.CreateGameObject(look.Template());
     const glm::vec3 baseSize = look.BaseSize();
     AddMesh(Child(scene, "Base", root, {0.0f, baseSize.y * 0.5f, 0.0f}), MeshKind::Box, baseSize,
-            Colored(look.BaseColor()));
+            MakeMaterial("Lit", look.BaseColor()));
     AddMesh(Child(scene, "Turret", root, look.TurretOffset()), MeshKind::Sphere, glm::vec3(look.TurretSize()),
-            Colored(look.TurretColor()));
+            MakeMaterial("Lit", look.TurretColor()));
     // The shot poses move and scale the barrel object; its tube lies along it, turned from upright.
     GameObject* barrel = Child(scene, "Barrel", root, look.BarrelOffset());
     const glm::vec3 barrelSize = look.BarrelSize();
     GameObject* tube = Child(scene, "Tube", barrel, {0.0f, 0.0f, barrelSize.z * 0.5f});
     tube->transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
-    AddMesh(tube, MeshKind::Cylinder, {barrelSize.x, barrelSize.z, barrelSize.y}, Colored(look.BarrelColor()));
+    AddMesh(tube, MeshKind::Cylinder, {barrelSize.x, barrelSize.z, barrelSize.y}, MakeMaterial("Lit", look.BarrelColor()));
     GameObject* spawnPoint = Child(scene, "SpawnPoint", root, look.SpawnPointOffset());
 
     const glm::vec3 colliderSize = look.ColliderSize();

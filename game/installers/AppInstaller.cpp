@@ -1,5 +1,7 @@
 #include "installers/AppInstaller.h"
 
+#include <type_traits>
+
 #include "cheat-console/CheatConsole.h"
 #include "cheat-console/CheatCommandTable.h"
 #include "core/DependencyInjection/VoskInjectAttribute.h"
@@ -40,6 +42,7 @@ namespace Vosk::Installers::Runtime {
 
 using namespace Vosk::Services::Runtime;
 using Core::Runtime::IVoskService;
+namespace Real = Vosk::Services::Runtime;
 
 AppInstaller::AppInstaller() = default;
 AppInstaller::~AppInstaller() = default;
@@ -69,46 +72,46 @@ void AppInstaller::Update() {
     Core::Runtime::VoskRoutineRunner::Tick(Engine::Time::DeltaTime());
 }
 
-void AppInstaller::ConstructMockServices() {
-    _arenaService = Make<MockArenaService>();
-    _audioService = Make<MockAudioService>();
-    _cameraService = Make<MockCameraService>();
-    _cardService = Make<MockCardService>();
-    _currencyService = Make<MockCurrencyService>();
-    _enemyAiService = Make<MockEnemyAiService>();
-    _gameTimerService = Make<MockGameTimerService>();
-    _gateService = Make<MockGateService>();
-    _hudUIService = Make<MockHUDUIService>();
-    _inputService = Make<MockInputService>();
-    _magicService = Make<MockMagicService>();
-    _mapService = Make<MockMapService>();
-    _tutorialService = Make<MockTutorialService>();
-    _unitService = Make<MockUnitService>();
-    _userService = Make<MockUserService>();
-    _vfxService = Make<MockVfxService>();
+template <class Interface, Interface* AppInstaller::*Field, class Mock, class Real>
+constexpr AppInstaller::ServiceSlot AppInstaller::Slot(const char* interfaceName) {
+    return {interfaceName, [](AppInstaller& installer) { installer.*Field = installer.Make<Mock>(); },
+            [](AppInstaller& installer) -> IVoskService* {
+                // A slot whose real service is not built keeps its null object.
+                if constexpr (!std::is_same_v<Real, Mock>) installer.*Field = installer.Make<Real>();
+                return installer.*Field;
+            }};
 }
 
-// The roster: slot order is the order of injection, of HandleDependenciesInjected
-// and of the console's command targets. A slot whose real service is not built
-// keeps its null object.
+// The real classes are named in full: the installer has accessors of the same names.
+const std::array<AppInstaller::ServiceSlot, AppInstaller::SERVICE_COUNT> AppInstaller::ROSTER = {
+    Slot<IArenaService, &AppInstaller::_arenaService, MockArenaService, Real::ArenaService>("IArenaService"),
+    Slot<IAudioService, &AppInstaller::_audioService, MockAudioService, MockAudioService>("IAudioService"),
+    Slot<ICameraService, &AppInstaller::_cameraService, MockCameraService, Real::CameraService>("ICameraService"),
+    Slot<ICardService, &AppInstaller::_cardService, MockCardService, Real::CardService>("ICardService"),
+    Slot<ICurrencyService, &AppInstaller::_currencyService, MockCurrencyService, Real::CurrencyService>("ICurrencyService"),
+    Slot<IEnemyAiService, &AppInstaller::_enemyAiService, MockEnemyAiService, MockEnemyAiService>("IEnemyAiService"),
+    Slot<IGameTimerService, &AppInstaller::_gameTimerService, MockGameTimerService, Real::GameTimerService>("IGameTimerService"),
+    Slot<IGateService, &AppInstaller::_gateService, MockGateService, MockGateService>("IGateService"),
+    Slot<IHUDUIService, &AppInstaller::_hudUIService, MockHUDUIService, MockHUDUIService>("IHUDUIService"),
+    Slot<IInputService, &AppInstaller::_inputService, MockInputService, Real::InputService>("IInputService"),
+    Slot<IMagicService, &AppInstaller::_magicService, MockMagicService, MockMagicService>("IMagicService"),
+    Slot<IMapService, &AppInstaller::_mapService, MockMapService, Real::MapService>("IMapService"),
+    Slot<ITutorialService, &AppInstaller::_tutorialService, MockTutorialService, MockTutorialService>("ITutorialService"),
+    Slot<IUnitService, &AppInstaller::_unitService, MockUnitService, Real::UnitService>("IUnitService"),
+    Slot<IUserService, &AppInstaller::_userService, MockUserService, Real::UserService>("IUserService"),
+    Slot<IVfxService, &AppInstaller::_vfxService, MockVfxService, MockVfxService>("IVfxService"),
+};
+
+const char* AppInstaller::InterfaceName(std::size_t slot) { return ROSTER[slot].interfaceName; }
+
+void AppInstaller::ConstructMockServices() {
+    for (const ServiceSlot& slot : ROSTER) slot.constructMock(*this);
+}
+
 void AppInstaller::ConstructServices() {
-    std::vector<IVoskService*> services(SERVICE_COUNT);
-    services[0] = _arenaService = Make<Services::Runtime::ArenaService>();
-    services[1] = _audioService;
-    services[2] = _cameraService = Make<Services::Runtime::CameraService>();
-    services[3] = _cardService = Make<Services::Runtime::CardService>();
-    services[4] = _currencyService = Make<Services::Runtime::CurrencyService>();
-    services[5] = _enemyAiService;
-    services[6] = _gameTimerService = Make<Services::Runtime::GameTimerService>();
-    services[7] = _gateService;
-    services[8] = _hudUIService;
-    services[9] = _inputService = Make<Services::Runtime::InputService>();
-    services[10] = _magicService;
-    services[11] = _mapService = Make<Services::Runtime::MapService>();
-    services[12] = _tutorialService;
-    services[13] = _unitService = Make<Services::Runtime::UnitService>();
-    services[14] = _userService = Make<Services::Runtime::UserService>();
-    services[15] = _vfxService;
+    std::vector<IVoskService*> services;
+    services.reserve(SERVICE_COUNT);
+    for (const ServiceSlot& slot : ROSTER) services.push_back(slot.constructService(*this));
     _services = std::move(services);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -41,7 +42,7 @@ class AppConfig;
 // them, starts the console, runs them in a fixed order and drives every frame.
 class AppInstaller : public Engine::Component, public CheatConsole::Runtime::ICheatCommandSource {
 public:
-    static constexpr int SERVICE_COUNT = 16;
+    static constexpr std::size_t SERVICE_COUNT = 16;
 
     AppInstaller();
     ~AppInstaller() override;
@@ -56,6 +57,8 @@ public:
     void RegisterCheatCommands(CheatConsole::Runtime::CheatCommandTable& table) override;
 
     const std::vector<Core::Runtime::IVoskService*>& Services() const { return _services; }
+    // The interface a slot holds, as the roster names it.
+    static const char* InterfaceName(std::size_t slot);
     AppConfig* Config() const { return _appConfig; }
 
     Services::Runtime::IArenaService* ArenaService() const { return _arenaService; }
@@ -89,6 +92,19 @@ protected:
     }
 
 private:
+    // A row of the roster: the slot's interface, how to give its field the null object,
+    // and how to replace that with the real service (where one is built) and hand it over.
+    struct ServiceSlot {
+        const char* interfaceName;
+        void (*constructMock)(AppInstaller& installer);
+        Core::Runtime::IVoskService* (*constructService)(AppInstaller& installer);
+    };
+    template <class Interface, Interface* AppInstaller::*Field, class Mock, class Real>
+    static constexpr ServiceSlot Slot(const char* interfaceName);
+    // In slot order: the order of injection, of HandleDependenciesInjected and of the
+    // console's command targets.
+    static const std::array<ServiceSlot, SERVICE_COUNT> ROSTER;
+
     void ConstructMockServices();
     void InitConsole();
 

@@ -16,7 +16,6 @@
 #include "report/UIReport.h"
 #include "report/UnitReport.h"
 #include "report/WallReport.h"
-#include "services/ServiceRoster.h"
 #include "vosk/engine/Analytics.h"
 #include "vosk/engine/Input.h"
 #include "vosk/engine/RenderStats.h"
@@ -44,7 +43,7 @@ Json Services(const Installers::Runtime::AppInstaller& installer) {
     const auto& services = installer.Services();
     for (std::size_t slot = 0; slot < services.size(); ++slot) {
         list.push_back({{"slot", slot},
-                        {"interface", Services::Runtime::kServiceInterfaceNames[slot]},
+                        {"interface", Installers::Runtime::AppInstaller::InterfaceName(slot)},
                         {"class", ClassName(typeid(*services[slot]))}});
     }
     return list;

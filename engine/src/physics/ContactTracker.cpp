@@ -17,6 +17,7 @@ void ContactTracker::Reserve(std::size_t contacts) {
     _seen.reserve(contacts);
     _events.reserve(contacts);
     _index.reserve(contacts * 4);
+    _slotContacts.reserve(contacts * 2);
 }
 
 void ContactTracker::BeginStep() {
@@ -49,7 +50,8 @@ int ContactTracker::Find(std::uint64_t key) const {
 
 void ContactTracker::Report(const StepShape& a, const StepShape& b, bool trigger) {
     const std::uint64_t key = (static_cast<std::uint64_t>(a.serial) << 32) | b.serial;
-    Contact contact{a.collider, b.collider, a.registration, b.registration, key, trigger, true, false};
+    Contact contact{a.collider,        b.collider,        a.registration, b.registration, key,
+                    a.collider->_slot, b.collider->_slot, trigger,        true,           false};
     const int known = Find(contact.key);
     // A pair that turned from trigger to solid or back is a new contact.
     const bool continues = known >= 0 && _contacts[static_cast<std::size_t>(known)].trigger == trigger;
@@ -66,12 +68,28 @@ void ContactTracker::Report(const StepShape& a, const StepShape& b, bool trigger
     }
 }
 
-void ContactTracker::EndStep() {
+void ContactTracker::EndStep(std::size_t slots) {
     for (std::size_t i = 0; i < _contacts.size(); ++i) {
         const Contact& old = _contacts[i];
         if (old.alive && old.trigger && old.announced && !_seen[i]) _events.push_back({Notice::TriggerExit, old, i});
     }
     _contacts.swap(_next);
+    BuildSlotRows(slots);
+}
+
+// Counting sort of the contacts by the slots of both colliders.
+void ContactTracker::BuildSlotRows(std::size_t slots) {
+    _slotStart.assign(slots + 2, 0);
+    for (const Contact& c : _contacts) {
+        ++_slotStart[static_cast<std::size_t>(c.slotA) + 2];
+        ++_slotStart[static_cast<std::size_t>(c.slotB) + 2];
+    }
+    for (std::size_t s = 2; s < _slotStart.size(); ++s) _slotStart[s] += _slotStart[s - 1];
+    _slotContacts.resize(_contacts.size() * 2);
+    for (std::size_t i = 0; i < _contacts.size(); ++i) {
+        _slotContacts[_slotStart[static_cast<std::size_t>(_contacts[i].slotA) + 1]++] = static_cast<std::uint32_t>(i);
+        _slotContacts[_slotStart[static_cast<std::size_t>(_contacts[i].slotB) + 1]++] = static_cast<std::uint32_t>(i);
+    }
 }
 
 void ContactTracker::Deliver() {
@@ -85,10 +103,12 @@ void ContactTracker::Deliver() {
     }
 }
 
-void ContactTracker::Forget(const Collider& collider, bool notify) {
-    for (std::size_t i = 0; i < _contacts.size(); ++i) {
-        Contact& contact = _contacts[i];
-        if (!contact.alive || (contact.a != &collider && contact.b != &collider)) continue;
+void ContactTracker::Forget(int slot, bool notify) {
+    if (slot < 0 || static_cast<std::size_t>(slot) + 1 >= _slotStart.size()) return;
+    const std::size_t row = static_cast<std::size_t>(slot);
+    for (std::uint32_t e = _slotStart[row]; e < _slotStart[row + 1]; ++e) {
+        Contact& contact = _contacts[_slotContacts[e]];
+        if (!contact.alive) continue;
         contact.alive = false;
         if (!contact.trigger || !contact.announced || !notify) continue;
         const Contact ended = contact;

@@ -20,12 +20,14 @@ public:
     void BeginStep();
     // A pair touching in this step, the lower serial first.
     void Report(const StepShape& a, const StepShape& b, bool trigger);
-    void EndStep();
+    // `slots` is the number of collider slots of the step.
+    void EndStep(std::size_t slots);
     void Deliver();
-    // Ends every contact of a collider leaving the world, with trigger exits
-    // delivered at once (unless `notify` is false): its memory may be gone by
-    // the next step.
-    void Forget(const Collider& collider, bool notify);
+    // Ends every contact of the collider that held `slot` in the last step
+    // and is leaving the world, with trigger exits delivered at once (unless
+    // `notify` is false): its memory may be gone by the next step. Costs only
+    // the collider's own contacts, so a crowd can leave in one frame.
+    void Forget(int slot, bool notify);
 
 private:
     enum class Notice { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter };
@@ -35,6 +37,8 @@ private:
         std::uint32_t registrationA;
         std::uint32_t registrationB;
         std::uint64_t key;
+        std::int32_t slotA;
+        std::int32_t slotB;
         bool trigger;
         bool alive;
         // Its enter notice has gone out, so its end is worth an exit notice.
@@ -51,6 +55,7 @@ private:
     static void Notify(Notice notice, Collider& self, Collider& other);
     static void NotifyObject(Notice notice, GameObject& object, Collider& other);
     void BuildIndex();
+    void BuildSlotRows(std::size_t slots);
     int Find(std::uint64_t key) const;
 
     std::vector<Contact> _contacts;
@@ -59,6 +64,9 @@ private:
     std::vector<std::int32_t> _index;
     std::uint64_t _indexMask = 0;
     std::vector<Event> _events;
+    // The last step's contacts of each slot, in contact order (compressed rows).
+    std::vector<std::uint32_t> _slotStart;
+    std::vector<std::uint32_t> _slotContacts;
 };
 
 }  // namespace Vosk::Engine

@@ -39,10 +39,11 @@ void PhysicsWorld::Register(Collider& collider) {
 
 void PhysicsWorld::Unregister(Collider& collider, bool notify) {
     if (collider._slot < 0) return;
-    _colliders[static_cast<std::size_t>(collider._slot)] = nullptr;
+    const int slot = collider._slot;
+    _colliders[static_cast<std::size_t>(slot)] = nullptr;
     collider._slot = -1;
     _hasHoles = true;
-    _contacts.Forget(collider, notify);
+    _contacts.Forget(slot, notify);
 }
 
 // Keeps registration order, so everything a step does comes out in the same
@@ -181,7 +182,7 @@ void PhysicsWorld::DetectContacts() {
         if (separation > (trigger ? 0.0f : contactOffset)) continue;
         _contacts.Report(*a, *b, trigger);
     }
-    _contacts.EndStep();
+    _contacts.EndStep(_shapes.size());
 }
 
 bool PhysicsWorld::IsQueried(const Collider& collider, int layerMask, bool includeTriggers) const {

@@ -22,9 +22,6 @@ public:
     void HandleDependenciesInjected() override;
     void RegisterCheatCommands(CheatConsole::Runtime::CheatCommandTable& table) override;
 
-    Engine::Event<Arenas::Runtime::Arena*, Arenas::Runtime::Arena*>& OnArenaUnlocked() override {
-        return _onArenaUnlocked;
-    }
     Arenas::Runtime::Arena* CurrentArena() const override { return _currentArena; }
     bool IsFirstFight() const override;
     void Run() override;
@@ -48,7 +45,6 @@ private:
     std::vector<std::unique_ptr<Arenas::Runtime::Arena>> _all;
     Arenas::Runtime::Arena* _currentArena = nullptr;
     ArenaServiceSaveData _saveData;
-    Engine::Event<Arenas::Runtime::Arena*, Arenas::Runtime::Arena*> _onArenaUnlocked;
 };
 
 }  // namespace Vosk::Services::Runtime

@@ -1,15 +1,13 @@
 #pragma once
 #include "core/DependencyInjection/IVoskService.h"
 #include "features/Arenas/ArenaForward.h"
-#include "vosk/engine/Event.h"
+#include "services/Arenas/ArenaServiceEvents.h"
 
 namespace Vosk::Services::Runtime {
 
 // The player's progress through the arenas and the fight parameters of the current one.
-class IArenaService : public Core::Runtime::IVoskService {
+class IArenaService : public Core::Runtime::IVoskService, public ArenaServiceEvents {
 public:
-    // Raised with (the arena just passed, the arena that is now current).
-    virtual Engine::Event<Arenas::Runtime::Arena*, Arenas::Runtime::Arena*>& OnArenaUnlocked() = 0;
     virtual Arenas::Runtime::Arena* CurrentArena() const = 0;
     virtual bool IsFirstFight() const = 0;
     virtual void Run() = 0;

@@ -4,11 +4,6 @@ namespace Vosk::Services::Runtime {
 
 void MockArenaService::HandleDependenciesInjected() {}
 
-Engine::Event<Arenas::Runtime::Arena*, Arenas::Runtime::Arena*>&
-MockArenaService::OnArenaUnlocked() {
-    return _onArenaUnlocked;
-}
-
 Arenas::Runtime::Arena* MockArenaService::CurrentArena() const { return nullptr; }
 
 bool MockArenaService::IsFirstFight() const { return false; }

@@ -8,13 +8,9 @@ namespace Vosk::Services::Runtime {
 class MockArenaService : public IArenaService {
 public:
     void HandleDependenciesInjected() override;
-    Engine::Event<Arenas::Runtime::Arena*, Arenas::Runtime::Arena*>& OnArenaUnlocked() override;
     Arenas::Runtime::Arena* CurrentArena() const override;
     bool IsFirstFight() const override;
     void Run() override;
-
-private:
-    Engine::Event<Arenas::Runtime::Arena*, Arenas::Runtime::Arena*> _onArenaUnlocked;
 };
 
 }  // namespace Vosk::Services::Runtime

@@ -38,16 +38,10 @@ public:
 
     const std::vector<Cards::Runtime::Card*>& All() const override { return _all; }
     const std::vector<Cards::Runtime::Card*>& SelectedCards() const override { return _selectedCards; }
-    Engine::Event<>& OnSelectedCardsChanged() override { return _onSelectedCardsChanged; }
-    Engine::Event<Cards::Runtime::Card*>& OnCardUnlocked() override { return _onCardUnlocked; }
     void SetSelectedCards(const std::vector<Cards::Runtime::Card*>& cards) override;
     void UnlockCard(Cards::Runtime::ICardable* cardable) override;
     float Flow() const override { return _flow; }
     void SetFlowValue(float value) override;
-    Engine::Event<Cards::Runtime::CardModel*>& OnNextCardChanged() override { return _onNextCardChanged; }
-    Engine::Event<float>& OnFlowSpent() override { return _onFlowSpent; }
-    Engine::Event<>& OnFlowReallySpent() override { return _onFlowReallySpent; }
-    Engine::Event<float, float>& OnFlowChanged() override { return _onFlowChanged; }
     void Run() override;
     void Init() override;
     std::vector<Cards::Runtime::CardModel*> RollCardModels(
@@ -98,12 +92,6 @@ private:
     Core::Runtime::VoskTimer* _flowIncreaseTimer = nullptr;
     Engine::Event<Cards::Runtime::Card*>::Token _leveledUpToken = 0;
 
-    Engine::Event<> _onSelectedCardsChanged;
-    Engine::Event<Cards::Runtime::Card*> _onCardUnlocked;
-    Engine::Event<Cards::Runtime::CardModel*> _onNextCardChanged;
-    Engine::Event<float> _onFlowSpent;
-    Engine::Event<> _onFlowReallySpent;
-    Engine::Event<float, float> _onFlowChanged;
 };
 
 }  // namespace Vosk::Services::Runtime

@@ -4,30 +4,22 @@
 #include "core/DependencyInjection/ITickable.h"
 #include "core/DependencyInjection/IVoskService.h"
 #include "features/Cards/CardForward.h"
-#include "vosk/engine/Event.h"
+#include "services/Cards/CardServiceEvents.h"
 
 namespace Vosk::Services::Runtime {
 
 // The card collection, the deck, the in-fight hand draw and the player's flow.
-class ICardService : public Core::Runtime::IVoskService, public Core::Runtime::ITickable {
+class ICardService : public Core::Runtime::IVoskService, public Core::Runtime::ITickable, public CardServiceEvents {
 public:
     virtual const std::vector<Cards::Runtime::Card*>& All() const = 0;
     // One entry per deck slot; an entry may be null.
     virtual const std::vector<Cards::Runtime::Card*>& SelectedCards() const = 0;
-    virtual Engine::Event<>& OnSelectedCardsChanged() = 0;
-    virtual Engine::Event<Cards::Runtime::Card*>& OnCardUnlocked() = 0;
     virtual void SetSelectedCards(const std::vector<Cards::Runtime::Card*>& cards) = 0;
     virtual void UnlockCard(Cards::Runtime::ICardable* cardable) = 0;
     // The setter caps at the arena's maximum and raises the flow events; it is not named SetFlow
     // because that is the console command of the real service.
     virtual float Flow() const = 0;
     virtual void SetFlowValue(float value) = 0;
-    virtual Engine::Event<Cards::Runtime::CardModel*>& OnNextCardChanged() = 0;
-    // Raised with the decrease whenever the setter lowers the flow.
-    virtual Engine::Event<float>& OnFlowSpent() = 0;
-    virtual Engine::Event<>& OnFlowReallySpent() = 0;
-    // Raised with (current, max) after every set.
-    virtual Engine::Event<float, float>& OnFlowChanged() = 0;
     virtual void Run() = 0;
     virtual void Init() = 0;
     // Each draw is also written into currentRoll, so later draws of the same call see it.

@@ -12,10 +12,6 @@ const std::vector<Cards::Runtime::Card*>& MockCardService::SelectedCards() const
     return _selectedCards;
 }
 
-Engine::Event<>& MockCardService::OnSelectedCardsChanged() { return _onSelectedCardsChanged; }
-
-Engine::Event<Cards::Runtime::Card*>& MockCardService::OnCardUnlocked() { return _onCardUnlocked; }
-
 void MockCardService::SetSelectedCards(const std::vector<Cards::Runtime::Card*>&) {}
 
 void MockCardService::UnlockCard(Cards::Runtime::ICardable*) {}
@@ -23,16 +19,6 @@ void MockCardService::UnlockCard(Cards::Runtime::ICardable*) {}
 float MockCardService::Flow() const { return 0.0f; }
 
 void MockCardService::SetFlowValue(float) {}
-
-Engine::Event<Cards::Runtime::CardModel*>& MockCardService::OnNextCardChanged() {
-    return _onNextCardChanged;
-}
-
-Engine::Event<float>& MockCardService::OnFlowSpent() { return _onFlowSpent; }
-
-Engine::Event<>& MockCardService::OnFlowReallySpent() { return _onFlowReallySpent; }
-
-Engine::Event<float, float>& MockCardService::OnFlowChanged() { return _onFlowChanged; }
 
 void MockCardService::Run() {}
 

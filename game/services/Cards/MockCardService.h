@@ -11,16 +11,10 @@ public:
     void Tick(float deltaTime, float unscaledDeltaTime) override;
     const std::vector<Cards::Runtime::Card*>& All() const override;
     const std::vector<Cards::Runtime::Card*>& SelectedCards() const override;
-    Engine::Event<>& OnSelectedCardsChanged() override;
-    Engine::Event<Cards::Runtime::Card*>& OnCardUnlocked() override;
     void SetSelectedCards(const std::vector<Cards::Runtime::Card*>& cards) override;
     void UnlockCard(Cards::Runtime::ICardable* cardable) override;
     float Flow() const override;
     void SetFlowValue(float value) override;
-    Engine::Event<Cards::Runtime::CardModel*>& OnNextCardChanged() override;
-    Engine::Event<float>& OnFlowSpent() override;
-    Engine::Event<>& OnFlowReallySpent() override;
-    Engine::Event<float, float>& OnFlowChanged() override;
     void Run() override;
     void Init() override;
     std::vector<Cards::Runtime::CardModel*> RollCardModels(
@@ -36,12 +30,6 @@ public:
 private:
     std::vector<Cards::Runtime::Card*> _all;
     std::vector<Cards::Runtime::Card*> _selectedCards;
-    Engine::Event<> _onSelectedCardsChanged;
-    Engine::Event<Cards::Runtime::Card*> _onCardUnlocked;
-    Engine::Event<Cards::Runtime::CardModel*> _onNextCardChanged;
-    Engine::Event<float> _onFlowSpent;
-    Engine::Event<> _onFlowReallySpent;
-    Engine::Event<float, float> _onFlowChanged;
 };
 
 }  // namespace Vosk::Services::Runtime

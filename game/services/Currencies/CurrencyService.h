@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 
 #include "cheat-console/ICheatCommandSource.h"
 #include "services/Currencies/CurrencyServiceSaveData.h"
@@ -21,11 +20,6 @@ public:
     int Gold() const override { return _saveData.Gold(); }
     int Diamonds() const override { return _saveData.Diamonds(); }
     int DiamondsPerVictory() const override;
-    std::function<int()>& GetNumberOfEconomyBuildings() override { return _getNumberOfEconomyBuildings; }
-    Engine::Event<int>& OnGoldChanged() override { return _onGoldChanged; }
-    Engine::Event<int>& OnGoldEarned() override { return _onGoldEarned; }
-    Engine::Event<int>& OnDiamondsChanged() override { return _onDiamondsChanged; }
-    Engine::Event<int>& OnDiamondsEarned() override { return _onDiamondsEarned; }
 
     void Run() override;
     void AddGold(int amount) override;
@@ -48,11 +42,6 @@ private:
     CurrencyServiceSettings* _settings = nullptr;
 
     CurrencyServiceSaveData _saveData;
-    std::function<int()> _getNumberOfEconomyBuildings;
-    Engine::Event<int> _onGoldChanged;
-    Engine::Event<int> _onGoldEarned;
-    Engine::Event<int> _onDiamondsChanged;
-    Engine::Event<int> _onDiamondsEarned;
 };
 
 }  // namespace Vosk::Services::Runtime

@@ -1,26 +1,15 @@
 #pragma once
-#include <functional>
-
 #include "core/DependencyInjection/IVoskService.h"
-#include "vosk/engine/Event.h"
+#include "services/Currencies/CurrencyServiceEvents.h"
 
 namespace Vosk::Services::Runtime {
 
 // The gold and diamond balances, stored at every change.
-class ICurrencyService : public Core::Runtime::IVoskService {
+class ICurrencyService : public Core::Runtime::IVoskService, public CurrencyServiceEvents {
 public:
     virtual int Gold() const = 0;
     virtual int Diamonds() const = 0;
     virtual int DiamondsPerVictory() const = 0;
-    virtual std::function<int()>& GetNumberOfEconomyBuildings() = 0;
-    // Raised with the new balance.
-    virtual Engine::Event<int>& OnGoldChanged() = 0;
-    // Raised with the amount gained.
-    virtual Engine::Event<int>& OnGoldEarned() = 0;
-    // Raised with the new balance.
-    virtual Engine::Event<int>& OnDiamondsChanged() = 0;
-    // Raised with the amount gained.
-    virtual Engine::Event<int>& OnDiamondsEarned() = 0;
     virtual void Run() = 0;
     virtual void AddGold(int amount) = 0;
     virtual void SpendGold(int amount) = 0;

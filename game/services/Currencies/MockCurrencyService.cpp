@@ -10,18 +10,6 @@ int MockCurrencyService::Diamonds() const { return 0; }
 
 int MockCurrencyService::DiamondsPerVictory() const { return 0; }
 
-std::function<int()>& MockCurrencyService::GetNumberOfEconomyBuildings() {
-    return _getNumberOfEconomyBuildings;
-}
-
-Engine::Event<int>& MockCurrencyService::OnGoldChanged() { return _onGoldChanged; }
-
-Engine::Event<int>& MockCurrencyService::OnGoldEarned() { return _onGoldEarned; }
-
-Engine::Event<int>& MockCurrencyService::OnDiamondsChanged() { return _onDiamondsChanged; }
-
-Engine::Event<int>& MockCurrencyService::OnDiamondsEarned() { return _onDiamondsEarned; }
-
 void MockCurrencyService::Run() {}
 
 void MockCurrencyService::AddGold(int) {}

@@ -11,11 +11,6 @@ public:
     int Gold() const override;
     int Diamonds() const override;
     int DiamondsPerVictory() const override;
-    std::function<int()>& GetNumberOfEconomyBuildings() override;
-    Engine::Event<int>& OnGoldChanged() override;
-    Engine::Event<int>& OnGoldEarned() override;
-    Engine::Event<int>& OnDiamondsChanged() override;
-    Engine::Event<int>& OnDiamondsEarned() override;
     void Run() override;
     void AddGold(int amount) override;
     void SpendGold(int amount) override;
@@ -27,13 +22,6 @@ public:
     void SetGoldCheat(int value) override;
     void AddDiamondsCheat(int value) override;
     void SetDiamondsCheat(int value) override;
-
-private:
-    std::function<int()> _getNumberOfEconomyBuildings;
-    Engine::Event<int> _onGoldChanged;
-    Engine::Event<int> _onGoldEarned;
-    Engine::Event<int> _onDiamondsChanged;
-    Engine::Event<int> _onDiamondsEarned;
 };
 
 }  // namespace Vosk::Services::Runtime

@@ -14,9 +14,6 @@ public:
     void DeclareInjectedFields(Core::Runtime::InjectedFields& f) override;
     void HandleDependenciesInjected() override;
 
-    Engine::Event<>& OnOvertimeStarted() override { return _onOvertimeStarted; }
-    Engine::Event<>& OnOvertimeEnded() override { return _onOvertimeEnded; }
-    Engine::Event<float, bool>& OnGameTimeUpdated() override { return _onGameTimeUpdated; }
     void StartTimer() override;
     float PlayerGameTimerMultiplier() const override;
     float EnemyGameTimerMultiplier() const override;
@@ -35,9 +32,6 @@ private:
     ITutorialService* _tutorialService = nullptr;
     GameTimerServiceSettings* _settings = nullptr;
 
-    Engine::Event<> _onOvertimeStarted;
-    Engine::Event<> _onOvertimeEnded;
-    Engine::Event<float, bool> _onGameTimeUpdated;
     float _gameTime = 0.0f;
     bool _isOvertimeStarted = false;
     // The tick registry keeps duplicates, so a second start (tutorial completed in a

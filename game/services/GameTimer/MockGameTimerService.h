@@ -8,17 +8,9 @@ namespace Vosk::Services::Runtime {
 class MockGameTimerService : public IGameTimerService {
 public:
     void HandleDependenciesInjected() override;
-    Engine::Event<>& OnOvertimeStarted() override;
-    Engine::Event<>& OnOvertimeEnded() override;
-    Engine::Event<float, bool>& OnGameTimeUpdated() override;
     void StartTimer() override;
     float PlayerGameTimerMultiplier() const override;
     float EnemyGameTimerMultiplier() const override;
-
-private:
-    Engine::Event<> _onOvertimeStarted;
-    Engine::Event<> _onOvertimeEnded;
-    Engine::Event<float, bool> _onGameTimeUpdated;
 };
 
 }  // namespace Vosk::Services::Runtime

@@ -7,22 +7,14 @@
 #include "features/Gates/GateForward.h"
 #include "features/Map/MapForward.h"
 #include "features/Unit/UnitForward.h"
-#include "vosk/engine/Event.h"
+#include "services/Gates/GateServiceEvents.h"
 
 namespace Vosk::Services::Runtime {
 
 // Buying, placing, moving and destroying gates on the placement grid.
-class IGateService : public Core::Runtime::IVoskService {
+class IGateService : public Core::Runtime::IVoskService, public GateServiceEvents {
 public:
     virtual bool IsPlacingAGate() const = 0;
-    virtual Engine::Event<Gates::Runtime::Gate*>& OnGateSpawned() = 0;
-    virtual Engine::Event<Units::Runtime::Unit*>& OnGateUnitHeal() = 0;
-    virtual Engine::Event<Units::Runtime::Unit*>& OnUnitRankUp() = 0;
-    virtual Engine::Event<Gates::Runtime::Gate*>& OnGateDestroyed() = 0;
-    virtual Engine::Event<>& OnFailedToSpawnPlayerGate() = 0;
-    virtual Engine::Event<Units::Runtime::Unit*, Gates::Runtime::Gate*>& OnUnitEnteredGate() = 0;
-    virtual Engine::Event<>& OnGateReleased() = 0;
-    virtual Engine::Event<>& OnGateClicked() = 0;
     virtual bool CanSpawnEnemyGate() const = 0;
     virtual bool CanSpawnPlayerGate() const = 0;
     virtual void InitGrid(Gates::Runtime::GridView* gridView,

@@ -6,26 +6,6 @@ void MockGateService::HandleDependenciesInjected() {}
 
 bool MockGateService::IsPlacingAGate() const { return false; }
 
-Engine::Event<Gates::Runtime::Gate*>& MockGateService::OnGateSpawned() { return _onGateSpawned; }
-
-Engine::Event<Units::Runtime::Unit*>& MockGateService::OnGateUnitHeal() { return _onGateUnitHeal; }
-
-Engine::Event<Units::Runtime::Unit*>& MockGateService::OnUnitRankUp() { return _onUnitRankUp; }
-
-Engine::Event<Gates::Runtime::Gate*>& MockGateService::OnGateDestroyed() {
-    return _onGateDestroyed;
-}
-
-Engine::Event<>& MockGateService::OnFailedToSpawnPlayerGate() { return _onFailedToSpawnPlayerGate; }
-
-Engine::Event<Units::Runtime::Unit*, Gates::Runtime::Gate*>& MockGateService::OnUnitEnteredGate() {
-    return _onUnitEnteredGate;
-}
-
-Engine::Event<>& MockGateService::OnGateReleased() { return _onGateReleased; }
-
-Engine::Event<>& MockGateService::OnGateClicked() { return _onGateClicked; }
-
 bool MockGateService::CanSpawnEnemyGate() const { return false; }
 
 bool MockGateService::CanSpawnPlayerGate() const { return false; }

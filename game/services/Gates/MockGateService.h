@@ -9,14 +9,6 @@ class MockGateService : public IGateService {
 public:
     void HandleDependenciesInjected() override;
     bool IsPlacingAGate() const override;
-    Engine::Event<Gates::Runtime::Gate*>& OnGateSpawned() override;
-    Engine::Event<Units::Runtime::Unit*>& OnGateUnitHeal() override;
-    Engine::Event<Units::Runtime::Unit*>& OnUnitRankUp() override;
-    Engine::Event<Gates::Runtime::Gate*>& OnGateDestroyed() override;
-    Engine::Event<>& OnFailedToSpawnPlayerGate() override;
-    Engine::Event<Units::Runtime::Unit*, Gates::Runtime::Gate*>& OnUnitEnteredGate() override;
-    Engine::Event<>& OnGateReleased() override;
-    Engine::Event<>& OnGateClicked() override;
     bool CanSpawnEnemyGate() const override;
     bool CanSpawnPlayerGate() const override;
     void InitGrid(Gates::Runtime::GridView* gridView,
@@ -34,16 +26,6 @@ public:
     void MoveSecondTutorialGate() override;
     void LetGoOfMouseGate() override;
     glm::vec3 GetAveragePosition(const std::vector<Gates::Runtime::GridCell*>& cells) override;
-
-private:
-    Engine::Event<Gates::Runtime::Gate*> _onGateSpawned;
-    Engine::Event<Units::Runtime::Unit*> _onGateUnitHeal;
-    Engine::Event<Units::Runtime::Unit*> _onUnitRankUp;
-    Engine::Event<Gates::Runtime::Gate*> _onGateDestroyed;
-    Engine::Event<> _onFailedToSpawnPlayerGate;
-    Engine::Event<Units::Runtime::Unit*, Gates::Runtime::Gate*> _onUnitEnteredGate;
-    Engine::Event<> _onGateReleased;
-    Engine::Event<> _onGateClicked;
 };
 
 }  // namespace Vosk::Services::Runtime

@@ -2,17 +2,13 @@
 #include <glm/vec2.hpp>
 
 #include "core/DependencyInjection/IVoskService.h"
-#include "vosk/engine/Event.h"
+#include "services/Input/InputServiceEvents.h"
 
 namespace Vosk::Services::Runtime {
 
 // Presses, holds, releases and clicks of the primary pointer, in screen pixels.
-class IInputService : public Core::Runtime::IVoskService {
+class IInputService : public Core::Runtime::IVoskService, public InputServiceEvents {
 public:
-    virtual Engine::Event<glm::vec2>& OnClickDown() = 0;
-    virtual Engine::Event<glm::vec2>& OnClickHold() = 0;
-    virtual Engine::Event<glm::vec2>& OnClickUp() = 0;
-    virtual Engine::Event<glm::vec2>& OnClick() = 0;
     virtual void Run() = 0;
     virtual bool IsPointerOverUIObject(glm::vec2 mousePosition) = 0;
 };

@@ -15,10 +15,6 @@ public:
     void DeclareInjectedFields(Core::Runtime::InjectedFields& f) override;
     void HandleDependenciesInjected() override {}
 
-    Engine::Event<glm::vec2>& OnClickDown() override { return _onClickDown; }
-    Engine::Event<glm::vec2>& OnClickHold() override { return _onClickHold; }
-    Engine::Event<glm::vec2>& OnClickUp() override { return _onClickUp; }
-    Engine::Event<glm::vec2>& OnClick() override { return _onClick; }
     void Run() override;
     bool IsPointerOverUIObject(glm::vec2 mousePosition) override;
 
@@ -29,10 +25,6 @@ private:
 
     InputServiceSettings* _settings = nullptr;
 
-    Engine::Event<glm::vec2> _onClickDown;
-    Engine::Event<glm::vec2> _onClickHold;
-    Engine::Event<glm::vec2> _onClickUp;
-    Engine::Event<glm::vec2> _onClick;
     glm::vec2 _clickDownMousePosition{0.0f};
     float _clickDownTime = 0.0f;
 };

@@ -8,18 +8,8 @@ namespace Vosk::Services::Runtime {
 class MockInputService : public IInputService {
 public:
     void HandleDependenciesInjected() override;
-    Engine::Event<glm::vec2>& OnClickDown() override;
-    Engine::Event<glm::vec2>& OnClickHold() override;
-    Engine::Event<glm::vec2>& OnClickUp() override;
-    Engine::Event<glm::vec2>& OnClick() override;
     void Run() override;
     bool IsPointerOverUIObject(glm::vec2 mousePosition) override;
-
-private:
-    Engine::Event<glm::vec2> _onClickDown;
-    Engine::Event<glm::vec2> _onClickHold;
-    Engine::Event<glm::vec2> _onClickUp;
-    Engine::Event<glm::vec2> _onClick;
 };
 
 }  // namespace Vosk::Services::Runtime

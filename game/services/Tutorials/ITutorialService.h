@@ -3,20 +3,16 @@
 
 #include "core/DependencyInjection/IVoskService.h"
 #include "features/Map/MapForward.h"
-#include "vosk/engine/Event.h"
+#include "services/Tutorials/TutorialServiceEvents.h"
 
 namespace Vosk::Services::Runtime {
 
 // The guided first fight.
-class ITutorialService : public Core::Runtime::IVoskService {
+class ITutorialService : public Core::Runtime::IVoskService, public TutorialServiceEvents {
 public:
     virtual void Init(Maps::Runtime::HighlightedGroundView* highlightedGroundView) = 0;
     virtual bool IsCompleted() const = 0;
-    virtual Engine::Event<glm::vec3>& OnTutorialStepCreate() = 0;
-    virtual Engine::Event<>& OnTutorialStepFinished() = 0;
     virtual void HandleGameLoaded() = 0;
-    virtual Engine::Event<glm::vec3, int>& OnTutorialStepVfx() = 0;
-    virtual Engine::Event<>& OnTutorialVfxDelete() = 0;
     virtual bool TutorialCompleted() const = 0;
 };
 

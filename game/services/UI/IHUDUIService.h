@@ -3,16 +3,14 @@
 
 #include "core/DependencyInjection/IVoskService.h"
 #include "features/Cards/CardForward.h"
-#include "vosk/engine/Event.h"
+#include "services/UI/HUDUIServiceEvents.h"
 #include "vosk/engine/Transform.h"
 
 namespace Vosk::Services::Runtime {
 
 // The screen flow: menus, matchmaking, the fight HUD with its hand and the result screens.
-class IHUDUIService : public Core::Runtime::IVoskService {
+class IHUDUIService : public Core::Runtime::IVoskService, public HUDUIServiceEvents {
 public:
-    virtual Engine::Event<Cards::Runtime::CardModel*>& OnCardClicked() = 0;
-    virtual Engine::Event<>& OnCardReleased() = 0;
     virtual void HandleGameLoaded() = 0;
     virtual void HandleGameIsEnding() = 0;
     virtual void StopNewCardTimer() = 0;

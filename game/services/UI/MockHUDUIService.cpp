@@ -4,12 +4,6 @@ namespace Vosk::Services::Runtime {
 
 void MockHUDUIService::HandleDependenciesInjected() {}
 
-Engine::Event<Cards::Runtime::CardModel*>& MockHUDUIService::OnCardClicked() {
-    return _onCardClicked;
-}
-
-Engine::Event<>& MockHUDUIService::OnCardReleased() { return _onCardReleased; }
-
 void MockHUDUIService::HandleGameLoaded() {}
 
 void MockHUDUIService::HandleGameIsEnding() {}

@@ -8,8 +8,6 @@ namespace Vosk::Services::Runtime {
 class MockHUDUIService : public IHUDUIService {
 public:
     void HandleDependenciesInjected() override;
-    Engine::Event<Cards::Runtime::CardModel*>& OnCardClicked() override;
-    Engine::Event<>& OnCardReleased() override;
     void HandleGameLoaded() override;
     void HandleGameIsEnding() override;
     void StopNewCardTimer() override;
@@ -24,10 +22,6 @@ public:
     Engine::Transform* TutorialStep6(const std::vector<Cards::Runtime::CardModel*>& roll,
                                      Cards::Runtime::CardModel* nextCard) override;
     void TutorialStep7() override;
-
-private:
-    Engine::Event<Cards::Runtime::CardModel*> _onCardClicked;
-    Engine::Event<> _onCardReleased;
 };
 
 }  // namespace Vosk::Services::Runtime

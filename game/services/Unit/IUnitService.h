@@ -8,30 +8,15 @@
 #include "features/Map/MapForward.h"
 #include "features/Unit/FightEndedParams.h"
 #include "features/Unit/UnitForward.h"
-#include "vosk/engine/Event.h"
+#include "services/Unit/UnitServiceEvents.h"
 
 namespace Vosk::Services::Runtime {
 
 // The battle: both cannons, every unit on the lane, the wall's push and the fight's end.
 // Gates, magic, the opponent and the console change units only through the team operations here.
-class IUnitService : public Core::Runtime::IVoskService {
+class IUnitService : public Core::Runtime::IVoskService, public UnitServiceEvents {
 public:
-    virtual Engine::Event<Units::Runtime::Unit*>& OnYourUnitSpawned() = 0;
-    virtual Engine::Event<Units::Runtime::Unit*>& OnEnemyUnitSpawned() = 0;
-    // Raised with the wall and its normalized score.
-    virtual Engine::Event<Maps::Runtime::WallView*, float>& OnWallMoved() = 0;
-    virtual Engine::Event<Units::Runtime::Unit*>& OnYourUnitDied() = 0;
-    virtual Engine::Event<Units::Runtime::Unit*>& OnEnemyUnitDied() = 0;
-    virtual Engine::Event<Units::Runtime::Unit*>& OnUnitMultiplied() = 0;
-    virtual Engine::Event<Units::Runtime::Unit*>& OnUnitSpedUp() = 0;
-    virtual Engine::Event<Units::Runtime::Unit*>& OnUnitHealedUp() = 0;
-    virtual Engine::Event<Units::Runtime::Unit*>& OnSniperShoot() = 0;
-    virtual Engine::Event<Maps::Runtime::WallView*>& OnBombExplode() = 0;
-    virtual Engine::Event<Units::Runtime::FightEndedParams>& OnFightEnded() = 0;
     virtual const std::vector<Units::Runtime::UnitModel*>& UnitModels() const = 0;
-    virtual Engine::Event<Units::Runtime::UnitSpawnerView*>& OnYourCannonShoot() = 0;
-    virtual Engine::Event<Units::Runtime::UnitSpawnerView*>& OnEnemyCannonShoot() = 0;
-    virtual Engine::Event<Units::Runtime::UnitSpawner*>& OnUnitSpawnerOverclock() = 0;
     virtual void InitSpawners(Units::Runtime::UnitSpawnerView* playerUnitSpawner,
                               Units::Runtime::UnitSpawnerView* enemyUnitSpawner,
                               Maps::Runtime::WallView* wallView) = 0;

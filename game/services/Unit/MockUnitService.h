@@ -8,21 +8,7 @@ namespace Vosk::Services::Runtime {
 class MockUnitService : public IUnitService {
 public:
     void HandleDependenciesInjected() override;
-    Engine::Event<Units::Runtime::Unit*>& OnYourUnitSpawned() override;
-    Engine::Event<Units::Runtime::Unit*>& OnEnemyUnitSpawned() override;
-    Engine::Event<Maps::Runtime::WallView*, float>& OnWallMoved() override;
-    Engine::Event<Units::Runtime::Unit*>& OnYourUnitDied() override;
-    Engine::Event<Units::Runtime::Unit*>& OnEnemyUnitDied() override;
-    Engine::Event<Units::Runtime::Unit*>& OnUnitMultiplied() override;
-    Engine::Event<Units::Runtime::Unit*>& OnUnitSpedUp() override;
-    Engine::Event<Units::Runtime::Unit*>& OnUnitHealedUp() override;
-    Engine::Event<Units::Runtime::Unit*>& OnSniperShoot() override;
-    Engine::Event<Maps::Runtime::WallView*>& OnBombExplode() override;
-    Engine::Event<Units::Runtime::FightEndedParams>& OnFightEnded() override;
     const std::vector<Units::Runtime::UnitModel*>& UnitModels() const override;
-    Engine::Event<Units::Runtime::UnitSpawnerView*>& OnYourCannonShoot() override;
-    Engine::Event<Units::Runtime::UnitSpawnerView*>& OnEnemyCannonShoot() override;
-    Engine::Event<Units::Runtime::UnitSpawner*>& OnUnitSpawnerOverclock() override;
     void InitSpawners(Units::Runtime::UnitSpawnerView* playerUnitSpawner,
                       Units::Runtime::UnitSpawnerView* enemyUnitSpawner,
                       Maps::Runtime::WallView* wallView) override;
@@ -45,21 +31,7 @@ public:
     glm::vec3 FindPointWithNPlayerUnits(int numberOfUnits, float sqrRange) override;
 
 private:
-    Engine::Event<Units::Runtime::Unit*> _onYourUnitSpawned;
-    Engine::Event<Units::Runtime::Unit*> _onEnemyUnitSpawned;
-    Engine::Event<Maps::Runtime::WallView*, float> _onWallMoved;
-    Engine::Event<Units::Runtime::Unit*> _onYourUnitDied;
-    Engine::Event<Units::Runtime::Unit*> _onEnemyUnitDied;
-    Engine::Event<Units::Runtime::Unit*> _onUnitMultiplied;
-    Engine::Event<Units::Runtime::Unit*> _onUnitSpedUp;
-    Engine::Event<Units::Runtime::Unit*> _onUnitHealedUp;
-    Engine::Event<Units::Runtime::Unit*> _onSniperShoot;
-    Engine::Event<Maps::Runtime::WallView*> _onBombExplode;
-    Engine::Event<Units::Runtime::FightEndedParams> _onFightEnded;
     std::vector<Units::Runtime::UnitModel*> _unitModels;
-    Engine::Event<Units::Runtime::UnitSpawnerView*> _onYourCannonShoot;
-    Engine::Event<Units::Runtime::UnitSpawnerView*> _onEnemyCannonShoot;
-    Engine::Event<Units::Runtime::UnitSpawner*> _onUnitSpawnerOverclock;
 };
 
 }  // namespace Vosk::Services::Runtime

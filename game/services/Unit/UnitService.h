@@ -63,21 +63,7 @@ public:
     void HandleDependenciesInjected() override;
     void RegisterCheatCommands(CheatConsole::Runtime::CheatCommandTable& table) override;
 
-    Engine::Event<Units::Runtime::Unit*>& OnYourUnitSpawned() override { return _onYourUnitSpawned; }
-    Engine::Event<Units::Runtime::Unit*>& OnEnemyUnitSpawned() override { return _onEnemyUnitSpawned; }
-    Engine::Event<Maps::Runtime::WallView*, float>& OnWallMoved() override { return _onWallMoved; }
-    Engine::Event<Units::Runtime::Unit*>& OnYourUnitDied() override { return _onYourUnitDied; }
-    Engine::Event<Units::Runtime::Unit*>& OnEnemyUnitDied() override { return _onEnemyUnitDied; }
-    Engine::Event<Units::Runtime::Unit*>& OnUnitMultiplied() override { return _onUnitMultiplied; }
-    Engine::Event<Units::Runtime::Unit*>& OnUnitSpedUp() override { return _onUnitSpedUp; }
-    Engine::Event<Units::Runtime::Unit*>& OnUnitHealedUp() override { return _onUnitHealedUp; }
-    Engine::Event<Units::Runtime::Unit*>& OnSniperShoot() override { return _onSniperShoot; }
-    Engine::Event<Maps::Runtime::WallView*>& OnBombExplode() override { return _onBombExplode; }
-    Engine::Event<Units::Runtime::FightEndedParams>& OnFightEnded() override { return _onFightEnded; }
     const std::vector<Units::Runtime::UnitModel*>& UnitModels() const override;
-    Engine::Event<Units::Runtime::UnitSpawnerView*>& OnYourCannonShoot() override { return _onYourCannonShoot; }
-    Engine::Event<Units::Runtime::UnitSpawnerView*>& OnEnemyCannonShoot() override { return _onEnemyCannonShoot; }
-    Engine::Event<Units::Runtime::UnitSpawner*>& OnUnitSpawnerOverclock() override { return _onUnitSpawnerOverclock; }
 
     void InitSpawners(Units::Runtime::UnitSpawnerView* playerUnitSpawner,
                       Units::Runtime::UnitSpawnerView* enemyUnitSpawner, Maps::Runtime::WallView* wallView) override;
@@ -206,20 +192,6 @@ private:
     std::vector<std::vector<std::unique_ptr<Units::Runtime::UnitModel>>> _overriddenRows;
     bool _overriddenRowStale = true;
 
-    Engine::Event<Units::Runtime::Unit*> _onYourUnitSpawned;
-    Engine::Event<Units::Runtime::Unit*> _onEnemyUnitSpawned;
-    Engine::Event<Maps::Runtime::WallView*, float> _onWallMoved;
-    Engine::Event<Units::Runtime::Unit*> _onYourUnitDied;
-    Engine::Event<Units::Runtime::Unit*> _onEnemyUnitDied;
-    Engine::Event<Units::Runtime::Unit*> _onUnitMultiplied;
-    Engine::Event<Units::Runtime::Unit*> _onUnitSpedUp;
-    Engine::Event<Units::Runtime::Unit*> _onUnitHealedUp;
-    Engine::Event<Units::Runtime::Unit*> _onSniperShoot;
-    Engine::Event<Maps::Runtime::WallView*> _onBombExplode;
-    Engine::Event<Units::Runtime::FightEndedParams> _onFightEnded;
-    Engine::Event<Units::Runtime::UnitSpawnerView*> _onYourCannonShoot;
-    Engine::Event<Units::Runtime::UnitSpawnerView*> _onEnemyCannonShoot;
-    Engine::Event<Units::Runtime::UnitSpawner*> _onUnitSpawnerOverclock;
 
     // Reused every tick so that a fight frame allocates nothing.
     Units::Runtime::PushingClusterSearch _clusterSearch;

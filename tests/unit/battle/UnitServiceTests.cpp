@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,18 @@ TEST(UnitService, UnitsChainedToTheWallAllPushAndTheFirstOneOutOfReachDoesNot) {
     // 3 units of push power p against none: the wall moves by 3p × dt × speed.
     const float expected = 3.0f * front->PushPower * DT * Vosk::Maps::Runtime::WallView::Speed();
     EXPECT_NEAR(f.WallZ() - z, expected, 1e-6f);
+}
+
+// The wall face is at z -0.5; contact is a squared distance to it below 0.5.
+TEST(UnitService, AUnitJustInsideTheWallContactDistancePushesAndOneJustOutsideDoesNot) {
+    FightFixture f;
+    const float face = -0.5f;
+    Unit* inside = f.Still(f.SpawnPlayer({-3.0f, 0, face - std::sqrt(0.49f)}));
+    Unit* outside = f.Still(f.SpawnPlayer({3.0f, 0, face - std::sqrt(0.51f)}));
+    f.Frame();
+    EXPECT_TRUE(inside->View()->IsPushing());
+    EXPECT_FALSE(outside->View()->IsPushing());
+    EXPECT_EQ(f.service.PushingCluster(), (std::vector<Unit*>{inside}));
 }
 
 TEST(UnitService, TheClusterIgnoresSidesAndAUnitThatDiesPushingAddsNothing) {

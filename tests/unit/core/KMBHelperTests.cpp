@@ -34,7 +34,11 @@ INSTANTIATE_TEST_SUITE_P(KMBHelper, KMBHelperTable,
                                          KmbCase{1234, "1.24K", "1.23K"}, KmbCase{1500, "1.5K", "1.5K"},
                                          KmbCase{9999, "10K", "9.99K"}, KmbCase{999999, "1000K", "999.99K"},
                                          KmbCase{1234567, "1.24M", "1.23M"}, KmbCase{2500000000, "2.5B", "2.5B"},
+                                         // Each suffix starts exactly at its power of ten.
+                                         KmbCase{1e6, "1M", "1M"}, KmbCase{1e9, "1B", "1B"},
+                                         KmbCase{1e12, "1T", "1T"},
                                          KmbCase{1e15, "1AA", "1AA"}, KmbCase{1e18, "1000AA", "1000AA"},
+                                         KmbCase{1e21, "1000AB", "1000AB"}, KmbCase{1e93, "1000AZ", "1000AZ"},
                                          KmbCase{2e18, "2AB", "2AB"}, KmbCase{-1500, "-1.5K", "-1.5K"},
                                          KmbCase{-0.5, "-1", "-0"},
                                          // The letter suffixes go on three orders per step.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -145,4 +147,68 @@ TEST_F(DataPersistenceTest, FailedWriteLogsTwoErrorsAndKeepsTheRecord) {
     EXPECT_EQ(Log::Lines()[1].text.rfind("Error ", 0), 0u);
     EXPECT_GT(Log::Lines()[1].text.size(), std::string("Error ").size());
     EXPECT_EQ(Sample().Load().number, 7) << "a folder that is a file reads as no save";
+}
+
+namespace {
+// Files may not grow past `bytes` while it lives: a write beyond fails as on a
+// full disk, instead of stopping the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &_saved);
+        _savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = _saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &_saved);
+        std::signal(SIGXFSZ, _savedSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit _saved{};
+    void (*_savedSignal)(int) = nullptr;
+};
+
+int EntriesIn(const std::string& folder) {
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++entries;
+    return entries;
+}
+}  // namespace
+
+// A write must build the new file beside the old one and swap it in: the old
+// file itself is never opened for writing, so a reader holding it (here a
+// second name of it) still sees the whole old record.
+TEST_F(DataPersistenceTest, AWriteReplacesTheFileAndNeverRewritesTheOldOneInPlace) {
+    Sample record;
+    record.number = 1;
+    record.Save();
+    const std::string old = ReadFile(SavePath());
+    std::filesystem::create_hard_link(SavePath(), dir.File("held.txt"));
+
+    record.number = 2;
+    record.Save();
+    EXPECT_EQ(ReadFile(dir.File("held.txt")), old);
+    EXPECT_EQ(Sample().Load().number, 2);
+}
+
+TEST_F(DataPersistenceTest, AWriteThatFailsMidwayLeavesTheOldFileWholeAndNoTemporary) {
+    Sample record;
+    record.number = 1;
+    record.Save();
+    const std::string old = ReadFile(SavePath());
+
+    record.name = std::string(4096, 'x');
+    {
+        const FileSizeLimit limit(old.size() / 2);
+        record.Save();
+    }
+    EXPECT_EQ(ReadFile(SavePath()), old);
+    EXPECT_EQ(EntriesIn(dir.File("saveData")), 1);
+    ASSERT_EQ(Log::Lines().size(), 2u);
+    EXPECT_EQ(Log::Lines()[0].text, "Failed to save data to: " + SavePath());
 }

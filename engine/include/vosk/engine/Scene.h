@@ -34,7 +34,7 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : _components) {
-            if (c->_destroyed || (!includeInactive && !c->gameObject().ActiveInHierarchy())) continue;
+            if (!IsSearched(*c, includeInactive)) continue;
             if (auto* found = dynamic_cast<T*>(c)) return found;
         }
         return nullptr;
@@ -43,7 +43,7 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> result;
         for (Component* c : _components) {
-            if (c->_destroyed || (!includeInactive && !c->gameObject().ActiveInHierarchy())) continue;
+            if (!IsSearched(*c, includeInactive)) continue;
             if (auto* found = dynamic_cast<T*>(c)) result.push_back(found);
         }
         return result;
@@ -66,6 +66,11 @@ public:
     void QueueAwake(GameObject* object);
 
 private:
+    // What a search by type looks at: live components, on active objects unless told otherwise.
+    static bool IsSearched(const Component& component, bool includeInactive) {
+        return !component._destroyed && (includeInactive || component.gameObject().ActiveInHierarchy());
+    }
+
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;
     std::vector<GameObject*> _pendingAwake;
