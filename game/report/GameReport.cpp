@@ -12,6 +12,7 @@
 #include "cheat-console/CheatConsoleView.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "installers/AppInstaller.h"
+#include "report/OpponentReport.h"
 #include "report/ProgressionReport.h"
 #include "report/UIReport.h"
 #include "report/UnitReport.h"
@@ -99,6 +100,7 @@ Json BuildGameReport(const App::Game& game) {
     report["cards"] = ProgressionReport::Cards(game.Installer());
     report["flow"] = ProgressionReport::Flow(game.Installer());
     report["wall"] = WallSection();
+    report["opponent"] = OpponentSection(game.Installer());
     report["ui"] = BuildUIReport();
     return report;
 }
