@@ -60,7 +60,7 @@ struct BenchGame {
 
     void Silence() {
         service->HandleTutorialStepFinished(0);
-        service->SetWallSpeedCheat(0.0f);
+        service->Cheats().SetWallSpeedCheat(0.0f);
     }
 
     Units::Runtime::Unit* Place(bool enemy, glm::vec3 position) {
@@ -75,7 +75,7 @@ struct BenchGame {
     // their shots, as densely as a queue packs them, for the physics to settle.
     void ShotCrowd(int count) {
         Silence();
-        const float width = 2.0f * Services::Runtime::UnitService::CHEAT_SPAWN_HALF_WIDTH;
+        const float width = 2.0f * Services::Runtime::UnitCheats::CHEAT_SPAWN_HALF_WIDTH;
         const float depth = static_cast<float>(count / 2) / width * SHOT_CROWD_AREA_PER_UNIT;
         Engine::Random::InitState(7);
         for (int i = 0; i < count; ++i) {

@@ -13,7 +13,7 @@
 static void BM_SteadyFightFrame(benchmark::State& state) {
     Vosk::Bench::BenchGame& bench = Vosk::Bench::BenchGame::Shared();
     bench.Restart();
-    bench.service->SetWallSpeedCheat(0.0f);
+    bench.service->Cheats().SetWallSpeedCheat(0.0f);
     for (int i = 0; i < 60 * 600; ++i) bench.game->RunFrame();
     // The battle ticks where the composition root would tick it, first in the frame's update.
     Vosk::Core::Runtime::TickService::UnregisterTickable(bench.service);

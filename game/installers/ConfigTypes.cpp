@@ -1,6 +1,8 @@
 #include "installers/ConfigTypes.h"
 
 #include "core/Config/ConfigDatabase.h"
+#include "features/Gates/GateLook.h"
+#include "features/Gates/GateViewSettings.h"
 #include "features/Gates/GridCellSettings.h"
 #include "features/Map/HighlightedGroundViewSettings.h"
 #include "features/Map/MapLayout.h"
@@ -30,7 +32,14 @@
 #include "features/Unit/UnitSpawnerSettings.h"
 #include "features/Unit/UnitSpawnerViewSettings.h"
 #include "features/Unit/UnitViewSettings.h"
+#include "features/UI/CantAffordEffectUIViewSettings.h"
+#include "features/UI/HUDUIViewSettings.h"
+#include "features/UI/MainMenuUIViewSettings.h"
+#include "features/UI/MatchmakingUIViewSettings.h"
+#include "features/UI/PickCardUIViewSettings.h"
+#include "features/UI/PickGateCardUIViewSettings.h"
 #include "features/UserService/UserModel.h"
+#include "features/Vfx/VfxLook.h"
 #include "installers/AppConfig.h"
 #include "services/Arenas/ArenaServiceSettings.h"
 #include "services/Audio/AudioServiceSettings.h"
@@ -76,12 +85,15 @@ void RegisterConfigTypes(Core::Runtime::ConfigDatabase& database) {
     database.RegisterType<Maps::Runtime::WallViewSettings>("WallViewSettings");
     database.RegisterType<Maps::Runtime::HighlightedGroundViewSettings>("HighlightedGroundViewSettings");
     database.RegisterType<Gates::Runtime::GridCellSettings>("GridCellSettings");
+    database.RegisterType<Gates::Runtime::GateViewSettings>("GateViewSettings");
+    database.RegisterType<Gates::Runtime::GateLook>("GateLook");
     database.RegisterType<Units::Runtime::UnitModel>("UnitModel");
     database.RegisterType<Units::Runtime::UnitSettings>("UnitSettings");
     database.RegisterType<Units::Runtime::UnitViewSettings>("UnitViewSettings");
     database.RegisterType<Units::Runtime::UnitSpawnerSettings>("UnitSpawnerSettings");
     database.RegisterType<Units::Runtime::UnitSpawnerViewSettings>("UnitSpawnerViewSettings");
     database.RegisterType<Units::Runtime::UnitLook>("UnitLook");
+    database.RegisterType<Vfx::Runtime::VfxLook>("VfxLook");
     database.RegisterType<Units::Runtime::CannonLook>("CannonLook");
     database.RegisterType<Arenas::Runtime::ArenaModel>("ArenaModel");
     database.RegisterType<Gates::Runtime::GateModel>("GateModel");
@@ -100,6 +112,12 @@ void RegisterConfigTypes(Core::Runtime::ConfigDatabase& database) {
         "FasterFlowRegenerationEnemyAiReaction");
     database.RegisterType<EnemyAI::Runtime::FasterSpawnRateEnemyAiReaction>("FasterSpawnRateEnemyAiReaction");
     database.RegisterType<Users::Runtime::UserModel>("UserModel");
+    database.RegisterType<UI::Runtime::HUDUIViewSettings>("HUDUIViewSettings");
+    database.RegisterType<UI::Runtime::MainMenuUIViewSettings>("MainMenuUIViewSettings");
+    database.RegisterType<UI::Runtime::MatchmakingUIViewSettings>("MatchmakingUIViewSettings");
+    database.RegisterType<UI::Runtime::CantAffordEffectUIViewSettings>("CantAffordEffectUIViewSettings");
+    database.RegisterType<UI::Runtime::PickCardUIViewSettings>("PickCardUIViewSettings");
+    database.RegisterType<UI::Runtime::PickGateCardUIViewSettings>("PickGateCardUIViewSettings");
 }
 
 }  // namespace Vosk::Installers::Runtime

@@ -35,7 +35,7 @@ bool ArenaService::IsFirstFight() const {
 void ArenaService::Run() {
     assert(_settings && !_settings->Models().empty());
     for (Arenas::Runtime::ArenaModel* model : _settings->Models()) {
-        std::shared_ptr<ArenaSaveData> entry = FindEntry(model->Id());
+        std::shared_ptr<Arenas::Runtime::ArenaSaveData> entry = FindEntry(model->Id());
         auto arena = std::make_unique<Arena>(model, entry);
         if (!entry) _saveData.Add(arena->SaveData());
         arena->SaveData()->Save = [this] { _saveData.Save(); };
@@ -70,7 +70,7 @@ void ArenaService::HandleArenaFinished(Arena* arena) {
     _currentArena = next;
 }
 
-std::shared_ptr<ArenaSaveData> ArenaService::FindEntry(int id) const {
+std::shared_ptr<Arenas::Runtime::ArenaSaveData> ArenaService::FindEntry(int id) const {
     for (const auto& entry : _saveData.AsReadOnly()) {
         if (entry->Id() == id) return entry;
     }

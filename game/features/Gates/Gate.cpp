@@ -1,0 +1,51 @@
+#include "features/Gates/Gate.h"
+
+#include "features/Gates/GateModel.h"
+#include "features/Gates/GateView.h"
+#include "features/Gates/GridCell.h"
+#include "vosk/engine/Transform.h"
+
+namespace Vosk::Gates::Runtime {
+
+Gate::Gate(GateView* view, GateModel* model, bool isPlayerGate)
+    : _model(model), _view(view), _isPlayerGate(isPlayerGate) {
+    view->Init(this);
+}
+
+GateView* Gate::View() const { return _view.Get(); }
+
+glm::vec3 Gate::Position() const {
+    const GateView* view = View();
+    return view ? view->transform().Position() : glm::vec3(0.0f);
+}
+
+void Gate::SetPosition(glm::vec3 position) {
+    if (GateView* view = View()) view->transform().SetPosition(position);
+}
+
+int Gate::Size() const { return _model->Size(); }
+
+GateType Gate::Type() const { return _model->Type(); }
+
+const std::string& Gate::Icon() const { return _model->Icon(); }
+
+int Gate::Price() const { return _model->Price(); }
+
+float Gate::ModifierValue() const { return _model->ModifierValue(); }
+
+void Gate::AssignCells(std::vector<GridCell*> cells) {
+    MarkCells(false);
+    _cells = std::move(cells);
+    MarkCells(true);
+}
+
+void Gate::Destroy() {
+    if (GateView* view = View()) view->Destroy();
+    MarkCells(false);
+}
+
+void Gate::MarkCells(bool taken) {
+    for (GridCell* cell : _cells) cell->SetIsTaken(taken);
+}
+
+}  // namespace Vosk::Gates::Runtime
