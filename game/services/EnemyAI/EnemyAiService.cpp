@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cheat-console/CheatCommandTable.h"
 #include "core/DependencyInjection/TickService.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "core/VoskRoutines/VoskTimer.h"
@@ -9,7 +10,10 @@
 #include "features/EnemyAI/FasterFlowRegenerationEnemyAiReaction.h"
 #include "features/EnemyAI/FasterSpawnRateEnemyAiReaction.h"
 #include "features/EnemyAI/GainInstantFlowEnemyAiReaction.h"
+#include "features/EnemyAI/WeightedGateDraw.h"
+#include "features/Gates/Gate.h"
 #include "features/Gates/GateModel.h"
+#include "features/Gates/GridRowView.h"
 #include "features/Gates/GridView.h"
 #include "vosk/engine/Random.h"
 #include "vosk/engine/Time.h"
@@ -70,6 +74,15 @@ const std::vector<CardModel*>& EnemyAiService::Deck() const {
     return _currentCharacter ? _currentCharacter->CardModels() : none;
 }
 
+void EnemyAiService::RegisterCheatCommands(CheatConsole::Runtime::CheatCommandTable& table) {
+    table.Add("setEnemyGateMoveTime", this, &EnemyAiService::SetEnemyGateMoveTime);
+}
+
+void EnemyAiService::SetEnemyGateMoveTime(float time) {
+    _isMoveTimeOverridden = time > 0.0f;
+    _moveTimeOverride = time;
+}
+
 void EnemyAiService::SetFlowValue(float value) { _flow = std::min(value, MaxFlow()); }
 
 // Every map load is a fresh fight for the opponent. Its gates went with the old map and a
@@ -85,6 +98,7 @@ void EnemyAiService::HandleMapLoaded(Gates::Runtime::GridView* gridView) {
     _flow = std::min(MaxFlow(), _settings->InitialFlow());
     // Still under the previous fight's failed-to-build flag, as the flag is cleared below.
     RollNextCard();
+    _moveGateTimer = 0.0f;
     _tryUseCardTimer = 0.0f;
     _failsToUseCard = 0;
     _failedToBuildGate = false;
@@ -112,6 +126,7 @@ void EnemyAiService::RollNextCard() {
 void EnemyAiService::Tick(float deltaTime, float) {
     TryPlayNextCard(deltaTime);
     Regenerate(deltaTime);
+    MoveGatesInTime(deltaTime);
 }
 
 // The card is paid after it was played, and a success sets no wait: the next card may be
@@ -150,8 +165,7 @@ bool EnemyAiService::TryUseCard() {
 }
 
 bool EnemyAiService::TryBuildGate(GateModel* model) {
-    static const std::vector<Gates::Runtime::GridRowView*> noRows;
-    auto windows = _gateService->GetAvailableCellsForGate(model->Size(), _gridView ? _gridView->EnemyRows() : noRows);
+    auto windows = _gateService->GetAvailableCellsForGate(model->Size(), EnemyRows());
     if (windows.empty()) {
         _failedToBuildGate = true;
         return false;
@@ -160,6 +174,45 @@ bool EnemyAiService::TryBuildGate(GateModel* model) {
     if (Gates::Runtime::Gate* gate = _gateService->SpawnEnemyGate(model, window)) _gates.push_back(gate);
     ++_counts.gatesBuilt;
     return true;
+}
+
+// The first frame of a fight already sets the first wait.
+void EnemyAiService::MoveGatesInTime(float deltaTime) {
+    if (_moveGateTimer > 0.0f) {
+        _moveGateTimer -= deltaTime;
+        return;
+    }
+    const glm::vec2 range = _settings->MinMaxMoveGateTime();
+    _moveGateTimer = _isMoveTimeOverridden ? _moveTimeOverride : Engine::Random::Range(range.x, range.y);
+    MoveRandomGate();
+}
+
+// The gate's own cells are taken, so a move always goes somewhere else; with no free window
+// the gate stays.
+void EnemyAiService::MoveRandomGate() {
+    if (_gates.empty()) return;
+    Gates::Runtime::Gate* gate = PickGateToMove();
+    auto windows = _gateService->GetAvailableCellsForGate(gate->Size(), EnemyRows());
+    if (windows.empty()) return;
+    const auto& window = windows[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(windows.size())))];
+    gate->AssignCells(window);
+    gate->SetPosition(_gateService->GetAveragePosition(window));
+    ++_counts.gateMoves;
+}
+
+Gates::Runtime::Gate* EnemyAiService::PickGateToMove() const {
+    using EnemyAI::Runtime::WeightedGateDraw;
+    std::vector<Gates::Runtime::GateType> types;
+    types.reserve(_gates.size());
+    for (const Gates::Runtime::Gate* gate : _gates) types.push_back(gate->Type());
+    const auto order = WeightedGateDraw::Order(types, _settings->MoveMultiplierGateWeight());
+    const float r = Engine::Random::Range(0.0f, WeightedGateDraw::Total(order));
+    return _gates[WeightedGateDraw::Pick(order, r)];
+}
+
+const std::vector<Gates::Runtime::GridRowView*>& EnemyAiService::EnemyRows() const {
+    static const std::vector<Gates::Runtime::GridRowView*> none;
+    return _gridView ? _gridView->EnemyRows() : none;
 }
 
 // Each case fires at most once per fight, its reactions in list order.

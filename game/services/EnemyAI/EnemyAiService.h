@@ -3,6 +3,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "cheat-console/ICheatCommandSource.h"
 #include "features/Cards/CardForward.h"
 #include "features/EnemyAI/EnemyAiCharacterModel.h"
 #include "services/Arenas/IArenaService.h"
@@ -20,16 +21,14 @@ namespace Vosk::Maps::Runtime {
 class WallView;
 }
 
+
 namespace Vosk::Services::Runtime {
 
 // The computer opponent: earns its own flow, saves up for one card at a time and plays it
 // the moment it can pay (a gate on a random free window of its half, or a magic at once),
 // moves one of its gates now and then, and fires the arena's one-shot reactions to the wall.
-class EnemyAiService : public IEnemyAiService {
+class EnemyAiService : public IEnemyAiService, public CheatConsole::Runtime::ICheatCommandSource {
 public:
-    // The squared range within which a meteor target's player units must gather.
-    static constexpr float METEOR_SQR_RANGE = 10.0f;
-
     EnemyAiService() = default;
     EnemyAiService(const EnemyAiService&) = delete;
     EnemyAiService& operator=(const EnemyAiService&) = delete;
@@ -37,6 +36,7 @@ public:
 
     void DeclareInjectedFields(Core::Runtime::InjectedFields& fields) override;
     void HandleDependenciesInjected() override;
+    void RegisterCheatCommands(CheatConsole::Runtime::CheatCommandTable& table) override;
     void Tick(float deltaTime, float unscaledDeltaTime) override;
 
     float Flow() const override { return _flow; }
@@ -46,6 +46,10 @@ public:
     void HandleMapLoaded(Gates::Runtime::GridView* gridView) override;
     void HandleTutorialStarted() override;
     void HandleTutorialStepCompleted(int step) override;
+
+    // A time of 0 or less switches the override off; it takes effect when the running wait
+    // next runs out.
+    void SetEnemyGateMoveTime(float time);
 
     // The current arena's enemy limit.
     float MaxFlow() const;
@@ -57,6 +61,7 @@ public:
     Cards::Runtime::CardModel* NextCard() const { return _nextCard; }
     const EnemyAI::Runtime::EnemyAiCharacterModel* CurrentCharacter() const { return _currentCharacter; }
     const std::vector<Gates::Runtime::Gate*>& Gates() const { return _gates; }
+    float MoveGateTimer() const { return _moveGateTimer; }
     float TryUseCardTimer() const { return _tryUseCardTimer; }
     int FailsToUseCard() const { return _failsToUseCard; }
     bool FailedToBuildGate() const { return _failedToBuildGate; }
@@ -76,6 +81,10 @@ private:
     void Regenerate(float deltaTime);
     bool TryUseCard();
     bool TryBuildGate(Gates::Runtime::GateModel* model);
+    void MoveGatesInTime(float deltaTime);
+    void MoveRandomGate();
+    Gates::Runtime::Gate* PickGateToMove() const;
+    const std::vector<Gates::Runtime::GridRowView*>& EnemyRows() const;
     void HandleWallMoved(Maps::Runtime::WallView* wallView, float eval);
     void HandleGateDestroyed(Gates::Runtime::Gate* gate);
     void GainInstantFlowReaction(float amount);
@@ -96,10 +105,13 @@ private:
     EnemyAI::Runtime::EnemyAiCharacterModel* _currentCharacter = nullptr;
     Gates::Runtime::GridView* _gridView = nullptr;
     Cards::Runtime::CardModel* _nextCard = nullptr;
+    float _moveGateTimer = 0.0f;
     float _tryUseCardTimer = 0.0f;
     int _failsToUseCard = 0;
     bool _failedToBuildGate = false;
     float _fightStartTime = 0.0f;
+    bool _isMoveTimeOverridden = false;
+    float _moveTimeOverride = 0.0f;
     std::vector<Core::Runtime::VoskTimer*> _flowBoostTimers;
     Counts _counts;
 };

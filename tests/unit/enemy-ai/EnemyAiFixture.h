@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "core/DependencyInjection/InjectedFields.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "features/Arenas/Arena.h"
+#include "features/Gates/Gate.h"
+#include "features/Gates/GateView.h"
+#include "features/Gates/GateViewSettings.h"
 #include "features/Gates/GridRowView.h"
 #include "features/Gates/GridView.h"
 #include "installers/ConfigTypes.h"
@@ -19,8 +23,11 @@
 #include "services/GameTimer/MockGameTimerService.h"
 #include "services/Gates/MockGateService.h"
 #include "services/Unit/MockUnitService.h"
+#include "support/RecordFromJson.h"
 #include "support/TestSupport.h"
 #include "unit/map/MapFixture.h"
+#include "vosk/engine/GameObject.h"
+#include "vosk/engine/Scene.h"
 #include "vosk/engine/Time.h"
 
 namespace Vosk::Tests::EnemyAi {
@@ -33,29 +40,59 @@ struct FakeArenaService : Services::Runtime::MockArenaService {
     Arenas::Runtime::Arena* CurrentArena() const override { return arena.get(); }
 };
 
-// Draws the first card of the deck, or the one the test names, and keeps every deck it was given.
+// Draws the cards the test lines up, then the first card of the deck, and keeps every deck it was given.
 struct FakeCardService : Services::Runtime::MockCardService {
     std::vector<std::vector<CardModel*>> decks;
+    std::vector<CardModel*> lineUp;
     CardModel* GetWeightedRandomCardModel(const std::vector<CardModel*>& deck,
                                           const std::vector<CardModel*>& currentRoll) override {
         decks.push_back(deck);
         EXPECT_TRUE(currentRoll.empty()) << "the opponent draws with an empty hand";
+        if (!lineUp.empty()) {
+            CardModel* card = lineUp.front();
+            lineUp.erase(lineUp.begin());
+            return card;
+        }
         return deck.empty() ? nullptr : deck.front();
     }
 };
 
-// Answers the free windows the test sets and writes down what the opponent built.
+// Finds free windows as the gate service does (every run of `size` cells of a row none of which
+// is taken), or none when the test says the grid is full, and makes real gates on the lane.
 struct FakeGateService : Services::Runtime::MockGateService {
-    std::vector<Window> windows;
+    bool full = false;
     std::vector<int> askedSizes;
     std::vector<std::pair<Gates::Runtime::GateModel*, Window>> spawned;
-    std::vector<Window> GetAvailableCellsForGate(int size, const std::vector<Gates::Runtime::GridRowView*>&) override {
+    std::vector<std::unique_ptr<Gates::Runtime::Gate>> made;
+
+    std::vector<Window> GetAvailableCellsForGate(int size, const std::vector<Gates::Runtime::GridRowView*>& rows) override {
         askedSizes.push_back(size);
+        std::vector<Window> windows;
+        if (full) return windows;
+        for (Gates::Runtime::GridRowView* row : rows) {
+            auto& cells = row->GridCells();
+            for (std::size_t start = 0; start + static_cast<std::size_t>(size) <= cells.size(); ++start) {
+                Window window;
+                for (std::size_t i = start; i < start + static_cast<std::size_t>(size); ++i) window.push_back(&cells[i]);
+                if (std::none_of(window.begin(), window.end(), [](auto* cell) { return cell->IsTaken(); })) {
+                    windows.push_back(window);
+                }
+            }
+        }
         return windows;
     }
     Gates::Runtime::Gate* SpawnEnemyGate(Gates::Runtime::GateModel* model, const Window& cells) override {
         spawned.emplace_back(model, cells);
-        return nullptr;
+        auto* view = Engine::Scene::Current().CreateGameObject("EnemyGate")->AddComponent<Gates::Runtime::GateView>();
+        made.push_back(std::make_unique<Gates::Runtime::Gate>(view, model, false));
+        made.back()->AssignCells(cells);
+        made.back()->SetPosition(GetAveragePosition(cells));
+        return made.back().get();
+    }
+    glm::vec3 GetAveragePosition(const Window& cells) override {
+        glm::vec3 sum(0.0f);
+        for (auto* cell : cells) sum += cell->Position();
+        return sum / static_cast<float>(cells.size());
     }
 };
 
@@ -85,7 +122,17 @@ struct FakeGameTimerService : Services::Runtime::MockGameTimerService {
 // a magic, a character, an arena and the settings; a test changes what it needs before Start().
 class EnemyAiFixture {
 public:
+    // Two rows of eight cells on the opponent's side.
+    static constexpr const char* LAYOUT = R"({
+      "_laneLength": 28, "_laneWidth": 16, "_wallPosition": [0, 1, 0], "_wallSize": [16, 2, 1],
+      "_finishLineZ": 10.5, "_finishLineDepth": 0.2,
+      "_playerRowsZ": [-9, -7], "_enemyRowsZ": [9, 7], "_cellsX": [-7, -5, -3, -1, 1, 3, 5, 7],
+      "_environments": [{"_name": "A"}]
+    })";
+
     EnemyAiFixture() {
+        ReadRecord(gateViewSettings, "{}");
+        Gates::Runtime::GateView::InitStatic(&gateViewSettings, nullptr);
         Record("CFG_GATE_M", Gate(0, 4, "MULTIPLY", 2));
         Record("CFG_GATE_S", Gate(1, 3, "SPEED", 1));
         Record("CFG_MGC_H", {{"$type", "MagicModel"}, {"_id", 10}, {"_magicEffect", "CFG_MGC_H_Effect"}});
@@ -159,7 +206,8 @@ public:
     }
     void WallMoved(float eval) { units.OnWallMoved()(nullptr, eval); }
 
-    MapFixture lane;
+    MapFixture lane{LAYOUT};
+    Gates::Runtime::GateViewSettings gateViewSettings;
     nlohmann::json records = nlohmann::json::object();
     TempDir config;
     Core::Runtime::ConfigDatabase database;

@@ -45,7 +45,6 @@ TEST(EnemyAiService, FlowEqualToThePriceIsNotEnoughTheCardIsPlayedOnceFlowIsAbov
     EnemyAiFixture f;
     f.records["CFG_EnemyAiServiceSettings"]["_initialFlow"] = 4.0;  // the multiply gate's price
     f.Start();
-    f.gates.windows = {f.EnemyWindow(0, 0, 2)};
     f.Frame(0.25f);
     EXPECT_TRUE(f.gates.spawned.empty());
     EXPECT_FLOAT_EQ(f.service.Flow(), 4.25f);
@@ -53,8 +52,9 @@ TEST(EnemyAiService, FlowEqualToThePriceIsNotEnoughTheCardIsPlayedOnceFlowIsAbov
     f.Frame(0.25f);
     ASSERT_EQ(f.gates.spawned.size(), 1u);
     EXPECT_EQ(f.gates.spawned[0].first, f.Get<GateModel>("CFG_GATE_M"));
-    EXPECT_EQ(f.gates.spawned[0].second, f.EnemyWindow(0, 0, 2));
-    EXPECT_EQ(f.gates.askedSizes, std::vector<int>{2}) << "windows as wide as the gate";
+    EXPECT_EQ(f.gates.askedSizes, std::vector<int>{2}) << "windows as wide as the gate, in the opponent's rows";
+    ASSERT_EQ(f.service.Gates().size(), 1u);
+    EXPECT_EQ(f.service.Gates()[0]->Cells(), f.gates.spawned[0].second);
     // Paid after playing (4.25 - 4), then this frame's regeneration.
     EXPECT_FLOAT_EQ(f.service.Flow(), 0.5f);
     EXPECT_EQ(f.cards.decks.size(), 2u) << "the next card is drawn at once";
@@ -67,6 +67,7 @@ TEST(EnemyAiService, AnUnplayableCardIsTriedThenRetriedMaxFailsTimesApartAndGive
     f.records["CFG_EnemyAiServiceSettings"]["_flowRegenerationPerSecond"] = 0.0;
     f.records["CFG_EnemyAiCharacterModel_A"]["_cardModels"] = {"CFG_GATE_M", "CFG_MGC_H"};
     f.Start();
+    f.gates.full = true;
     // No window is free: the gate fails. Try use card time 1 s at 0.25 s a frame: a retry every 5th frame.
     const std::vector<std::size_t> triesAfterFrame = {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3};
     for (std::size_t frame = 0; frame < triesAfterFrame.size(); ++frame) {
@@ -84,6 +85,7 @@ TEST(EnemyAiService, OnceNoGateFitsGateCardsLeaveTheDrawsUntilTheMapLoadAfterNex
     f.records["CFG_EnemyAiServiceSettings"]["_maxFailsToUseCard"] = 0;
     f.records["CFG_EnemyAiCharacterModel_A"]["_cardModels"] = {"CFG_GATE_M", "CFG_GATE_S", "CFG_MGC_H"};
     f.Start();
+    f.gates.full = true;
     f.Frame(0.1f);
     EXPECT_TRUE(f.service.FailedToBuildGate());
     const Deck magicOnly{f.Get<CardModel>("CFG_MGC_H")};
@@ -92,7 +94,7 @@ TEST(EnemyAiService, OnceNoGateFitsGateCardsLeaveTheDrawsUntilTheMapLoadAfterNex
     f.service.HandleMapLoaded(f.Grid());
     EXPECT_EQ(f.cards.decks.back(), magicOnly) << "the map load's draw still sees the last fight's failure";
     EXPECT_FALSE(f.service.FailedToBuildGate());
-    f.gates.windows = {f.EnemyWindow(1, 0, 2)};
+    f.gates.full = false;
     f.service.SetFlowValue(9.0f);
     f.Frame(0.1f);  // plays the heal and draws again
     EXPECT_EQ(f.cards.decks.back().size(), 3u);
