@@ -104,6 +104,9 @@ TEST(Window, ARealKeyAndClickReachTheGame) {
     if (window.empty()) ::kill(pid, SIGKILL);
     ASSERT_FALSE(window.empty()) << Vosk::Tests::ReadFile(dir.File("game.log"))
                                  << Vosk::Tests::ReadFile(dir.File("xdotool.log")).substr(0, 300);
+    // The window is mapped a little before the game takes pointer events from it:
+    // a click sent at once is lost, while a key sent to the window is not.
+    ::sleep(1);
     Shell(env + "xdotool windowactivate --sync " + window + " 2>/dev/null");
     Shell(env + "xdotool mousemove --window " + window + " 200 300 click 1");
     Shell(env + "xdotool key --window " + window + " F3");
