@@ -24,6 +24,10 @@
 #include "features/Magic/Effects/SniperShotMagicEffect.h"
 #include "features/Magic/Effects/TornadoMagicEffect.h"
 #include "features/Magic/MagicModel.h"
+#include "features/Magic/Views/DropMagicViewSettings.h"
+#include "features/Magic/Views/MagicViewLook.h"
+#include "features/Magic/Views/MeteorViewSettings.h"
+#include "features/Magic/Views/TornadoViewSettings.h"
 #include "features/Unit/CannonLook.h"
 #include "features/Unit/UnitLook.h"
 #include "features/Unit/UnitModel.h"
@@ -105,6 +109,10 @@ void RegisterConfigTypes(Core::Runtime::ConfigDatabase& database) {
     database.RegisterType<Magic::Runtime::SniperShotMagicEffect>("SniperShotMagicEffect");
     database.RegisterType<Magic::Runtime::MeteorMagicEffect>("MeteorMagicEffect");
     database.RegisterType<Magic::Runtime::TornadoMagicEffect>("TornadoMagicEffect");
+    database.RegisterType<Magic::Runtime::DropMagicViewSettings>("DropMagicViewSettings");
+    database.RegisterType<Magic::Runtime::MeteorViewSettings>("MeteorViewSettings");
+    database.RegisterType<Magic::Runtime::TornadoViewSettings>("TornadoViewSettings");
+    database.RegisterType<Magic::Runtime::MagicViewLook>("MagicViewLook");
     database.RegisterType<EnemyAI::Runtime::GainInstantFlowEnemyAiReaction>("GainInstantFlowEnemyAiReaction");
     database.RegisterType<EnemyAI::Runtime::FasterFlowRegenerationEnemyAiReaction>(
         "FasterFlowRegenerationEnemyAiReaction");

@@ -1,9 +1,6 @@
 #include "core/Config/ConfigDatabase.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
@@ -11,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Config/RecordReader.h"
+#include "core/Helpers/TypeNameHelper.h"
 #include "vosk/engine/Files.h"
 
 namespace Vosk::Core::Runtime {
@@ -22,16 +20,6 @@ namespace fs = std::filesystem;
 const char* const TYPE_FIELD = "$type";
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-// "Vosk::Services::Runtime::UnitServiceSettings" -> "UnitServiceSettings".
-std::string ClassName(std::type_index type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    const auto colons = name.rfind("::");
-    return colons == std::string::npos ? name : name.substr(colons + 2);
-}
 
 // nlohmann reports the 1-based offset of the byte it stopped at.
 std::string SyntaxError(const std::string& text, const json::parse_error& error) {
@@ -181,7 +169,7 @@ const std::string& ConfigDatabase::Folder() const { return _impl->folder; }
 
 std::string ConfigDatabase::TypeName(std::type_index type) const {
     const auto found = _impl->typeNames.find(type);
-    return found != _impl->typeNames.end() ? found->second : ClassName(type);
+    return found != _impl->typeNames.end() ? found->second : TypeNameHelper::ShortName(type);
 }
 
 void ConfigDatabase::ThrowMissing(std::string_view assetName) const {
