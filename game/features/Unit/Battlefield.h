@@ -37,10 +37,28 @@ public:
     struct Callbacks {
         std::function<void(Unit*)> unitSpawned;
         std::function<void(Unit*)> unitMultiplied;
-        // Called once the unit is off the field list and before it leaves its side's list.
+        // Called once the unit is off the field list and before it leaves its
+        // side's list, or, inside a death batch, while it is still on both.
         std::function<void(Unit*)> unitDied;
         // Whether a position lies in the gate grid of the player's side or of the opponent's.
         std::function<bool(glm::vec3 position, bool isPlayerGrid)> isPositionInGridArea;
+    };
+
+    // Deaths while a batch is open leave the field lists together when the
+    // outermost batch closes, so a blast over a crowd costs the crowd once
+    // rather than once per victim; until then the dead stay listed without a
+    // view. A spawn inside a batch takes them off first.
+    class DeathBatch {
+    public:
+        explicit DeathBatch(Battlefield& field) : _field(field) { ++_field._batchDepth; }
+        ~DeathBatch() {
+            if (--_field._batchDepth == 0) _field.TakeOffTheDead();
+        }
+        DeathBatch(const DeathBatch&) = delete;
+        DeathBatch& operator=(const DeathBatch&) = delete;
+
+    private:
+        Battlefield& _field;
     };
 
     explicit Battlefield(Callbacks callbacks);
@@ -85,6 +103,7 @@ public:
 
 private:
     void AddToField(Unit* unit);
+    void TakeOffTheDead();
     void Reserve(std::size_t capacity);
     void TickSpawners(float deltaTime);
     void MoveUnits(float deltaTime);
@@ -112,6 +131,9 @@ private:
     std::vector<int> _contacts;
     std::vector<int> _clusterIndices;
     std::vector<Unit*> _cluster;
+
+    int _batchDepth = 0;
+    std::vector<Unit*> _dead;
 };
 
 }  // namespace Vosk::Units::Runtime

@@ -8,6 +8,8 @@
 #include "content/UnitTemplates.h"
 #include "core/DependencyInjection/TickService.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
+#include "features/Magic/Effects/MagicEffect.h"
+#include "features/Magic/Effects/TornadoMagicEffect.h"
 #include "features/Map/WallView.h"
 #include "features/Unit/Unit.h"
 #include "features/Unit/UnitModel.h"
@@ -193,8 +195,10 @@ void UnitService::SpawnUnitCopies(Unit* original, Gates::Runtime::Gate* /*gate*/
     for (const glm::vec3& position : positions) _battlefield.MakeCopy(original, position);
 }
 
-// From the last victim to the first, so each death leaves the rest of the walk intact.
+// From the last victim to the first. The victims leave the field lists
+// together at the end, so a blast over a whole crowd costs the crowd once.
 void UnitService::KillAllWithinSqrRange(glm::vec3 position, float sqrRange, bool isPlayerPerforming) {
+    const Units::Runtime::Battlefield::DeathBatch batch(_battlefield);
     std::vector<Unit*>& victims = SideList(isPlayerPerforming);
     for (int i = static_cast<int>(victims.size()) - 1; i >= 0; --i) {
         if (static_cast<std::size_t>(i) >= victims.size()) continue;
@@ -257,6 +261,7 @@ void UnitService::CloneRandomUnits(int numberOfUnits, bool isPlayerPerforming) {
 
 void UnitService::MoveUnitsWithinSqrRangeBack(glm::vec3 position, float sqrRange, float pushSpeed,
                                               float damagePerSecond, bool isPlayerPerforming) {
+    const Units::Runtime::Battlefield::DeathBatch batch(_battlefield);
     std::vector<Unit*>& victims = SideList(isPlayerPerforming);
     // Towards the victims' own cannon.
     const glm::vec3 direction(0.0f, 0.0f, isPlayerPerforming ? 1.0f : -1.0f);
@@ -341,6 +346,7 @@ void UnitService::StageEnd(bool youWon) {
         if (_cameraService) _cameraService->CameraShake();
     }
     _gateService->LetGoOfMouseGate();
+    Magic::Runtime::MagicEffect::DestroyAll();
     _hudUIService->HandleGameIsEnding();
     SlideWall(youWon ? WALL_SLIDE_TARGET_Z : -WALL_SLIDE_TARGET_Z);
     Core::Runtime::VoskRoutineRunner::Run(this, FIGHT_END_DELAY, nullptr,
@@ -371,6 +377,7 @@ void UnitService::EndFight(FightEndedParams params) {
 
 void UnitService::UnloadFight() {
     Core::Runtime::VoskRoutineRunner::ForceStopAll();
+    Magic::Runtime::TornadoMagicEffect::DestroyAllActive();
     Core::Runtime::TickService::UnregisterTickable(this);
     Core::Runtime::TickService::UnregisterTickable(_enemyAiService);
     _gateService->DestroyAll();
