@@ -6,6 +6,7 @@
 #include "installers/StartScene.h"
 #include "core/Components/ClickDownButtonUIView.h"
 #include "core/Config/ConfigDatabase.h"
+#include "data-persistence/SaveFiles.h"
 #include "installers/AppConfig.h"
 #include "installers/AppInstaller.h"
 #include "installers/LoadedAppConfig.h"
@@ -85,6 +86,7 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
         return false;
     }
     Engine::Files::SetPersistentDataPath(dataDir);
+    DataPersistence::Runtime::SaveFiles::RemoveLeftoverTemporaries();
     Engine::Random::InitState(_options.seed);
     if (backend.IsHeadless()) Engine::Screen::SetSize(_options.width, _options.height);
 

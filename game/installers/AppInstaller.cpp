@@ -26,6 +26,7 @@
 #include "services/Gates/MockGateService.h"
 #include "services/Input/InputService.h"
 #include "services/Input/MockInputService.h"
+#include "services/Magic/MagicService.h"
 #include "services/Magic/MockMagicService.h"
 #include "services/Map/MapService.h"
 #include "services/Map/MockMapService.h"
@@ -98,7 +99,7 @@ const std::array<AppInstaller::ServiceSlot, AppInstaller::SERVICE_COUNT> AppInst
     Slot<IGateService, &AppInstaller::_gateService, MockGateService, Real::GateService>("IGateService"),
     Slot<IHUDUIService, &AppInstaller::_hudUIService, MockHUDUIService, Real::HUDUIService>("IHUDUIService"),
     Slot<IInputService, &AppInstaller::_inputService, MockInputService, Real::InputService>("IInputService"),
-    Slot<IMagicService, &AppInstaller::_magicService, MockMagicService, MockMagicService>("IMagicService"),
+    Slot<IMagicService, &AppInstaller::_magicService, MockMagicService, Real::MagicService>("IMagicService"),
     Slot<IMapService, &AppInstaller::_mapService, MockMapService, Real::MapService>("IMapService"),
     Slot<ITutorialService, &AppInstaller::_tutorialService, MockTutorialService, MockTutorialService>("ITutorialService"),
     Slot<IUnitService, &AppInstaller::_unitService, MockUnitService, Real::UnitService>("IUnitService"),

@@ -11,6 +11,7 @@
 #include "features/Map/MapViewSettings.h"
 #include "features/Map/WallViewSettings.h"
 #include "features/Arenas/ArenaModel.h"
+#include "features/EnemyAI/EnemyAiCharacterModel.h"
 #include "features/EnemyAI/FasterFlowRegenerationEnemyAiReaction.h"
 #include "features/EnemyAI/FasterSpawnRateEnemyAiReaction.h"
 #include "features/EnemyAI/GainInstantFlowEnemyAiReaction.h"
@@ -24,6 +25,10 @@
 #include "features/Magic/Effects/SniperShotMagicEffect.h"
 #include "features/Magic/Effects/TornadoMagicEffect.h"
 #include "features/Magic/MagicModel.h"
+#include "features/Magic/Views/DropMagicViewSettings.h"
+#include "features/Magic/Views/MagicViewLook.h"
+#include "features/Magic/Views/MeteorViewSettings.h"
+#include "features/Magic/Views/TornadoViewSettings.h"
 #include "features/Unit/CannonLook.h"
 #include "features/Unit/UnitLook.h"
 #include "features/Unit/UnitModel.h"
@@ -105,6 +110,11 @@ void RegisterConfigTypes(Core::Runtime::ConfigDatabase& database) {
     database.RegisterType<Magic::Runtime::SniperShotMagicEffect>("SniperShotMagicEffect");
     database.RegisterType<Magic::Runtime::MeteorMagicEffect>("MeteorMagicEffect");
     database.RegisterType<Magic::Runtime::TornadoMagicEffect>("TornadoMagicEffect");
+    database.RegisterType<EnemyAI::Runtime::EnemyAiCharacterModel>("EnemyAiCharacterModel");
+    database.RegisterType<Magic::Runtime::DropMagicViewSettings>("DropMagicViewSettings");
+    database.RegisterType<Magic::Runtime::MeteorViewSettings>("MeteorViewSettings");
+    database.RegisterType<Magic::Runtime::TornadoViewSettings>("TornadoViewSettings");
+    database.RegisterType<Magic::Runtime::MagicViewLook>("MagicViewLook");
     database.RegisterType<EnemyAI::Runtime::GainInstantFlowEnemyAiReaction>("GainInstantFlowEnemyAiReaction");
     database.RegisterType<EnemyAI::Runtime::FasterFlowRegenerationEnemyAiReaction>(
         "FasterFlowRegenerationEnemyAiReaction");

@@ -8,6 +8,7 @@
 #include "features/Cards/CardModel.h"
 #include "features/Gates/Gate.h"
 #include "features/Gates/GateModel.h"
+#include "features/Magic/MagicModel.h"
 #include "features/Unit/FightEndedParams.h"
 #include "features/UI/CantAffordEffectUIView.h"
 #include "features/UI/DefeatUIView.h"
@@ -207,6 +208,9 @@ void HUDUIService::HandleCardClicked(Cards::Runtime::CardModel* cardModel, UI::R
     _mousePickCardUIView = cardUIView;
     cardUIView->SetAlpha(true);
     if (auto* gate = dynamic_cast<Gates::Runtime::GateModel*>(cardModel)) _gateService->BuyGate(gate);
+    if (auto* magic = dynamic_cast<Magic::Runtime::MagicModel*>(cardModel); magic && magic->MagicEffect()) {
+        magic->MagicEffect()->Execute(true);
+    }
     _onCardClicked(cardModel);
 }
 
@@ -222,6 +226,7 @@ void HUDUIService::HandleMagicPerformed() { HandleMouseCardUsed(); }
 void HUDUIService::HandleMouseCardUsed() {
     UI::Runtime::PickCardUIView* slot = _mousePickCardUIView;
     if (!slot) return;
+    ++_cardsUsed;
     slot->SetAlpha(false);
     slot->Hide();
     _newCardTimer = Core::Runtime::VoskRoutineRunner::Run(

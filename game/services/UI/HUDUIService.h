@@ -84,6 +84,8 @@ public:
     void StartFightWithoutMatchmaking();
     // The screen on top: "newCard", "victory", "defeat", "matchmaking", "fight", "mainMenu" or "none".
     std::string CurrentScreen() const;
+    // Cards of the hand the player has used this run (gates placed, magic performed).
+    int CardsUsed() const { return _cardsUsed; }
     UI::Runtime::MainMenuUIView* MainMenu() const { return _mainMenuUIView; }
     UI::Runtime::PickCardsUIView* PickCards() const { return _pickCardsUIView; }
 
@@ -134,6 +136,7 @@ private:
     UI::Runtime::PickCardUIView* _mousePickCardUIView = nullptr;
     Engine::Transform* _uiEffectsParent = nullptr;
     Core::Runtime::VoskTimer* _newCardTimer = nullptr;
+    int _cardsUsed = 0;
 };
 
 }  // namespace Vosk::Services::Runtime

@@ -8,6 +8,8 @@
 #include "content/UnitTemplates.h"
 #include "core/DependencyInjection/TickService.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
+#include "features/Magic/Effects/MagicEffect.h"
+#include "features/Magic/Effects/TornadoMagicEffect.h"
 #include "features/Map/WallView.h"
 #include "features/Unit/Unit.h"
 #include "features/Unit/UnitModel.h"
@@ -344,6 +346,7 @@ void UnitService::StageEnd(bool youWon) {
         if (_cameraService) _cameraService->CameraShake();
     }
     _gateService->LetGoOfMouseGate();
+    Magic::Runtime::MagicEffect::DestroyAll();
     _hudUIService->HandleGameIsEnding();
     SlideWall(youWon ? WALL_SLIDE_TARGET_Z : -WALL_SLIDE_TARGET_Z);
     Core::Runtime::VoskRoutineRunner::Run(this, FIGHT_END_DELAY, nullptr,
@@ -374,6 +377,7 @@ void UnitService::EndFight(FightEndedParams params) {
 
 void UnitService::UnloadFight() {
     Core::Runtime::VoskRoutineRunner::ForceStopAll();
+    Magic::Runtime::TornadoMagicEffect::DestroyAllActive();
     Core::Runtime::TickService::UnregisterTickable(this);
     Core::Runtime::TickService::UnregisterTickable(_enemyAiService);
     _gateService->DestroyAll();
