@@ -12,6 +12,7 @@
 #include "report/AudioReport.h"
 #include "report/GateReport.h"
 #include "report/MagicReport.h"
+#include "report/OpponentReport.h"
 #include "report/ProgressionReport.h"
 #include "report/ScreenReport.h"
 #include "report/UIReport.h"
@@ -91,6 +92,7 @@ Json BuildGameReport(const App::Game& game) {
     report["cards"] = ProgressionReport::Cards(game.Installer());
     report["flow"] = ProgressionReport::Flow(game.Installer());
     report["wall"] = WallSection();
+    report["opponent"] = OpponentSection(game.Installer());
     report["screen"] = ScreenSection(game.Installer());
     report["hand"] = HandSection(game.Installer());
     report["ui"] = BuildUIReport();

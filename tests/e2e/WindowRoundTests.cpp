@@ -108,9 +108,28 @@ TEST(WindowRound, StartAGateHomeLeaveDefeatAndBackToTheMenuWithTheTrophiesTaken)
 
     // Pauses of a few frames even on a loaded machine, so press, moves and release
     // reach the game in frames of their own.
-    const auto pause = [] { ::usleep(400000); };
-    tap(startButton);
-    ::sleep(6);  // the matchmaking wait
+    const auto pause = [] { ::usleep(700000); };
+    // The game writes each analytics report at once: they tell when a fight has begun or
+    // ended, however long a loaded machine takes to get there.
+    const std::string analytics = dir.File("data") + "/analytics.jsonl";
+    const auto waitFor = [&](const std::string& event, int tenths) {
+        for (int i = 0; i < tenths; ++i) {
+            if (std::filesystem::exists(analytics) &&
+                Vosk::Tests::ReadFile(analytics).find(event) != std::string::npos) {
+                return true;
+            }
+            ::usleep(100000);
+        }
+        return false;
+    };
+    // The first clicks may come before the game takes pointer events from its window;
+    // one that lands on the matchmaking screen does nothing.
+    bool fightBegan = false;
+    for (int attempt = 0; attempt < 6 && !fightBegan; ++attempt) {
+        tap(startButton);
+        fightBegan = waitFor("levelStart", 60);
+    }
+    pause();
     Shell(env + "xdotool " + at(card) + " mousedown 1");
     pause();
     for (int step = 1; step <= 4; ++step) {
@@ -123,8 +142,10 @@ TEST(WindowRound, StartAGateHomeLeaveDefeatAndBackToTheMenuWithTheTrophiesTaken)
     tap(home);
     pause();
     tap(leave);
+    const bool fightEnded = waitFor("levelEnd", 300);
     pause();
     tap(back);
+    pause();
     pause();
     ::kill(pid, SIGTERM);
     int status = 0;
@@ -132,6 +153,8 @@ TEST(WindowRound, StartAGateHomeLeaveDefeatAndBackToTheMenuWithTheTrophiesTaken)
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Vosk::Tests::ReadFile(dir.File("game.log"));
     ASSERT_TRUE(std::filesystem::exists(report)) << Vosk::Tests::ReadFile(dir.File("game.log"));
     const Json played = Json::parse(Vosk::Tests::ReadFile(report));
+    EXPECT_TRUE(fightBegan);
+    EXPECT_TRUE(fightEnded);
     EXPECT_EQ(played["screen"], "mainMenu");
     EXPECT_EQ(played["hand"]["used"], 1) << "the gate was placed";
     ASSERT_EQ(played["fights"].size(), 1u);

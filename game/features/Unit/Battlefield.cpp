@@ -68,6 +68,7 @@ void Battlefield::Clear() {
     _playerUnits.clear();
     _enemyUnits.clear();
     _cluster.clear();
+    for (Unit* unit : _dead) unit->LeavingField = false;
     _dead.clear();
 }
 
@@ -98,8 +99,9 @@ void Battlefield::MakeCopy(Unit* original, glm::vec3 position) {
 
 void Battlefield::HandleUnitDied(Unit* unit) {
     if (_batchDepth > 0) {
-        _callbacks.unitDied(unit);
+        unit->LeavingField = true;
         _dead.push_back(unit);
+        _callbacks.unitDied(unit);
         return;
     }
     std::erase(_all, unit);
@@ -110,9 +112,10 @@ void Battlefield::HandleUnitDied(Unit* unit) {
 // One pass over each list, keeping the order of the living.
 void Battlefield::TakeOffTheDead() {
     if (_dead.empty()) return;
-    std::sort(_dead.begin(), _dead.end());
-    const auto isDead = [this](Unit* unit) { return std::binary_search(_dead.begin(), _dead.end(), unit); };
-    for (auto* list : {&_all, &_playerUnits, &_enemyUnits}) std::erase_if(*list, isDead);
+    for (auto* list : {&_all, &_playerUnits, &_enemyUnits}) {
+        std::erase_if(*list, [](const Unit* unit) { return unit->LeavingField; });
+    }
+    for (Unit* unit : _dead) unit->LeavingField = false;
     _dead.clear();
 }
 

@@ -422,3 +422,20 @@ TEST(MagicFight, AMagicCardPressedInTheHandIsDraggedOntoTheLaneAndUsed) {
     EXPECT_EQ(f.failed, 0);
     EXPECT_TRUE(MagicEffect::ActiveEffects().empty());
 }
+
+// The ground highlight belongs to the player's drag: an opponent's meteor landing meanwhile
+// leaves it up.
+TEST(MagicFight, AnOpponentMeteorDuringThePlayersDragLeavesTheHighlightUp) {
+    MagicFight f;
+    ASSERT_TRUE(f.started);
+    f.Cards().SetFlow(8.0f);
+    f.PickUp(HEAL, {0.0f, 0.0f, -6.0f});
+    f.DragTo({0.0f, 0.0f, -5.0f});
+    ASSERT_TRUE(f.Map().HighlightedGroundView()->IsShown());
+    auto* meteor = dynamic_cast<Vosk::Magic::Runtime::MeteorMagicEffect*>(f.Card(METEOR).MagicEffect());
+    meteor->SetEnemyDropPosition({0.0f, 0.0f, -4.0f});
+    meteor->Execute(false);
+    EXPECT_TRUE(f.Map().HighlightedGroundView()->IsShown());
+    f.ReleaseAt({0.0f, 0.0f, -5.0f});
+    EXPECT_FALSE(f.Map().HighlightedGroundView()->IsShown());
+}

@@ -68,11 +68,12 @@ protected:
         return dynamic_cast<Walker*>(triggerer)->gameObject().Name();
     }
 
+    // Before the scene: tearing the scene down still tells the listeners who leaves.
+    std::vector<std::string> heard;
     Scene scene;
     ScalerView* scaler = nullptr;
     SpriteRenderer* sprite = nullptr;
     ActionArea* area = nullptr;
-    std::vector<std::string> heard;
 };
 
 }  // namespace
