@@ -1,9 +1,11 @@
 #include "installers/AppInstaller.h"
 
+#include <string>
 #include <type_traits>
 
 #include "cheat-console/CheatConsole.h"
 #include "cheat-console/CheatCommandTable.h"
+#include "cheat-console/InvariantParse.h"
 #include "core/DependencyInjection/VoskInjectAttribute.h"
 #include "core/DependencyInjection/TickService.h"
 #include "core/VoskRoutines/RoutineRunner.h"
@@ -42,6 +44,7 @@
 #include "services/Vfx/VfxService.h"
 #include "vosk/engine/Analytics.h"
 #include "vosk/engine/Input.h"
+#include "vosk/engine/Log.h"
 #include "vosk/engine/Time.h"
 
 namespace Vosk::Installers::Runtime {
@@ -149,7 +152,14 @@ void AppInstaller::Run() {
     Engine::Analytics::GameStart();
 }
 
-void AppInstaller::SetTimeScaleCheat(float value) { Engine::Time::SetTimeScale(value); }
+void AppInstaller::SetTimeScaleCheat(float value) {
+    if (!(value <= MAX_TIME_SCALE)) {
+        Engine::Log::Warning("setTimeScale: the time scale goes up to 100, not " +
+                             CheatConsole::Runtime::InvariantParse::FormatFloat(value));
+        return;
+    }
+    Engine::Time::SetTimeScale(value);
+}
 
 void AppInstaller::RegisterCheatCommands(CheatConsole::Runtime::CheatCommandTable& table) {
     table.Add("setTimeScale", this, &AppInstaller::SetTimeScaleCheat);
