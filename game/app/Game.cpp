@@ -12,6 +12,7 @@
 #include "installers/LoadedAppConfig.h"
 #include "app/GameReport.h"
 #include "report/UnitReport.h"
+#include "services/Tutorials/TutorialServiceSaveData.h"
 #include "services/UI/HUDUIService.h"
 #include "services/Unit/IUnitService.h"
 #include "cheat-console/CheatConsole.h"
@@ -87,6 +88,7 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
     }
     Engine::Files::SetPersistentDataPath(dataDir);
     DataPersistence::Runtime::SaveFiles::RemoveLeftoverTemporaries();
+    if (_options.fight) CountTutorialAsCompleted();
     Engine::Random::InitState(_options.seed);
     if (backend.IsHeadless()) Engine::Screen::SetSize(_options.width, _options.height);
 
@@ -98,6 +100,13 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
     BuildStartScene();
     Engine::RenderStats::SetCounter(UNITS_COUNTER, [this] { return static_cast<long>(Report::UnitsOnField(*_installer)); });
     return true;
+}
+
+// Stored before the services read their saves, as "completeTutorial" would store it: the
+// fight then starts from the menu's state with its clock, not as the guided first fight.
+void Game::CountTutorialAsCompleted() {
+    Services::Runtime::TutorialServiceSaveData saveData = Services::Runtime::TutorialServiceSaveData().Load();
+    if (!saveData.TutorialCompleted()) saveData.SetTutorialCompleted(true);
 }
 
 void Game::BuildStartScene() {

@@ -54,6 +54,7 @@ public:
     const std::vector<std::string>& ScreenshotsWritten() const { return _screenshots; }
 
 private:
+    void CountTutorialAsCompleted();
     void BuildStartScene();
     void HandleScreenshot(const std::string& file);
     void HandleClick(const std::string& objectName);

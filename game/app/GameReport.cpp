@@ -15,6 +15,7 @@
 #include "report/OpponentReport.h"
 #include "report/ProgressionReport.h"
 #include "report/ScreenReport.h"
+#include "report/TutorialReport.h"
 #include "report/UIReport.h"
 #include "report/UnitReport.h"
 #include "report/VfxReport.h"
@@ -100,6 +101,7 @@ Json BuildGameReport(const App::Game& game) {
     report["audio"] = AudioSection(game.Installer());
     report["vfx"] = VfxSection();
     report["magic"] = MagicSection(game.Installer());
+    report["tutorial"] = TutorialSection(game.Installer());
     return report;
 }
 

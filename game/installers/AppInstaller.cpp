@@ -34,6 +34,7 @@
 #include "services/Map/MapService.h"
 #include "services/Map/MockMapService.h"
 #include "services/Tutorials/MockTutorialService.h"
+#include "services/Tutorials/TutorialService.h"
 #include "services/UI/HUDUIService.h"
 #include "services/UI/MockHUDUIService.h"
 #include "services/Unit/MockUnitService.h"
@@ -105,7 +106,7 @@ const std::array<AppInstaller::ServiceSlot, AppInstaller::SERVICE_COUNT> AppInst
     Slot<IInputService, &AppInstaller::_inputService, MockInputService, Real::InputService>("IInputService"),
     Slot<IMagicService, &AppInstaller::_magicService, MockMagicService, Real::MagicService>("IMagicService"),
     Slot<IMapService, &AppInstaller::_mapService, MockMapService, Real::MapService>("IMapService"),
-    Slot<ITutorialService, &AppInstaller::_tutorialService, MockTutorialService, MockTutorialService>("ITutorialService"),
+    Slot<ITutorialService, &AppInstaller::_tutorialService, MockTutorialService, Real::TutorialService>("ITutorialService"),
     Slot<IUnitService, &AppInstaller::_unitService, MockUnitService, Real::UnitService>("IUnitService"),
     Slot<IUserService, &AppInstaller::_userService, MockUserService, Real::UserService>("IUserService"),
     Slot<IVfxService, &AppInstaller::_vfxService, MockVfxService, Real::VfxService>("IVfxService"),

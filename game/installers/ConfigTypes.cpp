@@ -61,6 +61,8 @@
 #include "services/Unit/UnitServiceSettings.h"
 #include "services/User/UserServiceSettings.h"
 #include "services/Vfx/VfxServiceSettings.h"
+#include "tutorials/PointerUIViewSettings.h"
+#include "tutorials/TutorialStep.h"
 
 namespace Vosk::Installers::Runtime {
 
@@ -79,6 +81,8 @@ void RegisterConfigTypes(Core::Runtime::ConfigDatabase& database) {
     database.RegisterType<Services::Runtime::MagicServiceSettings>("MagicServiceSettings");
     database.RegisterType<Services::Runtime::MapServiceSettings>("MapServiceSettings");
     database.RegisterType<Services::Runtime::TutorialServiceSettings>("TutorialServiceSettings");
+    database.RegisterType<Tutorials::Runtime::TutorialStep>("TutorialStep");
+    database.RegisterType<Tutorials::Runtime::PointerUIViewSettings>("PointerUIViewSettings");
     database.RegisterType<Services::Runtime::UnitServiceSettings>("UnitServiceSettings");
     database.RegisterType<Services::Runtime::UserServiceSettings>("UserServiceSettings");
     database.RegisterType<Services::Runtime::VfxServiceSettings>("VfxServiceSettings");

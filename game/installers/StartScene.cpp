@@ -7,6 +7,7 @@
 #include "content/UI/FightHUDTemplates.h"
 #include "content/UI/FightScreenTemplates.h"
 #include "content/UI/MenuTemplates.h"
+#include "content/UI/TutorialTemplates.h"
 #include "core/VoskRoutines/RoutineRunner.h"
 #include "installers/AppConfig.h"
 #include "installers/AppInstaller.h"
@@ -41,6 +42,7 @@ AppInstaller* BuildStartScene(Engine::Scene& scene, AppConfig* appConfig) {
     Content::Runtime::FightHUDTemplates::Register();
     Content::Runtime::FightScreenTemplates::Register();
     Content::Runtime::MenuTemplates::Register();
+    Content::Runtime::TutorialTemplates::Register();
     scene.BeginBuild();
     auto* installer = scene.CreateGameObject("AppInstaller")->AddComponent<AppInstaller>();
 

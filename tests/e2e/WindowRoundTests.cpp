@@ -42,6 +42,7 @@ Spot SpotOf(const Json& report, const std::string& name) {
 
 Json Layout(const std::string& script) {
     TempDir dir;
+    Vosk::Tests::WriteCompletedTutorial(dir);
     std::vector<std::string> args = SEED;
     args.insert(args.end(), {"--max-time", "20"});
     return RunWallrush(dir, args, script).report;
@@ -76,6 +77,7 @@ TEST(WindowRound, StartAGateHomeLeaveDefeatAndBackToTheMenuWithTheTrophiesTaken)
     VirtualDisplay display;
     ASSERT_FALSE(display.Name().empty()) << "no Xvfb server would start";
     TempDir dir;
+    Vosk::Tests::WriteCompletedTutorial(dir);
     // The flow is topped up all along, so the card is affordable however slowly a loaded
     // machine runs the fight; everything else is done with the mouse.
     std::string flow;

@@ -48,6 +48,7 @@ struct ScreenTour {
         EXPECT_TRUE(opened) << error;
         if (!opened) return;
         backend.SetFixedFrameTime(STEP);
+        Vosk::Tests::WriteCompletedTutorial(dir);
         game = std::make_unique<Vosk::App::Game>(options);
         started = game->Start(backend, error);
         EXPECT_TRUE(started) << error;
@@ -137,7 +138,7 @@ TEST_P(ScreenRender, EveryScreenShowsThumbSizedButtonsWithinTheScreen) {
     ASSERT_TRUE(t.RunUntilScreen("fight", 5.0));
     t.Run(1.5);
     t.Picture("fight", "fight");
-    // The fight timer waits for the guided first fight here, so its overtime is raised by hand.
+    // The real overtime is two minutes away, so it is raised by hand.
     auto* timer = t.game->Installer().GameTimerService();
     timer->OnOvertimeStarted()();
     t.Run(0.9);

@@ -49,6 +49,10 @@ void WriteFile(const std::string& path, const std::string& text) {
     out << text;
 }
 
+void WriteCompletedTutorial(const TempDir& dir) {
+    WriteFile(dir.File("data/saveData/tutorialService.txt"), "{\n  \"TutorialCompleted\": true\n}");
+}
+
 }  // namespace Vosk::Tests
 
 #include <array>

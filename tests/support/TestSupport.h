@@ -23,6 +23,9 @@ std::string ReadFile(const std::string& path);
 // even when run as root, so a test can make a file unreadable.
 void DropFileAccessOverride();
 void WriteFile(const std::string& path, const std::string& text);
+// Stores the guided first fight as done in the data folder the game runs use, so a run
+// opens on the main menu as it does for every player after their first fight.
+void WriteCompletedTutorial(const TempDir& dir);
 
 }  // namespace Vosk::Tests
 

@@ -20,6 +20,7 @@ bool HistoryHas(const GameRun& run, const std::string& line) {
 
 TEST(Startup, TwoSecondsHeadlessGiveTheStartUpReport) {
     TempDir dir;
+    Vosk::Tests::WriteCompletedTutorial(dir);
     const GameRun run = RunWallrush(dir, {"--seed", "7", "--max-time", "2"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const auto& report = run.report;

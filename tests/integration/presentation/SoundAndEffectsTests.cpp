@@ -58,6 +58,7 @@ TEST(SoundAndEffects, SoundsSwitchedOffInAScenarioStaySilentAndStayOffAfterARest
 
 TEST(SoundAndEffects, TheSettingsSwitchesSilenceMusicAndSoundsAndStaySoAfterARestart) {
     TempDir dir;
+    Vosk::Tests::WriteCompletedTutorial(dir);
     const GameRun first = RunWallrush(dir, {"--seed", "2", "--max-time", "3"},
                                       "at 1 click SettingsButton\nat 1.5 click SoundsToggleButton\n"
                                       "at 2 click MusicToggleButton\n");

@@ -99,6 +99,7 @@ bool Shows(const Json& report, const std::string& text) {
 
 TEST(ScreenFlow, StartMatchmakingFightAGateAWinTheArenaScreenAndBackToTheMenuWithTheProgressKept) {
     TempDir dir;
+    Vosk::Tests::WriteCompletedTutorial(dir);
     {
         Player p(dir);
         ASSERT_TRUE(p.started);
@@ -184,6 +185,7 @@ const Json* Button(const Json& report, const std::string& name) {
 // the defeat trophies are taken, and the arena does not count the fight.
 TEST(ScreenFlow, LeavingByTheHomeButtonShowsTheDefeatOverTheMenuAndTakesTheTrophies) {
     TempDir dir;
+    Vosk::Tests::WriteCompletedTutorial(dir);
     const auto run = Scenario(dir,
                               "at 0.5 click StartFightButton\n"
                               "at 4 click HomeButton\n"
@@ -199,6 +201,7 @@ TEST(ScreenFlow, LeavingByTheHomeButtonShowsTheDefeatOverTheMenuAndTakesTheTroph
     EXPECT_EQ(run.report["analytics"].back()["success"], false);
 
     TempDir back;
+    Vosk::Tests::WriteCompletedTutorial(back);
     const auto menu = Scenario(back,
                                "at 0.5 click StartFightButton\n"
                                "at 4 click HomeButton\n"
@@ -214,6 +217,7 @@ TEST(ScreenFlow, LeavingByTheHomeButtonShowsTheDefeatOverTheMenuAndTakesTheTroph
 
 TEST(ScreenFlow, TheFightScreenShowsBothPlayersTheHandAndTheFlowAndTheConsoleRerollsTheHand) {
     TempDir dir;
+    Vosk::Tests::WriteCompletedTutorial(dir);
     const auto run = Scenario(dir,
                               "at 0.5 click StartFightButton\n"
                               "at 1 screenshot none.png\n"
@@ -243,6 +247,7 @@ TEST(ScreenFlow, TheFightScreenShowsBothPlayersTheHandAndTheFlowAndTheConsoleRer
 
 TEST(ScreenFlow, TheMenuTabsShowTheArenaTheLeaderboardAndAProfileThatRefusesABlankName) {
     TempDir dir;
+    Vosk::Tests::WriteCompletedTutorial(dir);
     const auto run = Scenario(dir,
                               "at 0.3 click LeaderboardButton\n"
                               "at 0.5 click ProfileButton\n"
