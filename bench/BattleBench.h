@@ -31,7 +31,10 @@ struct BenchGame {
         service->StartFight();
     }
 
-    explicit BenchGame(std::uint64_t seed = 1) {
+    explicit BenchGame(std::uint64_t seed = 1) : BenchGame(std::make_unique<Engine::HeadlessBackend>(), seed) {}
+
+    // The game on `backend`, which must be open.
+    BenchGame(std::unique_ptr<Engine::Backend> backend, std::uint64_t seed) : backend(std::move(backend)) {
         App::GameOptions options;
         options.headless = true;
         options.seed = seed;
@@ -41,7 +44,7 @@ struct BenchGame {
         options.dataDir = Engine::Files::Join("/tmp", "wallrush-bench-" + std::to_string(seed));
         game = std::make_unique<App::Game>(options);
         std::string error;
-        if (!game->Start(backend, error)) throw std::runtime_error(error);
+        if (!game->Start(*this->backend, error)) throw std::runtime_error(error);
         service = dynamic_cast<Services::Runtime::UnitService*>(game->Installer().UnitService());
     }
 
@@ -60,7 +63,7 @@ struct BenchGame {
 
     void Silence() {
         service->HandleTutorialStepFinished(0);
-        service->SetWallSpeedCheat(0.0f);
+        service->Cheats().SetWallSpeedCheat(0.0f);
     }
 
     Units::Runtime::Unit* Place(bool enemy, glm::vec3 position) {
@@ -75,7 +78,11 @@ struct BenchGame {
     // their shots, as densely as a queue packs them, for the physics to settle.
     void ShotCrowd(int count) {
         Silence();
-        const float width = 2.0f * Services::Runtime::UnitService::CHEAT_SPAWN_HALF_WIDTH;
+        Strew(count);
+    }
+
+    void Strew(int count) {
+        const float width = 2.0f * Services::Runtime::UnitCheats::CHEAT_SPAWN_HALF_WIDTH;
         const float depth = static_cast<float>(count / 2) / width * SHOT_CROWD_AREA_PER_UNIT;
         Engine::Random::InitState(7);
         for (int i = 0; i < count; ++i) {
@@ -86,7 +93,7 @@ struct BenchGame {
         }
     }
 
-    Engine::HeadlessBackend backend;
+    std::unique_ptr<Engine::Backend> backend;
     std::unique_ptr<App::Game> game;
     Services::Runtime::UnitService* service = nullptr;
 };

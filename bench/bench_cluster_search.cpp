@@ -49,6 +49,11 @@ void BM_ClusterGrid(benchmark::State& state) {
     ClusterLayout layout(static_cast<int>(state.range(0)));
     Vosk::Units::Runtime::PushingClusterSearch search;
     std::vector<Unit*> cluster;
+    std::vector<Unit*> reference;
+    search.Find(layout.bench.service->All(), layout.contactIndices, cluster);
+    Vosk::Tests::ReferencePushingCluster(layout.bench.service->All(), layout.contactUnits, reference);
+    // The same units in the same order, or the speed means nothing.
+    if (cluster != reference) state.SkipWithError("the grid search differs from the reference walk");
     for (auto _ : state) {
         search.Find(layout.bench.service->All(), layout.contactIndices, cluster);
         benchmark::DoNotOptimize(cluster.data());

@@ -41,8 +41,6 @@ int main(int argc, char** argv) {
     }
     options.assetsDir = FindAssets(options.assetsDir);
     if (!options.seedGiven) options.seed = std::random_device{}();
-    // Until the menus exist, the window opens on a fight.
-    if (!options.headless) options.fight = true;
 
     auto backend = MakeBackend(options);
     std::string error;

@@ -29,12 +29,20 @@ Canvas2D::~Canvas2D() { std::erase(Registry(), this); }
 
 std::vector<Canvas2D*> Canvas2D::Sorted() {
     std::vector<Canvas2D*> sorted;
-    for (Canvas2D* canvas : Registry()) {
-        if (canvas->visible) sorted.push_back(canvas);
-    }
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Canvas2D* a, const Canvas2D* b) { return a->sortingOrder < b->sortingOrder; });
+    Sorted(sorted);
     return sorted;
+}
+
+// Insertion sort: stable without a buffer of its own, and there are few canvases.
+void Canvas2D::Sorted(std::vector<Canvas2D*>& sorted) {
+    sorted.clear();
+    for (Canvas2D* canvas : Registry()) {
+        if (!canvas->visible) continue;
+        sorted.push_back(canvas);
+        for (std::size_t i = sorted.size() - 1; i > 0 && sorted[i - 1]->sortingOrder > canvas->sortingOrder; --i) {
+            std::swap(sorted[i - 1], sorted[i]);
+        }
+    }
 }
 
 void Canvas2D::Clear() {

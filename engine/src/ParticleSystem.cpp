@@ -20,11 +20,11 @@ std::vector<ParticleSystem*>& Registry() {
     return all;
 }
 
-float RangeOf(const glm::vec2& range) { return Random::Range(range.x, range.y); }
+float RangeOf(const glm::vec2& range) { return Random::CosmeticRange(range.x, range.y); }
 
 glm::vec3 RandomDirection() {
-    const float z = Random::Range(-1.0f, 1.0f);
-    const float angle = Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+    const float z = Random::CosmeticRange(-1.0f, 1.0f);
+    const float angle = Random::CosmeticRange(0.0f, 2.0f * std::numbers::pi_v<float>);
     const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
     return {r * std::cos(angle), r * std::sin(angle), z};
 }
@@ -32,8 +32,8 @@ glm::vec3 RandomDirection() {
 // Uniform over the cap of the unit sphere within `angle` degrees of +y.
 glm::vec3 RandomConeDirection(float angleDegrees) {
     const float cosMax = std::cos(glm::radians(std::clamp(angleDegrees, 0.0f, 180.0f)));
-    const float y = Random::Range(cosMax, 1.0f);
-    const float angle = Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+    const float y = Random::CosmeticRange(cosMax, 1.0f);
+    const float angle = Random::CosmeticRange(0.0f, 2.0f * std::numbers::pi_v<float>);
     const float r = std::sqrt(std::max(0.0f, 1.0f - y * y));
     return {r * std::cos(angle), y, r * std::sin(angle)};
 }
@@ -108,15 +108,17 @@ void ParticleSystem::EmitForInterval(float from, float to) {
 void ParticleSystem::Emit(int count) {
     const glm::vec3 origin = transform().Position();
     const glm::quat rotation = transform().Rotation();
+    const glm::vec3 lossy = glm::abs(transform().LossyScale());
+    const float scale = std::max({lossy.x, lossy.y, lossy.z});
     for (int i = 0; i < count && static_cast<int>(_particles.size()) < maxParticles; ++i) {
         const glm::vec3 direction =
             shape == ParticleShape::Cone ? rotation * RandomConeDirection(shapeAngle) : RandomDirection();
-        const float distance = shapeRadius > 0.0f ? Random::Range(0.0f, shapeRadius) : 0.0f;
+        const float distance = shapeRadius > 0.0f ? Random::CosmeticRange(0.0f, shapeRadius) * scale : 0.0f;
         Particle p{};
         p.position = origin + direction * distance;
-        p.velocity = direction * RangeOf(startSpeed);
+        p.velocity = direction * (RangeOf(startSpeed) * scale);
         p.lifetime = std::max(0.0001f, RangeOf(startLifetime));
-        p.size = RangeOf(startSize);
+        p.size = RangeOf(startSize) * scale;
         _particles.push_back(p);
     }
 }

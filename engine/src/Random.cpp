@@ -16,6 +16,13 @@ State& Generator() {
     return state;
 }
 
+// Its own stream for what only shows (particles): however many effects play,
+// the game's stream and so the fight stay the same.
+State& CosmeticGenerator() {
+    static State state{};
+    return state;
+}
+
 std::uint64_t SplitMix(std::uint64_t& x) {
     std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -25,13 +32,7 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 
 std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
-struct Seeder {
-    Seeder() { Random::InitState(0); }
-} seeder;
-}  // namespace
-
-void Random::InitState(std::uint64_t seed) {
-    State& st = Generator();
+void SeedState(State& st, std::uint64_t seed) {
     st.seed = seed;
     std::uint64_t x = seed;
     const std::uint64_t a = SplitMix(x);
@@ -42,10 +43,8 @@ void Random::InitState(std::uint64_t seed) {
     st.s[3] = static_cast<std::uint32_t>(b >> 32);
 }
 
-std::uint64_t Random::Seed() { return Generator().seed; }
-
-std::uint32_t Random::NextUInt() {
-    std::uint32_t* s = Generator().s;
+std::uint32_t Next(State& state) {
+    std::uint32_t* s = state.s;
     const std::uint32_t result = Rotl(s[1] * 5, 7) * 9;
     const std::uint32_t t = s[1] << 9;
     s[2] ^= s[0];
@@ -57,19 +56,42 @@ std::uint32_t Random::NextUInt() {
     return result;
 }
 
+float UnitFloat(std::uint32_t bits) {
+    constexpr std::uint32_t kTop = (1u << 24) - 1;
+    return static_cast<float>(bits >> 8 & kTop) / static_cast<float>(kTop);
+}
+}  // namespace
+
+void Random::InitState(std::uint64_t seed) {
+    SeedState(Generator(), seed);
+    SeedState(CosmeticGenerator(), seed ^ 0xC0FFEE5EEDull);
+    Generator().seed = seed;
+}
+
+namespace {
+struct Seeder {
+    Seeder() { Random::InitState(0); }
+} seeder;
+}  // namespace
+
+std::uint64_t Random::Seed() { return Generator().seed; }
+
+std::uint32_t Random::NextUInt() { return Next(Generator()); }
+
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(NextUInt() % span));
 }
 
-float Random::Value() {
-    constexpr std::uint32_t kTop = (1u << 24) - 1;
-    return static_cast<float>(NextUInt() >> 8 & kTop) / static_cast<float>(kTop);
-}
+float Random::Value() { return UnitFloat(NextUInt()); }
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();
+}
+
+float Random::CosmeticRange(float minInclusive, float maxInclusive) {
+    return minInclusive + (maxInclusive - minInclusive) * UnitFloat(Next(CosmeticGenerator()));
 }
 
 }  // namespace Vosk::Engine

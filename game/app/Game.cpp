@@ -3,13 +3,16 @@
 #include <utility>
 
 #include "automation/Scenario.h"
-#include "content/StartScene.h"
+#include "installers/StartScene.h"
+#include "core/Components/ClickDownButtonUIView.h"
 #include "core/Config/ConfigDatabase.h"
+#include "data-persistence/SaveFiles.h"
 #include "installers/AppConfig.h"
 #include "installers/AppInstaller.h"
 #include "installers/LoadedAppConfig.h"
-#include "report/GameReport.h"
+#include "app/GameReport.h"
 #include "report/UnitReport.h"
+#include "services/UI/HUDUIService.h"
 #include "services/Unit/IUnitService.h"
 #include "cheat-console/CheatConsole.h"
 #include "vosk/engine/Backend.h"
@@ -31,10 +34,14 @@ namespace Vosk::App {
 namespace {
 constexpr const char* UNITS_COUNTER = "units";
 
-// The first active, usable button of that name, in creation order.
-Engine::UI::Button* FindClickableButton(const std::string& objectName) {
+// The first active, usable button of that name, in creation order; then a card of
+// the hand, which answers the touch itself.
+Engine::GameObject* FindClickableButton(const std::string& objectName) {
     for (Engine::UI::Button* button : Engine::Scene::Current().FindObjectsOfType<Engine::UI::Button>()) {
-        if (button->gameObject().Name() == objectName && button->IsInteractable()) return button;
+        if (button->gameObject().Name() == objectName && button->IsInteractable()) return &button->gameObject();
+    }
+    for (auto* button : Engine::Scene::Current().FindObjectsOfType<Core::Runtime::ClickDownButtonUIView>()) {
+        if (button->gameObject().Name() == objectName) return &button->gameObject();
     }
     return nullptr;
 }
@@ -79,6 +86,7 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
         return false;
     }
     Engine::Files::SetPersistentDataPath(dataDir);
+    DataPersistence::Runtime::SaveFiles::RemoveLeftoverTemporaries();
     Engine::Random::InitState(_options.seed);
     if (backend.IsHeadless()) Engine::Screen::SetSize(_options.width, _options.height);
 
@@ -94,9 +102,14 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
 
 void Game::BuildStartScene() {
     _scene = std::make_unique<Engine::Scene>();
-    _installer = Content::BuildStartScene(*_scene, _appConfig);
-    // As the start button will: one fight, begun once the start scene stands.
-    if (_options.fight) _installer->UnitService()->StartFight();
+    _installer = Installers::Runtime::BuildStartScene(*_scene, _appConfig);
+    // As the start button does, without the matchmaking wait: once the start scene stands.
+    if (!_options.fight) return;
+    if (auto* hud = dynamic_cast<Services::Runtime::HUDUIService*>(_installer->HUDUIService())) {
+        hud->StartFightWithoutMatchmaking();
+    } else {
+        _installer->UnitService()->StartFight();
+    }
 }
 
 bool Game::RunFrame() {
@@ -130,8 +143,8 @@ void Game::HandleScreenshot(const std::string& file) {
 // so whatever covers the button takes the tap instead.
 void Game::HandleClick(const std::string& objectName) {
     Engine::UI::Canvas::ForceUpdateCanvases();
-    Engine::UI::Button* button = FindClickableButton(objectName);
-    const auto* rect = button ? Engine::UI::RectTransform::Of(button->gameObject()) : nullptr;
+    Engine::GameObject* button = FindClickableButton(objectName);
+    const auto* rect = button ? Engine::UI::RectTransform::Of(*button) : nullptr;
     if (!rect) {
         Engine::Log::Warning("click " + objectName + ": no clickable object of that name");
         return;

@@ -10,6 +10,7 @@
 #include "core/Components/SliderUIView.h"
 #include "features/Unit/CannonLook.h"
 #include "features/Unit/CannonShotPose.h"
+#include "features/Unit/UnitLayers.h"
 #include "features/Unit/UnitLook.h"
 #include "features/Unit/UnitPose.h"
 #include "features/Unit/UnitSpawnerView.h"
@@ -122,7 +123,7 @@ GameObject* BuildUnit(Scene& scene, const UnitLook& look, const UnitLookAssets& 
     // queues behind the wall instead of spreading sideways around its ends.
     root->AddComponent<Rigidbody>()->constraints =
         RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionY;
-    root->SetLayerRecursively(UNIT_LAYER);
+    root->SetLayerRecursively(Units::Runtime::UNIT_LAYER);
 
     Units::Runtime::UnitView::Parts parts;
     parts.headTransform = &headPivot->transform();
@@ -175,7 +176,7 @@ GameObject* BuildCannon(Scene& scene, const CannonLook& look) {
     const glm::vec3 colliderSize = look.ColliderSize();
     root->AddComponent<BoxCollider>(glm::vec3(0.0f, colliderSize.y * 0.5f, 0.0f), colliderSize);
     root->AddComponent<Rigidbody>()->isKinematic = true;
-    root->SetLayerRecursively(CANNON_LAYER);
+    root->SetLayerRecursively(Units::Runtime::CANNON_LAYER);
 
     Animator* animator = AddCannonAnimator(barrel, look);
     barrel->AddComponent<Units::Runtime::CannonShotPose>()->SetParts(animator, look.ShotMotion());
@@ -193,7 +194,7 @@ GameObject* BuildCannon(Scene& scene, const CannonLook& look) {
 }  // namespace
 
 void RegisterUnitTemplates(const std::vector<UnitLook*>& unitLooks, const std::vector<CannonLook*>& cannonLooks) {
-    Physics::IgnoreLayerCollision(UNIT_LAYER, CANNON_LAYER);
+    Units::Runtime::IgnoreUnitCollisions();
     for (const UnitLook* look : unitLooks) {
         const UnitLookAssets* assets = &MakeAssets(*look);
         Templates::Register(look->Template(), [look, assets](Scene& scene) { return BuildUnit(scene, *look, *assets); });

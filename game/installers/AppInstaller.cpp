@@ -11,6 +11,7 @@
 #include "installers/AppConfig.h"
 #include "services/Arenas/ArenaService.h"
 #include "services/Arenas/MockArenaService.h"
+#include "services/Audio/AudioService.h"
 #include "services/Audio/MockAudioService.h"
 #include "services/Camera/CameraService.h"
 #include "services/Camera/MockCameraService.h"
@@ -25,16 +26,19 @@
 #include "services/Gates/MockGateService.h"
 #include "services/Input/InputService.h"
 #include "services/Input/MockInputService.h"
+#include "services/Magic/MagicService.h"
 #include "services/Magic/MockMagicService.h"
 #include "services/Map/MapService.h"
 #include "services/Map/MockMapService.h"
 #include "services/Tutorials/MockTutorialService.h"
+#include "services/UI/HUDUIService.h"
 #include "services/UI/MockHUDUIService.h"
 #include "services/Unit/MockUnitService.h"
 #include "services/Unit/UnitService.h"
 #include "services/User/MockUserService.h"
 #include "services/User/UserService.h"
 #include "services/Vfx/MockVfxService.h"
+#include "services/Vfx/VfxService.h"
 #include "vosk/engine/Analytics.h"
 #include "vosk/engine/Input.h"
 #include "vosk/engine/Time.h"
@@ -86,21 +90,21 @@ constexpr AppInstaller::ServiceSlot AppInstaller::Slot(const char* interfaceName
 // The real classes are named in full: the installer has accessors of the same names.
 const std::array<AppInstaller::ServiceSlot, AppInstaller::SERVICE_COUNT> AppInstaller::ROSTER = {
     Slot<IArenaService, &AppInstaller::_arenaService, MockArenaService, Real::ArenaService>("IArenaService"),
-    Slot<IAudioService, &AppInstaller::_audioService, MockAudioService, MockAudioService>("IAudioService"),
+    Slot<IAudioService, &AppInstaller::_audioService, MockAudioService, Real::AudioService>("IAudioService"),
     Slot<ICameraService, &AppInstaller::_cameraService, MockCameraService, Real::CameraService>("ICameraService"),
     Slot<ICardService, &AppInstaller::_cardService, MockCardService, Real::CardService>("ICardService"),
     Slot<ICurrencyService, &AppInstaller::_currencyService, MockCurrencyService, Real::CurrencyService>("ICurrencyService"),
     Slot<IEnemyAiService, &AppInstaller::_enemyAiService, MockEnemyAiService, MockEnemyAiService>("IEnemyAiService"),
     Slot<IGameTimerService, &AppInstaller::_gameTimerService, MockGameTimerService, Real::GameTimerService>("IGameTimerService"),
     Slot<IGateService, &AppInstaller::_gateService, MockGateService, Real::GateService>("IGateService"),
-    Slot<IHUDUIService, &AppInstaller::_hudUIService, MockHUDUIService, MockHUDUIService>("IHUDUIService"),
+    Slot<IHUDUIService, &AppInstaller::_hudUIService, MockHUDUIService, Real::HUDUIService>("IHUDUIService"),
     Slot<IInputService, &AppInstaller::_inputService, MockInputService, Real::InputService>("IInputService"),
-    Slot<IMagicService, &AppInstaller::_magicService, MockMagicService, MockMagicService>("IMagicService"),
+    Slot<IMagicService, &AppInstaller::_magicService, MockMagicService, Real::MagicService>("IMagicService"),
     Slot<IMapService, &AppInstaller::_mapService, MockMapService, Real::MapService>("IMapService"),
     Slot<ITutorialService, &AppInstaller::_tutorialService, MockTutorialService, MockTutorialService>("ITutorialService"),
     Slot<IUnitService, &AppInstaller::_unitService, MockUnitService, Real::UnitService>("IUnitService"),
     Slot<IUserService, &AppInstaller::_userService, MockUserService, Real::UserService>("IUserService"),
-    Slot<IVfxService, &AppInstaller::_vfxService, MockVfxService, MockVfxService>("IVfxService"),
+    Slot<IVfxService, &AppInstaller::_vfxService, MockVfxService, Real::VfxService>("IVfxService"),
 };
 
 const char* AppInstaller::InterfaceName(std::size_t slot) { return ROSTER[slot].interfaceName; }

@@ -24,6 +24,10 @@
 #include "features/Magic/Effects/SniperShotMagicEffect.h"
 #include "features/Magic/Effects/TornadoMagicEffect.h"
 #include "features/Magic/MagicModel.h"
+#include "features/Magic/Views/DropMagicViewSettings.h"
+#include "features/Magic/Views/MagicViewLook.h"
+#include "features/Magic/Views/MeteorViewSettings.h"
+#include "features/Magic/Views/TornadoViewSettings.h"
 #include "features/Unit/CannonLook.h"
 #include "features/Unit/UnitLook.h"
 #include "features/Unit/UnitModel.h"
@@ -31,7 +35,14 @@
 #include "features/Unit/UnitSpawnerSettings.h"
 #include "features/Unit/UnitSpawnerViewSettings.h"
 #include "features/Unit/UnitViewSettings.h"
+#include "features/UI/CantAffordEffectUIViewSettings.h"
+#include "features/UI/HUDUIViewSettings.h"
+#include "features/UI/MainMenuUIViewSettings.h"
+#include "features/UI/MatchmakingUIViewSettings.h"
+#include "features/UI/PickCardUIViewSettings.h"
+#include "features/UI/PickGateCardUIViewSettings.h"
 #include "features/UserService/UserModel.h"
+#include "features/Vfx/VfxLook.h"
 #include "installers/AppConfig.h"
 #include "services/Arenas/ArenaServiceSettings.h"
 #include "services/Audio/AudioServiceSettings.h"
@@ -85,6 +96,7 @@ void RegisterConfigTypes(Core::Runtime::ConfigDatabase& database) {
     database.RegisterType<Units::Runtime::UnitSpawnerSettings>("UnitSpawnerSettings");
     database.RegisterType<Units::Runtime::UnitSpawnerViewSettings>("UnitSpawnerViewSettings");
     database.RegisterType<Units::Runtime::UnitLook>("UnitLook");
+    database.RegisterType<Vfx::Runtime::VfxLook>("VfxLook");
     database.RegisterType<Units::Runtime::CannonLook>("CannonLook");
     database.RegisterType<Arenas::Runtime::ArenaModel>("ArenaModel");
     database.RegisterType<Gates::Runtime::GateModel>("GateModel");
@@ -97,11 +109,21 @@ void RegisterConfigTypes(Core::Runtime::ConfigDatabase& database) {
     database.RegisterType<Magic::Runtime::SniperShotMagicEffect>("SniperShotMagicEffect");
     database.RegisterType<Magic::Runtime::MeteorMagicEffect>("MeteorMagicEffect");
     database.RegisterType<Magic::Runtime::TornadoMagicEffect>("TornadoMagicEffect");
+    database.RegisterType<Magic::Runtime::DropMagicViewSettings>("DropMagicViewSettings");
+    database.RegisterType<Magic::Runtime::MeteorViewSettings>("MeteorViewSettings");
+    database.RegisterType<Magic::Runtime::TornadoViewSettings>("TornadoViewSettings");
+    database.RegisterType<Magic::Runtime::MagicViewLook>("MagicViewLook");
     database.RegisterType<EnemyAI::Runtime::GainInstantFlowEnemyAiReaction>("GainInstantFlowEnemyAiReaction");
     database.RegisterType<EnemyAI::Runtime::FasterFlowRegenerationEnemyAiReaction>(
         "FasterFlowRegenerationEnemyAiReaction");
     database.RegisterType<EnemyAI::Runtime::FasterSpawnRateEnemyAiReaction>("FasterSpawnRateEnemyAiReaction");
     database.RegisterType<Users::Runtime::UserModel>("UserModel");
+    database.RegisterType<UI::Runtime::HUDUIViewSettings>("HUDUIViewSettings");
+    database.RegisterType<UI::Runtime::MainMenuUIViewSettings>("MainMenuUIViewSettings");
+    database.RegisterType<UI::Runtime::MatchmakingUIViewSettings>("MatchmakingUIViewSettings");
+    database.RegisterType<UI::Runtime::CantAffordEffectUIViewSettings>("CantAffordEffectUIViewSettings");
+    database.RegisterType<UI::Runtime::PickCardUIViewSettings>("PickCardUIViewSettings");
+    database.RegisterType<UI::Runtime::PickGateCardUIViewSettings>("PickGateCardUIViewSettings");
 }
 
 }  // namespace Vosk::Installers::Runtime

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/Components/ClickDownButtonUIView.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Scene.h"
 #include "vosk/engine/ui/Button.h"
@@ -45,6 +46,15 @@ Json Buttons() {
         list.push_back({{"name", button->gameObject().Name()},
                         {"rect", RectJson(rect->ScreenRect())},
                         {"interactable", button->IsInteractable()}});
+    }
+    // The hand's cards answer the touch itself rather than its release.
+    for (auto* button : Engine::Scene::Current().FindObjectsOfType<Core::Runtime::ClickDownButtonUIView>()) {
+        const RectTransform* rect = RectTransform::Of(button->gameObject());
+        if (!rect) continue;
+        list.push_back({{"name", button->gameObject().Name()},
+                        {"rect", RectJson(rect->ScreenRect())},
+                        {"interactable", true},
+                        {"press", true}});
     }
     return list;
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data-persistence/DataPersistence.h"
+#include "data-persistence/SaveFiles.h"
 
 namespace Vosk::DataPersistence::Runtime {
 
@@ -13,7 +14,7 @@ namespace Vosk::DataPersistence::Runtime {
 template <class T>
 class SaveData {
 public:
-    static constexpr const char* SAVE_FOLDER = "saveData";
+    static constexpr const char* SAVE_FOLDER = SaveFiles::SAVE_FOLDER;
 
     virtual ~SaveData() = default;
 

@@ -167,7 +167,7 @@ TEST(FightRender, ASeededFightShowsTheLaneTheWallBothCannonsBothTeamsAndThePerce
 TEST(FightRender, TheGroundColoursFollowTheWallAndTheWallShowsWhoPushes) {
     FightWindow w("at 0.5 console setWallSpeed 40\nat 0.5 console spawnUnits 20\n");
     ASSERT_TRUE(w.Ready());
-    w.RunUntil(6.0);
+    w.RunUntil(5.0);
     const float wallZ = w.Map().WallView()->transform().Position().z;
     ASSERT_GT(wallZ, 2.0f) << "twenty more units should have pushed the wall towards the opponent";
     const Frame frame = w.Picture("fight_wall_moved.png");
@@ -177,10 +177,14 @@ TEST(FightRender, TheGroundColoursFollowTheWallAndTheWallShowsWhoPushes) {
     EXPECT_GT(CountAround(frame, PositionOf("TotalPushPowerText"), 20, TextBlue), 40) << "the player's net push";
 }
 
-// A full lane still draws each kind of mesh in one instanced call.
-TEST(FightRender, FiveHundredUnitsOnTheFieldDrawInFewerThanFortyCallsAFrame) {
+// A full lane still draws each kind of mesh in one instanced call: five hundred units
+// cost no more calls than the handful on the lane before them (the screens' own calls
+// are in both figures).
+TEST(FightRender, FiveHundredUnitsOnTheFieldDrawInNoMoreCallsThanAHandful) {
     FightWindow w("at 1 console spawnUnits 250\nat 1 console spawnEnemyUnits 250\nat 1.1 key f3\n");
     ASSERT_TRUE(w.Ready());
+    w.RunUntil(0.9);
+    const int sparseFrame = Vosk::Engine::RenderStats::DrawCalls();
     int busiestFrame = 0;
     long fullestField = 0;
     w.RunUntil(2.0, [&] {
@@ -191,9 +195,10 @@ TEST(FightRender, FiveHundredUnitsOnTheFieldDrawInFewerThanFortyCallsAFrame) {
     });
     w.Picture("fight_full_lane.png");
     ASSERT_GE(fullestField, 500);
-    EXPECT_LT(busiestFrame, 40);
+    // The overlay and unit kinds not yet on the sparse lane (grande tiers) may add a few.
+    EXPECT_LE(busiestFrame, sparseFrame + 8) << "sparse lane: " << sparseFrame;
     EXPECT_TRUE(w.backend.StatsOverlayVisible()) << "the scripted F3 shows the overlay";
     const auto report = w.game->Report();
     EXPECT_GE(report["render"]["counters"]["units"].get<long>(), 500) << report["render"].dump();
-    EXPECT_LT(report["render"]["drawCalls"].get<int>(), 40);
+    EXPECT_LE(report["render"]["drawCalls"].get<int>(), sparseFrame + 8);
 }

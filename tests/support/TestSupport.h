@@ -19,6 +19,9 @@ private:
 };
 
 std::string ReadFile(const std::string& path);
+// From here on this process and the programs it starts obey file permissions
+// even when run as root, so a test can make a file unreadable.
+void DropFileAccessOverride();
 void WriteFile(const std::string& path, const std::string& text);
 
 }  // namespace Vosk::Tests

@@ -35,7 +35,8 @@ int Canvas2DRenderer::Draw(int width, int height) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     int calls = 0;
-    for (Canvas2D* canvas : Canvas2D::Sorted()) calls += DrawCanvas(*canvas, width, height);
+    Canvas2D::Sorted(_sorted);
+    for (Canvas2D* canvas : _sorted) calls += DrawCanvas(*canvas, width, height);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     return calls;

@@ -30,6 +30,7 @@ private:
     SpriteBatch* _sprites = nullptr;
     std::vector<glm::vec4> _clips;
     std::vector<GlyphAtlas::Quad> _glyphs;
+    std::vector<Canvas2D*> _sorted;
 };
 
 }  // namespace Vosk::Engine::Sdl

@@ -189,17 +189,20 @@ int SceneRenderer::DrawMeshBatches(const View& view) {
     for (std::size_t i = 0; i < _usedBatches; ++i) {
         if (!_batches[i].transparent) _order.push_back(&_batches[i]);
     }
-    std::stable_sort(_order.begin(), _order.end(), [](const Batch* a, const Batch* b) {
+    // Ties go by place in the batch list: the order of a stable sort, without its buffer.
+    std::sort(_order.begin(), _order.end(), [](const Batch* a, const Batch* b) {
         const bool aOutline = a->shader == ShaderKind::Outline;
         const bool bOutline = b->shader == ShaderKind::Outline;
-        return aOutline != bOutline ? bOutline : a->distance < b->distance;
+        if (aOutline != bOutline) return bOutline;
+        return a->distance != b->distance ? a->distance < b->distance : a < b;
     });
     const std::size_t opaque = _order.size();
     for (std::size_t i = 0; i < _usedBatches; ++i) {
         if (_batches[i].transparent) _order.push_back(&_batches[i]);
     }
-    std::stable_sort(_order.begin() + static_cast<std::ptrdiff_t>(opaque), _order.end(),
-                     [](const Batch* a, const Batch* b) { return a->distance > b->distance; });
+    std::sort(_order.begin() + static_cast<std::ptrdiff_t>(opaque), _order.end(), [](const Batch* a, const Batch* b) {
+        return a->distance != b->distance ? a->distance > b->distance : a < b;
+    });
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -372,8 +375,9 @@ void SceneRenderer::CollectParticles(const Scene& scene, const View& view) {
 
 int SceneRenderer::DrawQuads(const View& view) {
     if (_groups.empty()) return 0;
-    std::stable_sort(_groups.begin(), _groups.end(), [](const QuadGroup& a, const QuadGroup& b) {
-        return a.order != b.order ? a.order < b.order : a.distance > b.distance;
+    std::sort(_groups.begin(), _groups.end(), [](const QuadGroup& a, const QuadGroup& b) {
+        if (a.order != b.order) return a.order < b.order;
+        return a.distance != b.distance ? a.distance > b.distance : a.first < b.first;
     });
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);

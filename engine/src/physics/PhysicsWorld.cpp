@@ -65,6 +65,7 @@ void PhysicsWorld::Step() {
     ReserveForColliders();
     ++_stepCount;
     SyncShapes();
+    _spreader.Spread(_shapes, _bodies, cellSize);
     FindCandidates();
     if (_hasDynamicBodies) Resolve();
     DetectContacts();
@@ -83,6 +84,7 @@ void PhysicsWorld::ReserveForColliders() {
     _bodies.reserve(_reservedColliders);
     _candidates.reserve(pairs);
     _grid.Reserve(_reservedColliders);
+    _spreader.Reserve(_reservedColliders);
     _solver.Reserve(_reservedColliders, pairs);
     _contacts.Reserve(pairs);
 }
@@ -96,6 +98,7 @@ int PhysicsWorld::BodyIndexOf(Rigidbody& body) {
     step.start = step.position = body.transform().Position();
     step.dynamic = body.IsDynamic();
     if (body._resolvedStep == _stepCount - 1) step.motion = step.start - body._resolvedPosition;
+    step.wasCrowded = body._crowdedStep == _stepCount - 1;
     _hasDynamicBodies = _hasDynamicBodies || step.dynamic;
     const RigidbodyConstraints c = body.constraints;
     step.freeAxes = {HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
@@ -135,7 +138,7 @@ void PhysicsWorld::FindCandidates() {
     _grid.Clear(cellSize);
     for (std::size_t i = 0; i < _shapes.size(); ++i) {
         const StepShape& s = _shapes[i];
-        _grid.Add(static_cast<int>(i), s.min - grow, s.max + grow, s.body >= 0);
+        _grid.Add(static_cast<int>(i), s.min - grow, s.max + grow, s.body >= 0, _spreader.IsCrowded(s.body));
     }
     _grid.Finish();
     _candidates.clear();
@@ -143,6 +146,9 @@ void PhysicsWorld::FindCandidates() {
         const StepShape& a = _shapes[static_cast<std::size_t>(i)];
         const StepShape& b = _shapes[static_cast<std::size_t>(j)];
         if (a.body == b.body || _layers.Ignores(a.layer, b.layer)) return;
+        // A pile being spread out passes through the bodies around it; the
+        // push sorts them out once it is loose.
+        if ((a.dynamic && _spreader.IsCrowded(b.body)) || (b.dynamic && _spreader.IsCrowded(a.body))) return;
         _candidates.push_back({i, j});
     });
 }
@@ -153,6 +159,7 @@ void PhysicsWorld::Resolve() {
     for (StepBody& body : _bodies) {
         if (!body.dynamic) continue;
         body.rigidbody->_resolvedStep = _stepCount;
+        if (body.crowded) body.rigidbody->_crowdedStep = _stepCount;
         body.rigidbody->_resolvedPosition = body.position;
         if (body.position == body.start) continue;
         body.rigidbody->transform().SetPosition(body.position);

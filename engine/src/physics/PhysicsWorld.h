@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "ContactTracker.h"
+#include "CrowdSpreader.h"
 #include "LayerMatrix.h"
 #include "PushSolver.h"
 #include "SpatialGrid.h"
@@ -67,6 +68,7 @@ private:
     SpatialGrid _grid;
     std::vector<StepPair> _candidates;
     std::size_t _reservedColliders = 0;
+    CrowdSpreader _spreader;
     PushSolver _solver;
     ContactTracker _contacts;
 };

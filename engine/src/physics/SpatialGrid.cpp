@@ -40,13 +40,14 @@ std::uint32_t SpatialGrid::Bucket(std::uint64_t key) const {
     return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - _bucketBits));
 }
 
-void SpatialGrid::Add(int id, const glm::vec3& min, const glm::vec3& max, bool mover) {
-    Item item{min, max, CellOf(min), CellOf(max), id, mover, false};
+void SpatialGrid::Add(int id, const glm::vec3& min, const glm::vec3& max, bool mover, bool crowded) {
+    Item item{min, max, CellOf(min), CellOf(max), id, mover, false, crowded && mover};
     const glm::i64vec2 span = glm::i64vec2(item.cellMax - item.cellMin) + std::int64_t{1};
     item.large = span.x * span.y > LARGE_ITEM_CELLS;
     const auto index = static_cast<std::uint32_t>(_items.size());
     _items.push_back(item);
     if (mover) _movers.push_back(index);
+    if (item.crowded && !item.large) return;
     if (item.large) {
         _large.push_back(index);
         return;

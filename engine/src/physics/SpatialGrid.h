@@ -19,8 +19,10 @@ public:
     // Room for `items` boxes, so steps with as many never allocate.
     void Reserve(std::size_t items);
     void Clear(float cellSize);
-    // `id` is the caller's index, handed back in pairs.
-    void Add(int id, const glm::vec3& min, const glm::vec3& max, bool mover);
+    // `id` is the caller's index, handed back in pairs. A crowded mover is
+    // paired with everything but other crowded movers, and costs the cells
+    // it covers nothing: a pile of them never makes a cell long.
+    void Add(int id, const glm::vec3& min, const glm::vec3& max, bool mover, bool crowded = false);
     void Finish();
 
     // Calls `visit(moverId, otherId)` for every pair of touching boxes where
@@ -37,6 +39,7 @@ private:
         int id;
         bool mover;
         bool large;
+        bool crowded;
     };
     // An item in one cell, with what the pair loop tests kept inline so the
     // loop reads the cell's entries in a row.
@@ -106,8 +109,9 @@ void SpatialGrid::VisitCells(std::uint32_t m, Visit& visit) const {
             const std::uint32_t bucket = Bucket(key);
             for (std::uint32_t e = _bucketStart[bucket]; e < _bucketStart[bucket + 1]; ++e) {
                 const Entry& other = _sorted[e];
-                // Two movers meet from both sides; the lower one reports.
-                if (other.key != key || other.item == m || (other.mover && other.item < m)) continue;
+                // Two movers meet from both sides; the lower one reports. Crowded
+                // movers are in no cell, so they report every pair of theirs.
+                if (other.key != key || other.item == m || (other.mover && !mover.crowded && other.item < m)) continue;
                 if (!OwnsPair(mover, other, x, z) || !Touch(mover, other)) continue;
                 visit(mover.id, _items[other.item].id);
             }
@@ -122,7 +126,7 @@ void SpatialGrid::VisitLarge(std::uint32_t m, Visit& visit) const {
         const Item& other = _items[o];
         // A small mover always reports a large one (the large mover skips
         // movers); two large movers report from the lower.
-        if (o == m || (other.mover && mover.large && o < m)) continue;
+        if (o == m || (other.mover && mover.large && o < m) || (other.crowded && mover.crowded)) continue;
         if (Touch(mover, other)) visit(mover.id, other.id);
     }
 }

@@ -15,6 +15,9 @@ struct StepBody {
     // 1 on each world axis the body may be pushed along, 0 where it is frozen.
     glm::vec3 freeAxes{1.0f};
     bool dynamic = false;
+    // Part of a pile being spread out in the last step, and in this one.
+    bool wasCrowded = false;
+    bool crowded = false;
 };
 
 }  // namespace Vosk::Engine

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "features/Arenas/ArenaModel.h"
-#include "services/Arenas/ArenaSaveData.h"
+#include "features/Arenas/ArenaSaveData.h"
 
 namespace Vosk::Arenas::Runtime {
 
@@ -12,10 +12,10 @@ namespace Vosk::Arenas::Runtime {
 class Arena {
 public:
     // Without a stored entry the arena starts a new one with no wins.
-    Arena(ArenaModel* model, std::shared_ptr<Services::Runtime::ArenaSaveData> saveData = nullptr);
+    Arena(ArenaModel* model, std::shared_ptr<ArenaSaveData> saveData = nullptr);
 
     ArenaModel* Model() const { return _model; }
-    const std::shared_ptr<Services::Runtime::ArenaSaveData>& SaveData() const { return _saveData; }
+    const std::shared_ptr<ArenaSaveData>& SaveData() const { return _saveData; }
 
     int Id() const { return _model->Id(); }
     const std::string& Icon() const { return _model->Icon(); }
@@ -37,7 +37,7 @@ public:
 
 private:
     ArenaModel* _model;
-    std::shared_ptr<Services::Runtime::ArenaSaveData> _saveData;
+    std::shared_ptr<ArenaSaveData> _saveData;
 };
 
 }  // namespace Vosk::Arenas::Runtime

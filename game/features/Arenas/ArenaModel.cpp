@@ -6,14 +6,14 @@ namespace Vosk::Arenas::Runtime {
 
 void ArenaModel::Read(Core::Runtime::RecordReader& reader) {
     reader.Field("_id", _id);
-    reader.Field("_wins", _wins);
+    reader.NotNegativeField("_wins", _wins);
     reader.Field("_icon", _icon);
     reader.Field("_name", _name);
     reader.Records("_overrideEnemyDeck", _overrideEnemyDeck);
     reader.Records("_cardModelsYouUnlock", _cardModelsYouUnlock);
-    reader.Field("_enemyFlowSpeedMultiplier", _enemyFlowSpeedMultiplier);
-    reader.Field("_maxPlayerFlow", _maxPlayerFlow);
-    reader.Field("_maxEnemyFlow", _maxEnemyFlow);
+    reader.NotNegativeField("_enemyFlowSpeedMultiplier", _enemyFlowSpeedMultiplier);
+    reader.NotNegativeField("_maxPlayerFlow", _maxPlayerFlow);
+    reader.NotNegativeField("_maxEnemyFlow", _maxEnemyFlow);
     reader.Structs("_enemyAiReactionCases", _enemyAiReactionCases);
 }
 

@@ -4,7 +4,7 @@
 
 namespace Vosk::Cards::Runtime {
 
-Card::Card(ICardable* target, std::shared_ptr<Services::Runtime::CardSaveData> saveData)
+Card::Card(ICardable* target, std::shared_ptr<CardSaveData> saveData)
     : _target(target), _saveData(std::move(saveData)) {
     assert(_target && _saveData);
 }

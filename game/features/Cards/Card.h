@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "features/Cards/ICardable.h"
-#include "services/Cards/CardSaveData.h"
+#include "features/Cards/CardSaveData.h"
 #include "vosk/engine/Event.h"
 
 namespace Vosk::Cards::Runtime {
@@ -11,10 +11,10 @@ namespace Vosk::Cards::Runtime {
 // so every change to the card is a change to what gets stored.
 class Card {
 public:
-    Card(ICardable* target, std::shared_ptr<Services::Runtime::CardSaveData> saveData);
+    Card(ICardable* target, std::shared_ptr<CardSaveData> saveData);
 
     ICardable* Target() const { return _target; }
-    const std::shared_ptr<Services::Runtime::CardSaveData>& SaveData() const { return _saveData; }
+    const std::shared_ptr<CardSaveData>& SaveData() const { return _saveData; }
     int Level() const { return _saveData->level; }
     bool IsLocked() const { return _saveData->isLocked; }
 
@@ -26,7 +26,7 @@ public:
 
 private:
     ICardable* _target;
-    std::shared_ptr<Services::Runtime::CardSaveData> _saveData;
+    std::shared_ptr<CardSaveData> _saveData;
 };
 
 }  // namespace Vosk::Cards::Runtime

@@ -5,7 +5,7 @@
 namespace Vosk::Gates::Runtime {
 
 void GridCellSettings::Read(Core::Runtime::RecordReader& reader) {
-    reader.Field("_size", _size);
+    reader.PositiveField("_size", _size);
     reader.Field("_yPosition", _yPosition);
     reader.Field("_material", _material);
     reader.Colour("_playerColor", _playerColor);

@@ -19,36 +19,33 @@ void EnvironmentLayout::Read(Core::Runtime::RecordReader& reader) {
 }
 
 void MapLayout::Read(Core::Runtime::RecordReader& reader) {
-    reader.Field("_laneLength", _laneLength);
-    reader.Field("_laneWidth", _laneWidth);
+    reader.PositiveField("_laneLength", _laneLength);
+    reader.PositiveField("_laneWidth", _laneWidth);
     reader.Colour("_groundColor", _groundColor);
     reader.Colour("_playerGroundColor", _playerGroundColor);
     reader.Colour("_enemyGroundColor", _enemyGroundColor);
     reader.Colour("_highlightColor", _highlightColor);
     reader.Field("_wallPosition", _wallPosition);
-    reader.Field("_wallSize", _wallSize);
+    reader.PositiveField("_wallSize", _wallSize);
     reader.Field("_pushTextOffset", _pushTextOffset);
-    reader.Field("_pushTextSize", _pushTextSize);
+    reader.PositiveField("_pushTextSize", _pushTextSize);
     reader.Field("_finishLineZ", _finishLineZ);
-    reader.Field("_finishLineDepth", _finishLineDepth);
+    reader.PositiveField("_finishLineDepth", _finishLineDepth);
     reader.Colour("_finishLineColor", _finishLineColor);
     reader.Field("_playerCannonPosition", _playerCannonPosition);
     reader.Field("_enemyCannonPosition", _enemyCannonPosition);
     reader.Field("_playerRowsZ", _playerRowsZ);
     reader.Field("_enemyRowsZ", _enemyRowsZ);
     reader.Field("_cellsX", _cellsX);
-    reader.Field("_cellSize", _cellSize);
+    reader.PositiveField("_cellSize", _cellSize);
     reader.Colour("_cellColor", _cellColor);
     reader.Field("_evalPlayerTextPosition", _evalPlayerTextPosition);
     reader.Field("_evalEnemyTextPosition", _evalEnemyTextPosition);
-    reader.Field("_evalTextSize", _evalTextSize);
+    reader.PositiveField("_evalTextSize", _evalTextSize);
     reader.Colour("_evalPlayerTextColor", _evalPlayerTextColor);
     reader.Colour("_evalEnemyTextColor", _evalEnemyTextColor);
     reader.Structs("_environments", _environments);
 
-    if (_wallSize.x <= 0.0f || _wallSize.y <= 0.0f || _wallSize.z <= 0.0f)
-        reader.Fail("_wallSize", "every side must be above 0");
-    if (_finishLineDepth <= 0.0f) reader.Fail("_finishLineDepth", "must be above 0");
     // A finish line inside the wall would decide the fight on the first frame.
     if (_finishLineZ - _finishLineDepth * 0.5f <= _wallPosition.z + _wallSize.z * 0.5f ||
         -_finishLineZ + _finishLineDepth * 0.5f >= _wallPosition.z - _wallSize.z * 0.5f)

@@ -88,6 +88,7 @@ void Unit::UpdateModel(UnitModel* model) {
     MaxHealth = Health;
     LerpHeadScale();
     _model = model;
+    if (UnitView* view = View()) view->UpdateBodyLayer();
 }
 
 void Unit::TierUp() {
@@ -109,6 +110,7 @@ void Unit::AddHealth(float amount) {
     Health += amount;
     MaxHealth = std::max(MaxHealth, Health);
     LerpHeadScale();
+    if (UnitView* view = View()) view->UpdateBodyLayer();
 }
 
 void Unit::TakeDamage(float damage) {

@@ -5,7 +5,7 @@
 namespace Vosk::Units::Runtime {
 
 void UnitSpawnerSettings::Read(Core::Runtime::RecordReader& reader) {
-    reader.Field("_spawnTime", _spawnTime);
+    reader.PositiveField("_spawnTime", _spawnTime);
     reader.Field("_grandeUnitFrequency", _grandeUnitFrequency);
     reader.Field("_everyXFlowSpentDecreasesSpawnTimeByY", _everyXFlowSpentDecreasesSpawnTimeByY);
     if (_grandeUnitFrequency < 1) reader.Fail("_grandeUnitFrequency", "must be at least 1");

@@ -6,6 +6,8 @@
 
 #include "core/Helpers/RingQueue.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
+#include "features/Unit/Unit.h"
+#include "features/Unit/UnitLayers.h"
 #include "features/Unit/UnitViewSettings.h"
 #include "vosk/engine/Animator.h"
 #include "vosk/engine/GameObject.h"
@@ -109,6 +111,7 @@ void UnitView::Init(const std::string& templateName, Runtime::Unit* unit) {
     }
     _template = templateName;
     _unit = unit;
+    UpdateBodyLayer();
     _isRunning = _isPushing = false;
     _appliedRunning = _appliedPushing = true;
     ApplyAnimation();
@@ -121,6 +124,11 @@ void UnitView::Init(const std::string& templateName, Runtime::Unit* unit) {
         if (renderer->sharedMaterials().size() != 1) renderer->SetSharedMaterials({own});
     }
     Show();
+}
+
+void UnitView::UpdateBodyLayer() {
+    const int layer = !_unit->IsAlive() ? FALLEN_UNIT_LAYER : _unit->IsEnemy() ? ENEMY_UNIT_LAYER : UNIT_LAYER;
+    gameObject().SetLayerRecursively(layer);
 }
 
 void UnitView::SetRunningAnimation(bool value) { _isRunning = value; }

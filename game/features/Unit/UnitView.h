@@ -59,6 +59,8 @@ public:
     void SetParts(Parts parts);
 
     void Init(const std::string& templateName, Runtime::Unit* unit);
+    // Puts the body on the layer of its unit's side, or of the fallen while the unit has no health.
+    void UpdateBodyLayer();
     // The animator bools "IsRunning" and "IsPushing"; they reach the animator at ApplyAnimation.
     void SetRunningAnimation(bool value);
     void SetPushingAnimation(bool value);

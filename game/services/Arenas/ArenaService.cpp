@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdint>
-#include <limits>
 
 #include "cheat-console/CheatCommandTable.h"
+#include "core/Helpers/IntRangeHelper.h"
+#include "features/Cards/Card.h"
 
 namespace Vosk::Services::Runtime {
 using Arenas::Runtime::Arena;
@@ -35,13 +35,32 @@ bool ArenaService::IsFirstFight() const {
 void ArenaService::Run() {
     assert(_settings && !_settings->Models().empty());
     for (Arenas::Runtime::ArenaModel* model : _settings->Models()) {
-        std::shared_ptr<ArenaSaveData> entry = FindEntry(model->Id());
+        std::shared_ptr<Arenas::Runtime::ArenaSaveData> entry = FindEntry(model->Id());
         auto arena = std::make_unique<Arena>(model, entry);
         if (!entry) _saveData.Add(arena->SaveData());
         arena->SaveData()->Save = [this] { _saveData.Save(); };
         _all.push_back(std::move(arena));
     }
     _currentArena = FirstUnpassedOrLast();
+    UnlockCardsOfPassedArenas();
+}
+
+// A card new in this build may belong to an arena passed before the card existed: it is
+// unlocked now, as passing the arena would have done.
+void ArenaService::UnlockCardsOfPassedArenas() {
+    for (const auto& arena : _all) {
+        if (!arena->IsPassed()) continue;
+        for (Cards::Runtime::CardModel* model : arena->UnitModelsYouUnlock()) {
+            if (IsCardLocked(model)) _cardService->UnlockCard(model);
+        }
+    }
+}
+
+bool ArenaService::IsCardLocked(const Cards::Runtime::ICardable* cardable) const {
+    const auto& cards = _cardService->All();
+    return std::any_of(cards.begin(), cards.end(), [cardable](const Cards::Runtime::Card* card) {
+        return card->Target() == cardable && card->IsLocked();
+    });
 }
 
 void ArenaService::ArenaProgressCheat(int amount) { ArenaProgress(amount); }
@@ -54,11 +73,7 @@ void ArenaService::HandleFightEnded(Units::Runtime::FightEndedParams params) {
 void ArenaService::ArenaProgress(int amount) {
     if (!_currentArena) return;
     const bool wasPassed = _currentArena->IsPassed();
-    // A typed amount may be as large as an int holds; the sum must not wrap round.
-    const std::int64_t wins =
-        std::clamp<std::int64_t>(std::int64_t{_currentArena->Wins()} + amount, std::numeric_limits<int>::min(),
-                                 std::numeric_limits<int>::max());
-    _currentArena->SetWins(static_cast<int>(wins));
+    _currentArena->SetWins(Core::Runtime::IntRangeHelper::ClampedSum(_currentArena->Wins(), amount, "Arena wins"));
     if (!wasPassed && _currentArena->IsPassed()) HandleArenaFinished(_currentArena);
 }
 
@@ -70,7 +85,7 @@ void ArenaService::HandleArenaFinished(Arena* arena) {
     _currentArena = next;
 }
 
-std::shared_ptr<ArenaSaveData> ArenaService::FindEntry(int id) const {
+std::shared_ptr<Arenas::Runtime::ArenaSaveData> ArenaService::FindEntry(int id) const {
     for (const auto& entry : _saveData.AsReadOnly()) {
         if (entry->Id() == id) return entry;
     }

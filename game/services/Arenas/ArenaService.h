@@ -34,7 +34,9 @@ private:
     void HandleFightEnded(Units::Runtime::FightEndedParams params);
     void ArenaProgress(int amount);
     void HandleArenaFinished(Arenas::Runtime::Arena* arena);
-    std::shared_ptr<ArenaSaveData> FindEntry(int id) const;
+    void UnlockCardsOfPassedArenas();
+    bool IsCardLocked(const Cards::Runtime::ICardable* cardable) const;
+    std::shared_ptr<Arenas::Runtime::ArenaSaveData> FindEntry(int id) const;
     Arenas::Runtime::Arena* FirstUnpassedOrLast() const;
 
     IUserService* _userService = nullptr;

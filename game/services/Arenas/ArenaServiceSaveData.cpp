@@ -7,7 +7,7 @@
 namespace Vosk::Services::Runtime {
 using Vosk::DataPersistence::Runtime::JsonFields;
 
-void ArenaServiceSaveData::Add(std::shared_ptr<ArenaSaveData> entry) {
+void ArenaServiceSaveData::Add(std::shared_ptr<Arenas::Runtime::ArenaSaveData> entry) {
     assert(entry);
     _arenaSaveData.push_back(std::move(entry));
     Save();

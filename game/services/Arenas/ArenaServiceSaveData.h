@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data-persistence/SaveData.h"
-#include "services/Arenas/ArenaSaveData.h"
+#include "features/Arenas/ArenaSaveData.h"
 
 namespace Vosk::Services::Runtime {
 
@@ -12,8 +12,8 @@ class ArenaServiceSaveData : public Vosk::DataPersistence::Runtime::SaveData<Are
 public:
     // The entries are shared with the arenas that use them; the list itself
     // changes only through Add.
-    const std::vector<std::shared_ptr<ArenaSaveData>>& AsReadOnly() const { return _arenaSaveData; }
-    void Add(std::shared_ptr<ArenaSaveData> entry);
+    const std::vector<std::shared_ptr<Arenas::Runtime::ArenaSaveData>>& AsReadOnly() const { return _arenaSaveData; }
+    void Add(std::shared_ptr<Arenas::Runtime::ArenaSaveData> entry);
 
     int PredefinedCounter() const { return _predefinedCounter; }
     void SetPredefinedCounter(int value);
@@ -25,7 +25,7 @@ protected:
     std::string SaveFile() const override { return "arenaService"; }
 
 private:
-    std::vector<std::shared_ptr<ArenaSaveData>> _arenaSaveData;
+    std::vector<std::shared_ptr<Arenas::Runtime::ArenaSaveData>> _arenaSaveData;
     int _predefinedCounter = 0;
 };
 

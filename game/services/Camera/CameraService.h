@@ -23,7 +23,7 @@ public:
     void DeclareInjectedFields(Core::Runtime::InjectedFields& f) override;
     void HandleDependenciesInjected() override;
 
-    void CameraShake();
+    void CameraShake() override;
     void AdjustCameraSize() {}
 
     float DefaultFOV() const { return _defaultFOV; }

@@ -3,7 +3,11 @@
 
 namespace Vosk::Services::Runtime {
 
-// The fight camera; other services reach it only through its concrete class.
-class ICameraService : public Core::Runtime::IVoskService {};
+// The fight camera.
+class ICameraService : public Core::Runtime::IVoskService {
+public:
+    // A short shake, as when a fight is decided.
+    virtual void CameraShake() = 0;
+};
 
 }  // namespace Vosk::Services::Runtime

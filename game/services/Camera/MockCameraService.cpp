@@ -4,4 +4,6 @@ namespace Vosk::Services::Runtime {
 
 void MockCameraService::HandleDependenciesInjected() {}
 
+void MockCameraService::CameraShake() {}
+
 }  // namespace Vosk::Services::Runtime

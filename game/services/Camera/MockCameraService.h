@@ -7,6 +7,7 @@ namespace Vosk::Services::Runtime {
 class MockCameraService : public ICameraService {
 public:
     void HandleDependenciesInjected() override;
+    void CameraShake() override;
 };
 
 }  // namespace Vosk::Services::Runtime

@@ -77,15 +77,15 @@ void CardService::Init() {
     UpdateSelectedCards();
 }
 
-void CardService::SpawnCard(CardModel* target, std::shared_ptr<CardSaveData> saveData) {
+void CardService::SpawnCard(CardModel* target, std::shared_ptr<Cards::Runtime::CardSaveData> saveData) {
     if (!saveData) {
-        saveData = std::make_shared<CardSaveData>(target->Id(), 1, !IsInDefaultDeck(target));
+        saveData = std::make_shared<Cards::Runtime::CardSaveData>(target->Id(), 1, !IsInDefaultDeck(target));
         _saveData.Add(saveData);
     }
     _all.push_back(CardFor(target, saveData));
 }
 
-Card* CardService::CardFor(CardModel* target, const std::shared_ptr<CardSaveData>& saveData) {
+Card* CardService::CardFor(CardModel* target, const std::shared_ptr<Cards::Runtime::CardSaveData>& saveData) {
     for (const auto& card : _cards) {
         if (card->Target() == target && card->SaveData() == saveData) return card.get();
     }

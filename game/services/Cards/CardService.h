@@ -63,8 +63,8 @@ public:
     void AllFree();
 
 private:
-    void SpawnCard(Cards::Runtime::CardModel* target, std::shared_ptr<CardSaveData> saveData);
-    Cards::Runtime::Card* CardFor(Cards::Runtime::CardModel* target, const std::shared_ptr<CardSaveData>& saveData);
+    void SpawnCard(Cards::Runtime::CardModel* target, std::shared_ptr<Cards::Runtime::CardSaveData> saveData);
+    Cards::Runtime::Card* CardFor(Cards::Runtime::CardModel* target, const std::shared_ptr<Cards::Runtime::CardSaveData>& saveData);
     bool IsInDefaultDeck(const Cards::Runtime::CardModel* model) const;
     void UpdateSelectedCards();
     std::vector<Cards::Runtime::CardModel*> RollCandidates() const;

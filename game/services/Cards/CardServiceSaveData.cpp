@@ -7,12 +7,12 @@
 namespace Vosk::Services::Runtime {
 using Vosk::DataPersistence::Runtime::JsonFields;
 
-std::shared_ptr<CardSaveData> CardServiceSaveData::GetAtIndex(int index) const {
+std::shared_ptr<Cards::Runtime::CardSaveData> CardServiceSaveData::GetAtIndex(int index) const {
     if (index < 0 || index >= CardCount()) return nullptr;
     return _cards[static_cast<std::size_t>(index)];
 }
 
-void CardServiceSaveData::Add(std::shared_ptr<CardSaveData> card) {
+void CardServiceSaveData::Add(std::shared_ptr<Cards::Runtime::CardSaveData> card) {
     assert(card);
     _cards.push_back(std::move(card));
     Save();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data-persistence/SaveData.h"
-#include "services/Cards/CardSaveData.h"
+#include "features/Cards/CardSaveData.h"
 
 namespace Vosk::Services::Runtime {
 
@@ -12,8 +12,8 @@ class CardServiceSaveData : public Vosk::DataPersistence::Runtime::SaveData<Card
 public:
     int CardCount() const { return static_cast<int>(_cards.size()); }
     // Nothing when there is no entry at that position.
-    std::shared_ptr<CardSaveData> GetAtIndex(int index) const;
-    void Add(std::shared_ptr<CardSaveData> card);
+    std::shared_ptr<Cards::Runtime::CardSaveData> GetAtIndex(int index) const;
+    void Add(std::shared_ptr<Cards::Runtime::CardSaveData> card);
     // The position of the first entry with that id, or -1.
     int GetIndexByCardId(int cardId) const;
 
@@ -29,7 +29,7 @@ protected:
     std::string SaveFile() const override { return "cardService"; }
 
 private:
-    std::vector<std::shared_ptr<CardSaveData>> _cards;
+    std::vector<std::shared_ptr<Cards::Runtime::CardSaveData>> _cards;
     std::vector<int> _selectedCards;
 };
 

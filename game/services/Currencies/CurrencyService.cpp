@@ -1,13 +1,14 @@
 #include "services/Currencies/CurrencyService.h"
 
 #include <cstdint>
-#include <limits>
-#include <string>
 
 #include "cheat-console/CheatCommandTable.h"
+#include "core/Helpers/IntRangeHelper.h"
 #include "vosk/engine/Log.h"
 
 namespace Vosk::Services::Runtime {
+
+using Core::Runtime::IntRangeHelper;
 
 void CurrencyService::DeclareInjectedFields(Core::Runtime::InjectedFields& fields) {
     fields.Service("_unitService", _unitService).Value("_settings", _settings);
@@ -30,19 +31,23 @@ void CurrencyService::Run() {
     _onDiamondsChanged(Diamonds());
 }
 
-void CurrencyService::AddGold(int amount) { SetGold(Sum(Gold(), amount, "Gold")); }
+// A typed cheat amount can push a balance past what an int holds; it stops at the limit
+// instead of wrapping round to the other sign.
+void CurrencyService::AddGold(int amount) { SetGold(IntRangeHelper::ClampedSum(Gold(), amount, "Gold")); }
 
-void CurrencyService::SpendGold(int amount) { SetGold(Sum(Gold(), -static_cast<std::int64_t>(amount), "Gold")); }
+void CurrencyService::SpendGold(int amount) {
+    SetGold(IntRangeHelper::ClampedSum(Gold(), -static_cast<std::int64_t>(amount), "Gold"));
+}
 
-void CurrencyService::AddDiamonds(int amount) { SetDiamonds(Sum(Diamonds(), amount, "Diamonds")); }
+void CurrencyService::AddDiamonds(int amount) { SetDiamonds(IntRangeHelper::ClampedSum(Diamonds(), amount, "Diamonds")); }
 
 void CurrencyService::AddDiamondsSubtly(int amount) {
-    _saveData.SetDiamonds(Sum(Diamonds(), amount, "Diamonds"));
+    _saveData.SetDiamonds(IntRangeHelper::ClampedSum(Diamonds(), amount, "Diamonds"));
     _onDiamondsChanged(Diamonds());
 }
 
 void CurrencyService::SpendDiamonds(int amount) {
-    SetDiamonds(Sum(Diamonds(), -static_cast<std::int64_t>(amount), "Diamonds"));
+    SetDiamonds(IntRangeHelper::ClampedSum(Diamonds(), -static_cast<std::int64_t>(amount), "Diamonds"));
 }
 
 void CurrencyService::DeleteGoldProgress() { _saveData.SetGold(0); }
@@ -60,26 +65,14 @@ void CurrencyService::SetGold(int value) {
     const int old = Gold();
     _saveData.SetGold(value);
     _onGoldChanged(value);
-    if (value > old) _onGoldEarned(Sum(value, -static_cast<std::int64_t>(old), "Gold earned"));
+    if (value > old) _onGoldEarned(IntRangeHelper::ClampedSum(value, -static_cast<std::int64_t>(old), "Gold earned"));
 }
 
 void CurrencyService::SetDiamonds(int value) {
     const int old = Diamonds();
     _saveData.SetDiamonds(value);
     _onDiamondsChanged(value);
-    if (value > old) _onDiamondsEarned(Sum(value, -static_cast<std::int64_t>(old), "Diamonds earned"));
-}
-
-// A typed cheat amount can push a balance past what an int holds; it stops at the limit
-// instead of wrapping round to the other sign.
-int CurrencyService::Sum(int balance, std::int64_t amount, const char* what) {
-    constexpr std::int64_t lowest = std::numeric_limits<int>::min();
-    constexpr std::int64_t highest = std::numeric_limits<int>::max();
-    const std::int64_t sum = balance + amount;
-    if (sum >= lowest && sum <= highest) return static_cast<int>(sum);
-    const std::int64_t limit = sum < lowest ? lowest : highest;
-    Engine::Log::Warning(std::string(what) + " would leave the int range; kept at " + std::to_string(limit));
-    return static_cast<int>(limit);
+    if (value > old) _onDiamondsEarned(IntRangeHelper::ClampedSum(value, -static_cast<std::int64_t>(old), "Diamonds earned"));
 }
 
 }  // namespace Vosk::Services::Runtime

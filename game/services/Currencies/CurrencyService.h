@@ -36,7 +36,6 @@ public:
 private:
     void SetGold(int value);
     void SetDiamonds(int value);
-    static int Sum(int balance, std::int64_t amount, const char* what);
 
     IUnitService* _unitService = nullptr;
     CurrencyServiceSettings* _settings = nullptr;

@@ -5,10 +5,10 @@
 namespace Vosk::Services::Runtime {
 
 void GameTimerServiceSettings::Read(Core::Runtime::RecordReader& reader) {
-    reader.Field("_gameOvertimeStart", _gameOvertimeStart);
-    reader.Field("_gameTotalTime", _gameTotalTime);
-    reader.Field("_playerOvertimeMultiplier", _playerOvertimeMultiplier);
-    reader.Field("_enemyOvertimeMultiplier", _enemyOvertimeMultiplier);
+    reader.NotNegativeField("_gameOvertimeStart", _gameOvertimeStart);
+    reader.PositiveField("_gameTotalTime", _gameTotalTime);
+    reader.NotNegativeField("_playerOvertimeMultiplier", _playerOvertimeMultiplier);
+    reader.NotNegativeField("_enemyOvertimeMultiplier", _enemyOvertimeMultiplier);
 }
 
 }  // namespace Vosk::Services::Runtime

@@ -1,16 +1,15 @@
 #include "services/Unit/UnitService.h"
 
 #include <algorithm>
-#include <cmath>
-#include <string>
 
-#include <glm/geometric.hpp>
 #include <glm/gtx/norm.hpp>
 
 #include "cheat-console/CheatCommandTable.h"
 #include "content/UnitTemplates.h"
 #include "core/DependencyInjection/TickService.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
+#include "features/Magic/Effects/MagicEffect.h"
+#include "features/Magic/Effects/TornadoMagicEffect.h"
 #include "features/Map/WallView.h"
 #include "features/Unit/Unit.h"
 #include "features/Unit/UnitModel.h"
@@ -19,12 +18,8 @@
 #include "features/Unit/UnitSpawnerSettings.h"
 #include "features/Unit/UnitSpawnerView.h"
 #include "features/Unit/UnitView.h"
-#include "services/Camera/CameraService.h"
-#include "vosk/engine/Collider.h"
-#include "vosk/engine/GameObject.h"
 #include "vosk/engine/Log.h"
 #include "vosk/engine/Random.h"
-#include "vosk/engine/Scene.h"
 #include "vosk/engine/Time.h"
 
 namespace Vosk::Services::Runtime {
@@ -38,33 +33,6 @@ using Units::Runtime::UnitSpawnerView;
 using Units::Runtime::UnitView;
 
 namespace {
-
-constexpr int TEAM_BOTH = 0;
-constexpr int TEAM_PLAYER = 1;
-constexpr int TEAM_ENEMY = 2;
-constexpr int UNIT_TYPE_ALL = 0;
-constexpr int UNIT_TYPE_ORDINARY = 1;
-constexpr int UNIT_TYPE_GRANDE = 2;
-// Shorter steps have no direction (as a normalized vector of that length is zero).
-constexpr float MIN_STEP_LENGTH = 0.00001f;
-
-bool TeamSelects(int team, const Unit& unit) {
-    switch (team) {
-        case TEAM_BOTH: return true;
-        case TEAM_PLAYER: return !unit.IsEnemy();
-        case TEAM_ENEMY: return unit.IsEnemy();
-        default: return false;
-    }
-}
-
-bool UnitTypeSelects(int unitType, const Unit& unit) {
-    switch (unitType) {
-        case UNIT_TYPE_ALL: return true;
-        case UNIT_TYPE_ORDINARY: return !unit.IsGrande();
-        case UNIT_TYPE_GRANDE: return unit.IsGrande();
-        default: return false;
-    }
-}
 
 glm::vec3 ViewPosition(const Unit& unit) { return unit.View()->transform().Position(); }
 
@@ -85,8 +53,43 @@ void Shuffle(std::vector<Unit*>& list) {
 
 }  // namespace
 
-UnitService::UnitService() = default;
+UnitService::UnitService()
+    : _battlefield(BattlefieldCallbacks()),
+      _cheats(_battlefield, [this](glm::vec3 position, bool enemies, bool isGrande) {
+          enemies ? SpawnEnemyUnitFromSpawner(position, isGrande) : SpawnUnitFromSpawner(position, isGrande);
+      }) {}
+
 UnitService::~UnitService() = default;
+
+Units::Runtime::Battlefield::Callbacks UnitService::BattlefieldCallbacks() {
+    return {[this](Unit* unit) { CountSpawned(unit); },
+            [this](Unit* copy) {
+                (copy->IsEnemy() ? _enemyCounts : _playerCounts).spawned++;
+                _onUnitMultiplied(copy);
+            },
+            [this](Unit* unit) {
+                if (unit->IsEnemy()) {
+                    ++_enemyCounts.died;
+                    _onEnemyUnitDied(unit);
+                } else {
+                    ++_playerCounts.died;
+                    _onYourUnitDied(unit);
+                }
+            },
+            [this](glm::vec3 position, bool isPlayerGrid) {
+                return _mapService->IsPositionInGridArea(position, isPlayerGrid);
+            }};
+}
+
+void UnitService::CountSpawned(Unit* unit) {
+    if (unit->IsEnemy()) {
+        ++_enemyCounts.spawned;
+        _onEnemyUnitSpawned(unit);
+    } else {
+        ++_playerCounts.spawned;
+        _onYourUnitSpawned(unit);
+    }
+}
 
 void UnitService::DeclareInjectedFields(Core::Runtime::InjectedFields& f) {
     f.Service("_cameraService", _cameraService)
@@ -110,62 +113,19 @@ void UnitService::HandleDependenciesInjected() {
     Content::Runtime::RegisterUnitTemplates(_settings->UnitLooks(), _settings->CannonLooks());
     _saveData = _saveData.Load();
     _gameTimerService->OnOvertimeEnded() += [this] { HandleTimerEnded(); };
-    WarmPools();
-}
-
-void UnitService::RegisterCheatCommands(CheatConsole::Runtime::CheatCommandTable& table) {
-    table.Add("unitSpawnerTier", this, &UnitService::SetUnitSpawnerTierCheat);
-    table.Add("setWallSpeed", this, &UnitService::SetWallSpeedCheat);
-    table.Add("spawnUnits", this, &UnitService::SpawnUnitsCheat);
-    table.Add("spawnEnemyUnits", this, &UnitService::SpawnEnemyUnitsCheat);
-    table.Add("spawnGrandeUnits", this, &UnitService::SpawnGrandeUnitsCheat);
-    table.Add("spawnGrandeEnemyUnits", this, &UnitService::SpawnGrandeEnemyUnitsCheat);
-    table.Add("setUnitSpeed", this, &UnitService::SetUnitSpeedCheat);
-    table.Add("speedUpUnits", this, &UnitService::SpeedUpUnitsCheat);
-    table.Add("resetUnitSpeed", this, &UnitService::ResetUnitSpeedCheat);
-    table.Add("setUnitHealth", this, &UnitService::SetUnitHealthCheat);
-    table.Add("addHealthToUnits", this, &UnitService::AddHealthToUnitsCheat);
-    table.Add("resetUnitHealth", this, &UnitService::ResetUnitHealthCheat);
-    table.Add("setUnitPushPower", this, &UnitService::SetUnitPushPowerCheat);
-    table.Add("resetUnitPushPower", this, &UnitService::ResetUnitPushPower);
-    table.Add("addPushPowerToUnits", this, &UnitService::AddPushPowerToUnitsCheat);
-    table.Add("setSpawnerTime", this, &UnitService::SetSpawnerTimeCheat);
-    table.Add("setGrandeSpawnerTime", this, &UnitService::SetGrandeSpawnerTimeCheat);
-}
-
-const std::vector<UnitModel*>& UnitService::UnitModels() const { return _settings->UnitSettings()->Tiers(); }
-
-// Start-up fills both pools with objects and views of several tiers of both
-// sides, so that the first fight makes few new ones.
-void UnitService::WarmPools() {
-    const UnitSettings& tiers = *_settings->UnitSettings();
-    const int frequency = _settings->UnitSpawnerSettings()->GrandeUnitFrequency();
-    const glm::vec3 origin(0.0f);
-    for (int i = 0; i < _settings->InitialPoolSize(); ++i) {
-        const auto index = static_cast<std::size_t>(i % frequency == 0 ? UnitSettings::GRANDE_SHOT_TIER : 0);
-        SpawnUnit(tiers.Tiers()[index], origin);
-        SpawnUnit(tiers.EnemyTiers()[index], origin);
-    }
-    for (int i = static_cast<int>(_all.size()) - 1; i >= 0; --i) {
-        Unit* unit = _all[static_cast<std::size_t>(i)];
-        if (i % 2 == 0) unit->TierUp();
-        if (i % 3 == 0) unit->TierUp();
-        unit->Destroy();
-    }
-    _all.clear();
-    _playerUnits.clear();
-    _enemyUnits.clear();
-    // The field lists never need to grow past what a crowded fight holds.
-    const auto capacity = static_cast<std::size_t>(2 * _settings->InitialPoolSize());
-    for (auto* list : {&_all, &_playerUnits, &_enemyUnits, &_cluster}) list->reserve(capacity);
-    _positions.reserve(capacity);
-    _eligible.reserve(capacity);
-    _contacts.reserve(capacity);
-    _clusterIndices.reserve(capacity);
-    _clusterSearch.Reserve(capacity);
+    _cheats.Init(_settings);
+    _battlefield.SetMaxPerFramePositionDelta(_settings->MaxPerFramePositionDelta());
+    _battlefield.WarmPools(*_settings->UnitSettings(), _settings->InitialPoolSize(),
+                           _settings->UnitSpawnerSettings()->GrandeUnitFrequency());
     _playerCounts = {};
     _enemyCounts = {};
 }
+
+void UnitService::RegisterCheatCommands(CheatConsole::Runtime::CheatCommandTable& table) {
+    _cheats.RegisterCheatCommands(table);
+}
+
+const std::vector<UnitModel*>& UnitService::UnitModels() const { return _settings->UnitSettings()->Tiers(); }
 
 void UnitService::StartFight() {
     // A second start would tick the battle twice a frame and pull the map from under
@@ -184,233 +144,55 @@ void UnitService::StartFight() {
 
 void UnitService::InitSpawners(UnitSpawnerView* playerUnitSpawner, UnitSpawnerView* enemyUnitSpawner,
                                Maps::Runtime::WallView* wallView) {
-    _playerUnitSpawner = playerUnitSpawner ? std::make_unique<UnitSpawner>(playerUnitSpawner, [this](glm::vec3 p, bool g) {
+    auto player = playerUnitSpawner ? std::make_unique<UnitSpawner>(playerUnitSpawner, [this](glm::vec3 p, bool g) {
         SpawnUnitFromSpawner(p, g);
     }) : nullptr;
-    _enemyUnitSpawner = enemyUnitSpawner ? std::make_unique<UnitSpawner>(enemyUnitSpawner, [this](glm::vec3 p, bool g) {
+    auto enemy = enemyUnitSpawner ? std::make_unique<UnitSpawner>(enemyUnitSpawner, [this](glm::vec3 p, bool g) {
         SpawnEnemyUnitFromSpawner(p, g);
     }) : nullptr;
-    _wallView = wallView;
+    _battlefield.SetCannons(std::move(player), std::move(enemy));
+    _battlefield.SetWall(wallView);
     if (!wallView) return;
     wallView->Init([this](glm::vec3 delta) { HandleWallMoved(delta); }, [this] { HandleWon(); },
                    [this] { HandleLost(); });
     _onWallMoved(wallView, wallView->GetNormalizedScore());
 }
 
-// ---- Shots and spawning -------------------------------------------------
-
 void UnitService::SpawnUnitFromSpawner(glm::vec3 position, bool isGrande) {
-    _onYourCannonShoot(_playerUnitSpawner ? _playerUnitSpawner->View() : nullptr);
-    SpawnUnit(PlayerShotModel(isGrande), position);
+    _onYourCannonShoot(PlayerUnitSpawner() ? PlayerUnitSpawner()->View() : nullptr);
+    SpawnUnit(_cheats.PlayerShotModel(isGrande), position);
 }
 
 void UnitService::SpawnEnemyUnitFromSpawner(glm::vec3 position, bool isGrande) {
-    _onEnemyCannonShoot(_enemyUnitSpawner ? _enemyUnitSpawner->View() : nullptr);
+    _onEnemyCannonShoot(EnemyUnitSpawner() ? EnemyUnitSpawner()->View() : nullptr);
     const auto index = static_cast<std::size_t>(isGrande ? UnitSettings::GRANDE_SHOT_TIER : 0);
     SpawnUnit(_settings->UnitSettings()->EnemyTiers()[index], position);
 }
 
-// The model of a player shot: the tier override or the normal choice, with the
-// stat overrides applied to a copy so the shared tier row stays as authored.
-UnitModel* UnitService::PlayerShotModel(bool isGrande) {
-    const auto& tiers = _settings->UnitSettings()->Tiers();
-    const auto index = static_cast<std::size_t>(
-        _isUnitSpawnerTierOverridden ? _indexOfUnitSpawnerTierOverridden
-                                     : (isGrande ? UnitSettings::GRANDE_SHOT_TIER : 0));
-    if (!_isHealthOverridden && !_isSpeedOverridden && !_isPushPowerOverridden) return tiers[index];
-    if (_overriddenRowStale) {
-        std::vector<std::unique_ptr<UnitModel>> row;
-        for (const UnitModel* model : tiers) {
-            auto copy = std::make_unique<UnitModel>(*model);
-            if (_isHealthOverridden) copy->SetHealth(_healthOverrideValue);
-            if (_isSpeedOverridden) copy->SetMovementSpeed(_speedOverrideValue);
-            if (_isPushPowerOverridden) copy->SetPushPower(_pushPowerOverrideValue);
-            row.push_back(std::move(copy));
-        }
-        _overriddenRows.push_back(std::move(row));
-        _overriddenRowStale = false;
-    }
-    return _overriddenRows.back()[index].get();
-}
+Unit* UnitService::SpawnUnit(UnitModel* model, glm::vec3 position) { return _battlefield.SpawnUnit(model, position); }
 
-Unit* UnitService::SpawnUnit(UnitModel* model, glm::vec3 position) {
-    static const std::vector<Gates::Runtime::Gate*> noGates;
-    Unit* unit = Unit::Create(model, position, noGates);
-    AddToField(unit);
-    if (unit->IsEnemy()) {
-        ++_enemyCounts.spawned;
-        _onEnemyUnitSpawned(unit);
-    } else {
-        ++_playerCounts.spawned;
-        _onYourUnitSpawned(unit);
-    }
-    return unit;
-}
-
-void UnitService::AddToField(Unit* unit) {
-    _all.push_back(unit);
-    SideList(unit->IsEnemy()).push_back(unit);
-}
-
-void UnitService::MakeCopy(Unit* original, glm::vec3 position) {
-    Unit* copy = Unit::Create(original, position);
-    AddToField(copy);
-    (copy->IsEnemy() ? _enemyCounts : _playerCounts).spawned++;
-    _onUnitMultiplied(copy);
-}
-
-void UnitService::HandleUnitDied(Unit* unit) {
-    std::erase(_all, unit);
-    if (unit->IsEnemy()) {
-        ++_enemyCounts.died;
-        _onEnemyUnitDied(unit);
-        std::erase(_enemyUnits, unit);
-    } else {
-        ++_playerCounts.died;
-        _onYourUnitDied(unit);
-        std::erase(_playerUnits, unit);
-    }
-}
+void UnitService::HandleUnitDied(Unit* unit) { _battlefield.HandleUnitDied(unit); }
 
 void UnitService::HandleUnitSpedUp(Unit* unit) { _onUnitSpedUp(unit); }
 
 void UnitService::HandleFlowSpent(float amount) {
-    if (_playerUnitSpawner) _playerUnitSpawner->HandleFlowSpent(amount);
+    if (PlayerUnitSpawner()) PlayerUnitSpawner()->HandleFlowSpent(amount);
 }
 
-// ---- The battle tick ----------------------------------------------------
+void UnitService::Tick(float deltaTime, float /*unscaledDeltaTime*/) { _battlefield.Tick(deltaTime); }
 
-void UnitService::Tick(float deltaTime, float /*unscaledDeltaTime*/) {
-    TickSpawners(deltaTime);
-    MoveUnits(deltaTime);
-    if (_wallView) {
-        FindPushingCluster();
-        PushWall(deltaTime);
-    }
-    ApplyAnimations();
-}
-
-// Every unit is shown running and then, if it pushes, pushing in the same tick;
-// the animators hear only how the tick left them.
-void UnitService::ApplyAnimations() {
-    for (Unit* unit : _all) {
-        if (UnitView* view = unit->View()) view->ApplyAnimation();
-    }
-}
-
-void UnitService::TickSpawners(float deltaTime) {
-    if (!_spawnersActivated) return;
-    if (_playerUnitSpawner) {
-        _playerUnitSpawner->Tick(deltaTime, _spawnersMoving);
-        _playerUnitSpawner->UpdateGrandeUnitSpawnTime();
-    }
-    if (_enemyUnitSpawner) _enemyUnitSpawner->Tick(deltaTime, _spawnersMoving);
-}
-
-// From the last unit to the first, so a unit that dies on the way drops out of
-// the list without disturbing the walk.
-void UnitService::MoveUnits(float deltaTime) {
-    const float wallZ = _wallView ? _wallView->transform().Position().z : 0.0f;
-    for (int i = static_cast<int>(_all.size()) - 1; i >= 0; --i) {
-        if (static_cast<std::size_t>(i) >= _all.size()) continue;
-        Unit& unit = *_all[static_cast<std::size_t>(i)];
-        if (unit.IsAlive()) MoveUnit(unit, deltaTime, wallZ);
-    }
-}
-
-void UnitService::MoveUnit(Unit& unit, float deltaTime, float wallZ) {
-    UnitView* view = unit.View();
-    if (!view) {
-        if (unit.StunTime > 0.0f) unit.StunTime -= deltaTime;
-        return;
-    }
-    glm::vec3 position = view->transform().Position();
-    if (unit.StunTime > 0.0f) {
-        unit.StunTime -= deltaTime;
-    } else {
-        glm::vec3 step = unit.MoveDirection * unit.MovementSpeed * deltaTime;
-        const float limit = _settings->MaxPerFramePositionDelta();
-        // The squared length is compared with the limit, and a long step is cut to the limit's length.
-        if (glm::length2(step) > limit) {
-            const float length = glm::length(step);
-            step = length > MIN_STEP_LENGTH ? step / length * limit : glm::vec3(0.0f);
-        }
-        position += step;
-        view->transform().SetPosition(position);
-    }
-    if (unit.LeftGrid) {
-        const bool ranPast = unit.IsEnemy() ? position.z < wallZ - RUN_PAST_WALL_DISTANCE
-                                            : position.z > wallZ + RUN_PAST_WALL_DISTANCE;
-        if (ranPast && _wallView) {
-            unit.TakeDamage(RUN_PAST_WALL_DAMAGE);
-            return;
-        }
-    } else if (!_mapService->IsPositionInGridArea(position, !unit.IsEnemy())) {
-        unit.LeftGrid = true;
-    }
-    view->SetRunningAnimation(true);
-    view->SetPushingAnimation(false);
-}
-
-// Contact units in field order, then every unit chained to them. Positions
-// are read once for both steps; the wall's shape once for all units.
-void UnitService::FindPushingCluster() {
-    const Engine::ColliderShape wall = _wallView->Collider()->WorldShape();
-    const std::size_t count = _all.size();
-    _positions.resize(count);
-    _eligible.resize(count);
-    _contacts.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Unit& unit = *_all[i];
-        const UnitView* view = unit.View();
-        _eligible[i] = unit.IsAlive() && view;
-        if (!_eligible[i]) continue;
-        const glm::vec3 position = view->transform().Position();
-        _positions[i] = position;
-        if (glm::distance2(position, wall.ClosestPoint(position)) <= WALL_CONTACT_SQR_DISTANCE) {
-            _contacts.push_back(static_cast<int>(i));
-        }
-    }
-    _clusterSearch.Find(_positions, _eligible, _contacts, _clusterIndices);
-    // Pushing can kill, which shifts the field list; the cluster keeps the units themselves.
-    _cluster.clear();
-    for (int index : _clusterIndices) _cluster.push_back(_all[static_cast<std::size_t>(index)]);
-}
-
-void UnitService::PushWall(float deltaTime) {
-    float playerTotal = 0.0f;
-    float enemyTotal = 0.0f;
-    for (Unit* unit : _cluster) {
-        UnitView* view = unit->View();
-        if (!unit->IsAlive() || !view) continue;
-        view->SetRunningAnimation(false);
-        view->SetPushingAnimation(true);
-        unit->TakeDamage(deltaTime * PUSH_DAMAGE_PER_SECOND);
-        if (!unit->IsAlive() || !unit->View()) continue;
-        (unit->IsEnemy() ? enemyTotal : playerTotal) += unit->PushPower;
-    }
-    _wallView->Push(playerTotal - enemyTotal);
-}
-
-// The wall carries the front units of the side it moved towards.
 void UnitService::HandleWallMoved(glm::vec3 delta) {
-    if (!_wallView) return;
-    const bool towardsPlayer = delta.z < 0.0f;
-    for (Unit* unit : SideList(!towardsPlayer)) {
-        if (!unit->View()) continue;
-        const glm::vec3 position = ViewPosition(*unit);
-        if (glm::distance2(position, _wallView->GetClosestPoint(position)) < WALL_FOLLOW_SQR_DISTANCE) {
-            MoveView(*unit, delta);
-        }
-    }
-    _onWallMoved(_wallView, _wallView->GetNormalizedScore());
+    Maps::Runtime::WallView* wall = Wall();
+    if (!wall) return;
+    _battlefield.HandleWallMoved(delta);
+    _onWallMoved(wall, wall->GetNormalizedScore());
 }
 
 // ---- Team operations ----------------------------------------------------
 
 void UnitService::SpawnUnitCopies(Unit* original, Gates::Runtime::Gate* /*gate*/,
                                   const std::vector<glm::vec3>& positions) {
-    for (const glm::vec3& position : positions) MakeCopy(original, position);
+    for (const glm::vec3& position : positions) _battlefield.MakeCopy(original, position);
 }
 
 // From the last victim to the first, so each death leaves the rest of the walk intact.
@@ -456,7 +238,7 @@ void UnitService::AddHealthToRandomUnits(int numberOfUnits, float health, bool i
 // Together with the cannon's own countdown, the extra countdown runs its timer
 // `speedMultiplier` times as fast, whether or not the cannon is switched on.
 void UnitService::SpeedUpUnitSpawner(float duration, float speedMultiplier, bool isPlayerPerforming) {
-    UnitSpawner* spawner = isPlayerPerforming ? _playerUnitSpawner.get() : _enemyUnitSpawner.get();
+    UnitSpawner* spawner = isPlayerPerforming ? PlayerUnitSpawner() : EnemyUnitSpawner();
     if (!spawner) return;
     _onUnitSpawnerOverclock(spawner);
     Core::Runtime::VoskRoutineRunner::Run(
@@ -471,7 +253,7 @@ void UnitService::CloneRandomUnits(int numberOfUnits, bool isPlayerPerforming) {
     for (Unit* unit : PickRandomUnits(SideList(!isPlayerPerforming), numberOfUnits)) {
         if (!unit->View()) continue;
         const glm::vec3 behind(0.0f, 0.0f, unit->IsEnemy() ? CLONE_DISTANCE : -CLONE_DISTANCE);
-        MakeCopy(unit, ViewPosition(*unit) + behind);
+        _battlefield.MakeCopy(unit, ViewPosition(*unit) + behind);
     }
 }
 
@@ -510,11 +292,11 @@ void UnitService::DamageStrongestUnits(int numberOfUnits, float health, bool isP
 
 glm::vec3 UnitService::FindPointWithNPlayerUnits(int numberOfUnits, float sqrRange) {
     const int needed = numberOfUnits < 2 ? 1 : numberOfUnits;
-    for (Unit* unit : _playerUnits) {
+    for (Unit* unit : PlayerUnits()) {
         if (!unit->View()) continue;
         const glm::vec3 centre = ViewPosition(*unit);
         int count = 0;
-        for (Unit* other : _playerUnits) {
+        for (Unit* other : PlayerUnits()) {
             if (other->View() && glm::distance2(ViewPosition(*other), centre) <= sqrRange) ++count;
         }
         if (count >= needed) return centre;
@@ -529,140 +311,12 @@ std::vector<Unit*> UnitService::PickRandomUnits(const std::vector<Unit*>& side, 
     return picked;
 }
 
-// ---- Console commands ---------------------------------------------------
-
-void UnitService::SetUnitSpawnerTierCheat(int index) {
-    if (index < 0) {
-        _isUnitSpawnerTierOverridden = false;
-        return;
-    }
-    const auto tierCount = static_cast<int>(UnitModels().size());
-    if (index >= tierCount) {
-        Engine::Log::Warning("unitSpawnerTier: there is no tier " + std::to_string(index) + " (tiers 0 to " +
-                             std::to_string(tierCount - 1) + ")");
-        return;
-    }
-    _isUnitSpawnerTierOverridden = true;
-    _indexOfUnitSpawnerTierOverridden = index;
-}
-
-void UnitService::SetWallSpeedCheat(float value) { Maps::Runtime::WallView::SetSpeedCheat(value); }
-
-void UnitService::SpawnUnitsCheat(int value) { CheatShots("Player", value, false, false); }
-
-void UnitService::SpawnEnemyUnitsCheat(int value) { CheatShots("Enemy", value, true, false); }
-
-void UnitService::SpawnGrandeUnitsCheat(int value) { CheatShots("Player", value, false, true); }
-
-void UnitService::SpawnGrandeEnemyUnitsCheat(int value) { CheatShots("Enemy", value, true, true); }
-
-void UnitService::CheatShots(const char* nameFragment, int count, bool enemies, bool isGrande) {
-    UnitSpawnerView* cannon = FindCannonView(nameFragment);
-    if (!cannon) return;
-    const float z = cannon->transform().Position().z;
-    for (int i = 0; i < count; ++i) {
-        const glm::vec3 position(Engine::Random::Range(-CHEAT_SPAWN_HALF_WIDTH, CHEAT_SPAWN_HALF_WIDTH), 0.0f, z);
-        if (enemies) {
-            SpawnEnemyUnitFromSpawner(position, isGrande);
-        } else {
-            SpawnUnitFromSpawner(position, isGrande);
-        }
-    }
-}
-
-UnitSpawnerView* UnitService::FindCannonView(const char* nameFragment) const {
-    if (!Engine::Scene::HasCurrent()) return nullptr;
-    for (UnitSpawnerView* view : Engine::Scene::Current().FindObjectsOfType<UnitSpawnerView>()) {
-        if (view->gameObject().Name().find(nameFragment) != std::string::npos) return view;
-    }
-    return nullptr;
-}
-
-template <class Action>
-void UnitService::ForEachSelectedUnit(int team, int unitType, Action action) {
-    // A copy: an action may kill, which changes the field list.
-    const std::vector<Unit*> units = _all;
-    for (Unit* unit : units) {
-        if (TeamSelects(team, *unit) && UnitTypeSelects(unitType, *unit)) action(*unit);
-    }
-}
-
-void UnitService::SetUnitSpeedCheat(float value) {
-    _isSpeedOverridden = true;
-    _speedOverrideValue = value;
-    _overriddenRowStale = true;
-    ForEachSelectedUnit(TEAM_BOTH, UNIT_TYPE_ALL, [value](Unit& unit) { unit.AddSpeed(value - unit.MovementSpeed); });
-}
-
-void UnitService::SpeedUpUnitsCheat(float value, int team) {
-    ForEachSelectedUnit(team, UNIT_TYPE_ALL, [value](Unit& unit) { unit.AddSpeed(value); });
-}
-
-void UnitService::ResetUnitSpeedCheat() {
-    _isSpeedOverridden = false;
-    _speedOverrideValue = 0.0f;
-    _overriddenRowStale = true;
-}
-
-void UnitService::SetUnitHealthCheat(float value) {
-    _isHealthOverridden = true;
-    _healthOverrideValue = value;
-    _overriddenRowStale = true;
-    ForEachSelectedUnit(TEAM_BOTH, UNIT_TYPE_ALL, [value](Unit& unit) { unit.AddHealth(value - unit.Health); });
-}
-
-void UnitService::AddHealthToUnitsCheat(float value, int team, int unitType) {
-    ForEachSelectedUnit(team, unitType, [value](Unit& unit) { unit.AddHealth(value); });
-}
-
-void UnitService::ResetUnitHealthCheat() {
-    _isHealthOverridden = false;
-    _healthOverrideValue = 0.0f;
-    _overriddenRowStale = true;
-}
-
-void UnitService::SetUnitPushPowerCheat(float value) {
-    _isPushPowerOverridden = true;
-    _pushPowerOverrideValue = value;
-    _overriddenRowStale = true;
-    ForEachSelectedUnit(TEAM_BOTH, UNIT_TYPE_ALL,
-                        [value](Unit& unit) { unit.AddPushPower(value - unit.PushPower); });
-}
-
-void UnitService::ResetUnitPushPower() {
-    _isPushPowerOverridden = false;
-    _pushPowerOverrideValue = 0.0f;
-    _overriddenRowStale = true;
-}
-
-void UnitService::AddPushPowerToUnitsCheat(float value, int team, int unitType) {
-    ForEachSelectedUnit(team, unitType, [value](Unit& unit) { unit.AddPushPower(value); });
-}
-
-void UnitService::SetSpawnerTimeCheat(float value, int team) {
-    if (team < TEAM_BOTH || team > TEAM_ENEMY) return;
-    _settings->UnitSpawnerSettings()->SetSpawnTime(value);
-}
-
-void UnitService::SetGrandeSpawnerTimeCheat(int value, int team) {
-    if (team < TEAM_BOTH || team > TEAM_ENEMY) return;
-    // Shot numbers are divided by the frequency: 0 or less would make every shot undefined.
-    if (value < 1) {
-        Engine::Log::Warning("setGrandeSpawnerTime: the grande frequency must be at least 1, not " +
-                             std::to_string(value));
-        return;
-    }
-    _settings->UnitSpawnerSettings()->SetGrandeUnitFrequency(value);
-    if (team != TEAM_ENEMY && _playerUnitSpawner) _playerUnitSpawner->UpdateGrandeUnitSpawnTime();
-    if (team != TEAM_PLAYER && _enemyUnitSpawner) _enemyUnitSpawner->UpdateGrandeUnitSpawnTime();
-}
-
 // ---- End of the fight ---------------------------------------------------
 
 void UnitService::HandleTimerEnded() {
-    if (!_wallView) return;
+    if (!Wall()) return;
     // A draw is a loss, and so is the score of a wall with no distance between its finish lines.
-    if (_wallView->GetNormalizedScore() > 0.5f) {
+    if (Wall()->GetNormalizedScore() > 0.5f) {
         HandleWon();
     } else {
         HandleLost();
@@ -679,16 +333,17 @@ void UnitService::StageEnd(bool youWon) {
     } else {
         _gateService->DestroyAllPlayerGates();
     }
-    if (_playerUnitSpawner) _playerUnitSpawner->SetActive(false);
-    if (_enemyUnitSpawner) _enemyUnitSpawner->SetActive(false);
+    if (PlayerUnitSpawner()) PlayerUnitSpawner()->SetActive(false);
+    if (EnemyUnitSpawner()) EnemyUnitSpawner()->SetActive(false);
     if (youWon) {
         if (_cameraService) _cameraService->CameraShake();
-        _onBombExplode(_wallView);
+        _onBombExplode(Wall());
     } else {
-        _onBombExplode(_wallView);
+        _onBombExplode(Wall());
         if (_cameraService) _cameraService->CameraShake();
     }
     _gateService->LetGoOfMouseGate();
+    Magic::Runtime::MagicEffect::DestroyAll();
     _hudUIService->HandleGameIsEnding();
     SlideWall(youWon ? WALL_SLIDE_TARGET_Z : -WALL_SLIDE_TARGET_Z);
     Core::Runtime::VoskRoutineRunner::Run(this, FIGHT_END_DELAY, nullptr,
@@ -696,8 +351,8 @@ void UnitService::StageEnd(bool youWon) {
 }
 
 void UnitService::SlideWall(float targetZ) {
-    if (!_wallView) return;
-    Maps::Runtime::WallView* wall = _wallView;
+    Maps::Runtime::WallView* wall = Wall();
+    if (!wall) return;
     const glm::vec3 from = wall->transform().Position();
     const glm::vec3 to(0.0f, from.y, targetZ);
     Core::Runtime::VoskRoutineRunner::Run(
@@ -719,29 +374,23 @@ void UnitService::EndFight(FightEndedParams params) {
 
 void UnitService::UnloadFight() {
     Core::Runtime::VoskRoutineRunner::ForceStopAll();
+    Magic::Runtime::TornadoMagicEffect::DestroyAllActive();
     Core::Runtime::TickService::UnregisterTickable(this);
     Core::Runtime::TickService::UnregisterTickable(_enemyAiService);
     _gateService->DestroyAll();
     _mapService->UnloadMap();
-    _wallView = nullptr;
-    _playerUnitSpawner.reset();
-    _enemyUnitSpawner.reset();
-    for (Unit* unit : _all) unit->Destroy();
-    _all.clear();
-    _playerUnits.clear();
-    _enemyUnits.clear();
-    _cluster.clear();
+    _battlefield.Clear();
     _isFighting = false;
 }
 
 void UnitService::HandleTutorialStepFinished(int step) {
     switch (step) {
         case 0:
-            _spawnersActivated = false;
-            _spawnersMoving = false;
+            _battlefield.SetSpawnersActivated(false);
+            _battlefield.SetSpawnersMoving(false);
             break;
-        case 2: _spawnersActivated = true; break;
-        case 7: _spawnersMoving = true; break;
+        case 2: _battlefield.SetSpawnersActivated(true); break;
+        case 7: _battlefield.SetSpawnersMoving(true); break;
         default: break;
     }
 }

@@ -177,6 +177,33 @@ void RecordReader::Field(std::string_view name, glm::vec3& value) { ReadValue(na
 void RecordReader::Field(std::string_view name, glm::vec4& value) { ReadValue(name, value, ToVector<4>); }
 void RecordReader::Colour(std::string_view name, glm::vec4& value) { ReadValue(name, value, ToColour); }
 
+namespace {
+bool IsPositiveExtent(float value) { return value > 0.0f && value <= RecordReader::MAX_EXTENT; }
+constexpr const char* POSITIVE = "must be above 0 and at most 1000000";
+}  // namespace
+
+void RecordReader::PositiveField(std::string_view name, float& value) {
+    Field(name, value);
+    if (!IsPositiveExtent(value)) Fail(name, POSITIVE);
+}
+
+void RecordReader::PositiveField(std::string_view name, glm::vec3& value) {
+    Field(name, value);
+    for (int i = 0; i < 3; ++i) {
+        if (!IsPositiveExtent(value[i])) FailAt(IndexPath(PathOf(name), static_cast<std::size_t>(i)), POSITIVE);
+    }
+}
+
+void RecordReader::NotNegativeField(std::string_view name, float& value) {
+    Field(name, value);
+    if (!(value >= 0.0f && value <= MAX_EXTENT)) Fail(name, "must be 0 or more and at most 1000000");
+}
+
+void RecordReader::NotNegativeField(std::string_view name, int& value) {
+    Field(name, value);
+    if (value < 0) Fail(name, "must not be negative");
+}
+
 // `convert(element, item, path)` may extend `path` to name a part of the element.
 template <class T, class Convert>
 void RecordReader::ReadList(std::string_view name, std::vector<T>& values, Convert convert) {

@@ -45,6 +45,17 @@ public:
     void Field(std::string_view name, std::vector<glm::vec3>& values);
     void Field(std::string_view name, std::vector<glm::vec4>& values);
 
+    // Checked fields for what the game divides by, loops over or builds a grid
+    // from; the value is checked whether the file names it or the default
+    // stands. MAX_EXTENT keeps sums and products of such values finite.
+    static constexpr float MAX_EXTENT = 1.0e6f;
+    // A length, size, radius or duration: above 0 and at most MAX_EXTENT.
+    void PositiveField(std::string_view name, float& value);
+    void PositiveField(std::string_view name, glm::vec3& value);
+    // A count, amount, rate or multiplier: 0 or more (floats at most MAX_EXTENT).
+    void NotNegativeField(std::string_view name, float& value);
+    void NotNegativeField(std::string_view name, int& value);
+
     // [r, g, b] or [r, g, b, a]; a missing alpha is 1.
     void Colour(std::string_view name, glm::vec4& value);
 

@@ -69,10 +69,14 @@ TEST(ProgressionSaveFiles, AFirstStartWritesTheArenaCardAndUserFilesAndASecondSt
     // Nothing changed the balances, so there is no currency file yet.
     EXPECT_FALSE(std::filesystem::exists(SaveFolder(dir) + "/currencyService.txt"));
 
-    const auto written = Files(dir);
+    // The audio switches are applied, and so stored, again at every start.
+    auto written = Files(dir);
+    written.erase("audioService.txt");
     const GameRun second = RunWallrush(dir, {"--seed", "8", "--max-time", "1"});
     ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_EQ(Files(dir), written);
+    auto rewritten = Files(dir);
+    rewritten.erase("audioService.txt");
+    EXPECT_EQ(rewritten, written);
     EXPECT_EQ(second.report["user"], first.report["user"]);
     EXPECT_EQ(second.report["cards"], first.report["cards"]);
     EXPECT_EQ(second.report["arena"], first.report["arena"]);

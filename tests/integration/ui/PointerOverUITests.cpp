@@ -18,15 +18,20 @@ TEST(PointerOverUI, TheInputServiceSeesThePanelsOnScreen) {
     options.headless = true;
     options.dataDir = dir.Path();
     options.assetsDir = WALLRUSH_SOURCE_ASSETS;
+    options.fight = true;
     Vosk::Engine::HeadlessBackend backend;
     auto game = std::make_unique<Vosk::App::Game>(options);
     std::string error;
     ASSERT_TRUE(game->Start(backend, error)) << error;
     game->RunFrame();
     auto& input = *game->Installer().InputService();
+    // The console's panel covers the upper screen; the card hand, the lower one.
     const glm::vec2 onPanel(270.0f, 800.0f);
-    const glm::vec2 onLane(270.0f, 100.0f);
+    const glm::vec2 onLane(270.0f, 320.0f);
+    const glm::vec2 onCardArea(270.0f, 60.0f);
     EXPECT_FALSE(input.IsPointerOverUIObject(onPanel));
+    EXPECT_FALSE(input.IsPointerOverUIObject(onLane));
+    EXPECT_TRUE(input.IsPointerOverUIObject(onCardArea)) << "a gate let go over the hand goes back to it";
     Vosk::CheatConsole::Runtime::CheatConsole::Open();
     game->RunFrame();
     EXPECT_TRUE(input.IsPointerOverUIObject(onPanel));

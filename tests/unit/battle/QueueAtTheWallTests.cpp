@@ -15,8 +15,8 @@ TEST(QueueAtTheWall, TwoHundredUnitsQueueBehindAWallThatDoesNotMoveAndNoneRunsPa
     BattleFixture f;
     f.StartFight();
     f.service.HandleTutorialStepFinished(0);
-    f.service.SetWallSpeedCheat(0.0f);
-    f.service.SetUnitHealthCheat(1e6f);
+    f.service.Cheats().SetWallSpeedCheat(0.0f);
+    f.service.Cheats().SetUnitHealthCheat(1e6f);
     int deaths = 0;
     f.service.OnYourUnitDied() += [&](Unit*) { ++deaths; };
     std::vector<Unit*> units;

@@ -94,8 +94,8 @@ TEST(UnitService, AShotIsAnnouncedBeforeItsUnitAndEveryFifthIsAGrande) {
 TEST(UnitService, OverridesShapeLaterPlayerShotsOnlyAndNeverTheSharedModels) {
     FightFixture f;
     const float sharedHealth = f.records.Player(0).Health();
-    f.service.SetUnitHealthCheat(50.0f);
-    f.service.SetUnitPushPowerCheat(7.0f);
+    f.service.Cheats().SetUnitHealthCheat(50.0f);
+    f.service.Cheats().SetUnitPushPowerCheat(7.0f);
     f.service.PlayerUnitSpawner()->DecreaseSpawnTimer(100.0f);
     f.service.EnemyUnitSpawner()->DecreaseSpawnTimer(100.0f);
     Unit* player = f.service.PlayerUnits().back();
@@ -108,22 +108,22 @@ TEST(UnitService, OverridesShapeLaterPlayerShotsOnlyAndNeverTheSharedModels) {
     // Evolving switches to the shared row: the override's gain is kept as a bonus, its model is gone.
     player->TierUp();
     EXPECT_EQ(player->Model(), &f.records.Player(1));
-    f.service.ResetUnitHealthCheat();
-    f.service.ResetUnitPushPower();
+    f.service.Cheats().ResetUnitHealthCheat();
+    f.service.Cheats().ResetUnitPushPower();
     f.service.PlayerUnitSpawner()->DecreaseSpawnTimer(100.0f);
     EXPECT_EQ(f.service.PlayerUnits().back()->Model(), &f.records.Player(0));
 }
 
 TEST(UnitService, TheTierOverrideTakesAValidTierAndANegativeIndexRestoresTheNormalChoice) {
     FightFixture f;
-    f.service.SetUnitSpawnerTierCheat(2);
+    f.service.Cheats().SetUnitSpawnerTierCheat(2);
     f.service.PlayerUnitSpawner()->DecreaseSpawnTimer(100.0f);
     EXPECT_EQ(f.service.PlayerUnits().back()->Tier, 2);
-    f.service.SetUnitSpawnerTierCheat(99);
+    f.service.Cheats().SetUnitSpawnerTierCheat(99);
     f.service.PlayerUnitSpawner()->DecreaseSpawnTimer(100.0f);
     EXPECT_EQ(f.service.PlayerUnits().back()->Tier, 2);
     EXPECT_NE(Vosk::Engine::Log::Lines().back().text.find("unitSpawnerTier"), std::string::npos);
-    f.service.SetUnitSpawnerTierCheat(-1);
+    f.service.Cheats().SetUnitSpawnerTierCheat(-1);
     f.service.PlayerUnitSpawner()->DecreaseSpawnTimer(100.0f);
     EXPECT_EQ(f.service.PlayerUnits().back()->Tier, 0);
 }
@@ -457,21 +457,21 @@ TEST(UnitService, ConsoleSelectorsPickTeamsAndUnitTypes) {
     Unit* playerGrande = f.SpawnPlayer({1, 0, -8}, 3);
     Unit* enemyGrande = f.SpawnEnemy({1, 0, 8}, 4);
     const float speed = player->MovementSpeed;
-    f.service.SpeedUpUnitsCheat(2.0f, 5);
+    f.service.Cheats().SpeedUpUnitsCheat(2.0f, 5);
     EXPECT_FLOAT_EQ(player->MovementSpeed, speed);
-    f.service.AddHealthToUnitsCheat(10.0f, 0, 2);
+    f.service.Cheats().AddHealthToUnitsCheat(10.0f, 0, 2);
     EXPECT_FLOAT_EQ(player->Health, f.records.Player(0).Health());
     EXPECT_FLOAT_EQ(playerGrande->Health, f.records.Player(3).Health() + 10.0f);
     EXPECT_FLOAT_EQ(enemyGrande->Health, f.records.Enemy(4).Health() + 10.0f);
-    f.service.AddPushPowerToUnitsCheat(1.0f, 2, 0);
+    f.service.Cheats().AddPushPowerToUnitsCheat(1.0f, 2, 0);
     EXPECT_FLOAT_EQ(enemyGrande->PushPower, f.records.Enemy(4).PushPower() + 1.0f);
     EXPECT_FLOAT_EQ(playerGrande->PushPower, f.records.Player(3).PushPower());
     std::vector<Unit*> spedUp;
     f.service.OnUnitSpedUp() += [&](Unit* u) { spedUp.push_back(u); };
-    f.service.SetUnitSpeedCheat(1.5f);
+    f.service.Cheats().SetUnitSpeedCheat(1.5f);
     for (Unit* u : {player, playerGrande, enemyGrande}) EXPECT_FLOAT_EQ(u->MovementSpeed, 1.5f);
     EXPECT_EQ(spedUp.size(), 3u);
-    f.service.ResetUnitSpeedCheat();
+    f.service.Cheats().ResetUnitSpeedCheat();
     EXPECT_FLOAT_EQ(player->MovementSpeed, 1.5f);
 }
 
@@ -499,7 +499,7 @@ TEST(UnitService, AnOverclockedCannonFiresFasterAndEvenWhileSwitchedOff) {
     f.service.HandleTutorialStepFinished(2);
     std::vector<Vosk::Units::Runtime::UnitSpawner*> overclocked;
     f.service.OnUnitSpawnerOverclock() += [&](Vosk::Units::Runtime::UnitSpawner* s) { overclocked.push_back(s); };
-    f.service.SetSpawnerTimeCheat(1.0f, 0);
+    f.service.Cheats().SetSpawnerTimeCheat(1.0f, 0);
     f.Frame();
     ASSERT_EQ(f.service.PlayerUnits().size(), 1u);
     f.service.SpeedUpUnitSpawner(2.0f, 3.0f, true);
@@ -534,7 +534,7 @@ TEST(UnitService, ConsoleSpawnsShootFromTheNamedCannonAcrossTheLane) {
     FightFixture f;
     int shots = 0;
     f.service.OnEnemyCannonShoot() += [&](Vosk::Units::Runtime::UnitSpawnerView*) { ++shots; };
-    f.service.SpawnGrandeEnemyUnitsCheat(4);
+    f.service.Cheats().SpawnGrandeEnemyUnitsCheat(4);
     ASSERT_EQ(f.service.EnemyUnits().size(), 4u);
     EXPECT_EQ(shots, 4);
     const float z = f.map->map->EnemyUnitSpawnerView()->transform().Position().z;
@@ -548,12 +548,12 @@ TEST(UnitService, ConsoleSpawnsShootFromTheNamedCannonAcrossTheLane) {
 TEST(UnitService, ABadGrandeFrequencyFromTheConsoleIsRefusedAndAnUnknownTeamChangesNothing) {
     FightFixture f;
     const int frequency = f.records.settings->UnitSpawnerSettings()->GrandeUnitFrequency();
-    f.service.SetGrandeSpawnerTimeCheat(0, 0);
+    f.service.Cheats().SetGrandeSpawnerTimeCheat(0, 0);
     EXPECT_EQ(f.records.settings->UnitSpawnerSettings()->GrandeUnitFrequency(), frequency);
     EXPECT_NE(Vosk::Engine::Log::Lines().back().text.find("at least 1"), std::string::npos);
-    f.service.SetGrandeSpawnerTimeCheat(3, 3);
-    f.service.SetSpawnerTimeCheat(9.0f, -1);
+    f.service.Cheats().SetGrandeSpawnerTimeCheat(3, 3);
+    f.service.Cheats().SetSpawnerTimeCheat(9.0f, -1);
     EXPECT_EQ(f.records.settings->UnitSpawnerSettings()->GrandeUnitFrequency(), frequency);
-    f.service.SetGrandeSpawnerTimeCheat(4, 2);
+    f.service.Cheats().SetGrandeSpawnerTimeCheat(4, 2);
     EXPECT_EQ(f.records.settings->UnitSpawnerSettings()->GrandeUnitFrequency(), 4);
 }

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "data-persistence/DataPersistence.h"
 #include "data-persistence/JsonFields.h"
 #include "data-persistence/SaveData.h"
+#include "data-persistence/SaveFiles.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Files.h"
 #include "vosk/engine/Log.h"
@@ -17,6 +20,7 @@ using namespace Vosk::DataPersistence::Runtime;
 using Vosk::Engine::Files;
 using Vosk::Engine::Log;
 using Vosk::Engine::LogLevel;
+using Vosk::Tests::DropFileAccessOverride;
 using Vosk::Tests::ReadFile;
 using Vosk::Tests::TempDir;
 using Vosk::Tests::WriteFile;
@@ -211,4 +215,73 @@ TEST_F(DataPersistenceTest, AWriteThatFailsMidwayLeavesTheOldFileWholeAndNoTempo
     EXPECT_EQ(EntriesIn(dir.File("saveData")), 1);
     ASSERT_EQ(Log::Lines().size(), 2u);
     EXPECT_EQ(Log::Lines()[0].text, "Failed to save data to: " + SavePath());
+}
+
+namespace {
+// Something in a save's place that exists but cannot be read as a file, and
+// how to tell afterwards that it is still exactly what it was.
+struct UnreadableCase {
+    const char* name;
+    void (*make)(const std::string& path);
+    bool (*unchanged)(const std::string& path);
+};
+std::ostream& operator<<(std::ostream& out, const UnreadableCase& c) { return out << c.name; }
+
+constexpr const char* KEPT_TEXT = "{\"number\": 41}";
+
+bool IsKeptText(const std::string& path) {
+    ::chmod(path.c_str(), 0600);
+    return ReadFile(path) == KEPT_TEXT;
+}
+
+const UnreadableCase UNREADABLE_CASES[] = {
+    {"NoPermission",
+     [](const std::string& path) {
+         WriteFile(path, KEPT_TEXT);
+         ::chmod(path.c_str(), 0);
+         DropFileAccessOverride();
+     },
+     IsKeptText},
+    {"Folder",
+     [](const std::string& path) { std::filesystem::create_directories(path + "/inside"); },
+     [](const std::string& path) { return std::filesystem::is_directory(path + "/inside"); }},
+    // A pipe nobody writes to: opening it for reading would wait forever.
+    {"Pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); },
+     [](const std::string& path) { return std::filesystem::is_fifo(path); }},
+    {"SymlinkLoop", [](const std::string& path) { std::filesystem::create_symlink(path, path); },
+     [](const std::string& path) { return std::filesystem::is_symlink(path); }},
+};
+
+class UnreadableFiles : public DataPersistenceTest, public testing::WithParamInterface<UnreadableCase> {};
+}  // namespace
+
+TEST_P(UnreadableFiles, AreKeptAndNotWrittenOverWhileTheRecordWorksInMemory) {
+    std::filesystem::create_directories(dir.File("saveData"));
+    GetParam().make(SavePath());
+
+    Sample record = Sample().Load();
+    EXPECT_EQ(record.number, 7);
+    record.number = 8;
+    record.Save();
+    record.Save();
+
+    EXPECT_EQ(record.number, 8);
+    EXPECT_TRUE(GetParam().unchanged(SavePath()));
+    EXPECT_EQ(EntriesIn(dir.File("saveData")), 1) << "neither moved aside nor a temporary left";
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_EQ(Log::Lines()[0].level, LogLevel::Warning);
+    EXPECT_NE(Log::Lines()[0].text.find(SavePath() + " "), std::string::npos) << Log::Lines()[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(DataPersistence, UnreadableFiles, testing::ValuesIn(UNREADABLE_CASES),
+                         [](const testing::TestParamInfo<UnreadableCase>& info) { return info.param.name; });
+
+TEST_F(DataPersistenceTest, StartUpRemovesTheTemporariesOfInterruptedWritesOnly) {
+    for (const char* name : {"sample.txt", "sample.txt.tmp4242", "other.txt.tmp7", "sample.txt.corrupt", "notes.tmp"}) {
+        WriteFile(SavePath(name), "x");
+    }
+    SaveFiles::RemoveLeftoverTemporaries();
+    std::set<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir.File("saveData"))) left.insert(e.path().filename());
+    EXPECT_EQ(left, (std::set<std::string>{"sample.txt", "sample.txt.corrupt", "notes.tmp"}));
 }

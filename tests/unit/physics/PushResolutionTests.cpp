@@ -146,3 +146,22 @@ TEST_F(PushResolution, KinematicAndStaticCollidersNeverGiveWay) {
 }
 
 }  // namespace
+
+// Spawned on one point in one frame, a crowd opens out instead of staying
+// heaped, and no body is flung across the field on the way.
+TEST_F(PushResolution, ABurstOnOnePointSpreadsApartWithinTwoSeconds) {
+    MakeBox({0.0f, -0.5f, 0.0f}, {100.0f, 1.0f, 100.0f});
+    for (int i = 0; i < 300; ++i) MakeUnit(1.0f, -2.0f);
+    float furthest = 0.0f;
+    for (int step = 0; step < 120; ++step) {
+        std::vector<glm::vec3> before;
+        for (GameObject* u : units) before.push_back(u->transform().Position());
+        Physics::Step();
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            furthest = std::max(furthest, glm::distance(before[i], units[i]->transform().Position()));
+        }
+    }
+    EXPECT_GT(MinPairwiseDistance(), 2 * RADIUS - Physics::ContactOffset());
+    EXPECT_LT(furthest, 4 * RADIUS);
+    for (GameObject* u : units) ASSERT_FLOAT_EQ(u->transform().Position().y, RADIUS);
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "unit/progression/ProgressionHarness.h"
+#include "vosk/engine/Log.h"
 
 using Vosk::Arenas::Runtime::Arena;
 using Vosk::Tests::ProgressionHarness;
@@ -150,4 +151,38 @@ TEST_F(ArenaServiceTest, AnArenaListWithoutArenasIsRefusedWhenTheRecordsAreRead)
         EXPECT_NE(std::string(error.what()).find("_models"), std::string::npos) << error.what();
         EXPECT_NE(std::string(error.what()).find("needs at least one arena"), std::string::npos) << error.what();
     }
+}
+
+TEST_F(ArenaServiceTest, WinsThatWouldLeaveTheIntRangeStopWithAWarning) {
+    harness.Start();
+    Arenas().ArenaProgressCheat(-2147483647);
+    Vosk::Engine::Log::Clear();
+    Arenas().ArenaProgressCheat(-5);
+    EXPECT_EQ(Current()->Wins(), -2147483647 - 1);
+    ASSERT_FALSE(Vosk::Engine::Log::Lines().empty());
+    EXPECT_EQ(Vosk::Engine::Log::Lines().back().text, "Arena wins would leave the int range; kept at -2147483648");
+}
+
+// A later build adds the card an arena unlocks; a player who passed that arena before
+// gets it unlocked at the first start of the new build, and stored.
+TEST_F(ArenaServiceTest, ACardNewInThisBuildOfAnArenaAlreadyPassedIsUnlockedAtOnce) {
+    harness.Gate("CFG_GATE_D", 3, 5, 1.0f);
+    harness.Record("CFG_ArenaModel_0", {{"$type", "ArenaModel"},
+                                        {"_id", 0},
+                                        {"_name", "First"},
+                                        {"_wins", 2},
+                                        {"_maxPlayerFlow", 10.0},
+                                        {"_cardModelsYouUnlock", {"CFG_GATE_C", "CFG_GATE_D"}}});
+    harness.Start();
+    Arenas().ArenaProgressCheat(2);
+    harness.Record("CFG_CardServiceSettings", {{"$type", "CardServiceSettings"},
+                                               {"_defaultSelectedCards", {"CFG_GATE_A", "CFG_GATE_B"}},
+                                               {"_models", {"CFG_GATE_A", "CFG_GATE_B", "CFG_GATE_C", "CFG_GATE_D"}},
+                                               {"_initialFlow", 4.0}});
+    harness.Restart();
+
+    ASSERT_EQ(harness.cardService->All().size(), 4u);
+    EXPECT_FALSE(harness.cardService->All()[3]->IsLocked());
+    harness.Restart();
+    EXPECT_FALSE(harness.cardService->All()[3]->IsLocked());
 }

@@ -18,6 +18,8 @@
 #include "vosk/engine/Log.h"
 
 using namespace Vosk::Services::Runtime;
+using Vosk::Arenas::Runtime::ArenaSaveData;
+using Vosk::Cards::Runtime::CardSaveData;
 using Vosk::Tests::ReadFile;
 using Vosk::Tests::TempDir;
 using Vosk::Tests::WriteFile;

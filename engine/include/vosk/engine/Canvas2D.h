@@ -47,6 +47,8 @@ public:
 
     // Visible canvases by sorting order.
     static std::vector<Canvas2D*> Sorted();
+    // The same into a list the caller keeps, so a warm frame allocates nothing.
+    static void Sorted(std::vector<Canvas2D*>& sorted);
 
     void Clear();
     // `rect` is x, y, width, height.

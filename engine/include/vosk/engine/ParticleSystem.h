@@ -31,8 +31,11 @@ struct Particle {
 // emits at `emissionRate` per second and in bursts, optionally looping.
 // Particles live in world space, fall with `gravityModifier` × 9.81 m/s², fade
 // from `startColor` to `endColor` and grow by `endSizeMultiplier` over their
-// life. The simulation runs in Update with scaled time and draws its values
-// from the engine's Random, so a seeded run is the same every time. With
+// life. Sizes, speeds and the shape's radius grow with the largest axis of the
+// transform's world scale, so a scaled effect is a bigger copy of itself. The
+// simulation runs in Update with scaled time and draws its values from the
+// engine's cosmetic random stream, so a seeded run is the same every time and
+// effects never change the fight. With
 // `playOnAwake` the system starts whenever its object becomes active.
 class ParticleSystem : public Component {
 public:

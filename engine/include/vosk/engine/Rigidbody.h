@@ -24,11 +24,12 @@ private:
 
     // Per-step bookkeeping of the physics world: the body's index in the
     // current step, and where the last step left it, so the next step knows
-    // which way game code moved it.
+    // which way game code moved it, and the last step it was part of a pile.
     long _stepStamp = -1;
     int _stepIndex = -1;
     long _resolvedStep = -1;
     glm::vec3 _resolvedPosition{0.0f};
+    long _crowdedStep = -1;
 };
 
 }  // namespace Vosk::Engine

@@ -1,0 +1,32 @@
+#pragma once
+// Included after AllocationCounter.h by the one source of a benchmark program.
+#include <benchmark/benchmark.h>
+
+#include "BattleBench.h"
+
+namespace Vosk::Bench {
+
+// Whole frames of a cannon fight in its steady state with `crowd` more units
+// queued on the field: both cannons firing, units walking, pushing, dying and
+// coming back from the pools, the wall held still so that the fight never
+// ends. The warm-up lets the pools and every buffer reach the size the fight
+// needs; from then on a frame must not allocate.
+inline void MeasureSteadyFight(benchmark::State& state, BenchGame& bench, int crowd, int warmFrames) {
+    bench.Restart();
+    bench.service->Cheats().SetWallSpeedCheat(0.0f);
+    bench.Strew(crowd);
+    for (int i = 0; i < warmFrames; ++i) bench.game->RunFrame();
+    long frames = 0;
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        bench.game->RunFrame();
+        ++frames;
+    }
+    const long allocations = g_allocations.load() - before;
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["units"] = static_cast<double>(bench.service->All().size());
+    state.counters["died"] = static_cast<double>(bench.service->PlayerCounts().died + bench.service->EnemyCounts().died);
+}
+
+}  // namespace Vosk::Bench

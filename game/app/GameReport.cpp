@@ -1,0 +1,117 @@
+#include "app/GameReport.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "app/Game.h"
+#include "cheat-console/CheatConsole.h"
+#include "cheat-console/CheatConsoleView.h"
+#include "core/VoskRoutines/VoskRoutineRunner.h"
+#include "installers/AppInstaller.h"
+#include "report/AudioReport.h"
+#include "report/GateReport.h"
+#include "report/MagicReport.h"
+#include "report/ProgressionReport.h"
+#include "report/ScreenReport.h"
+#include "report/UIReport.h"
+#include "report/UnitReport.h"
+#include "report/VfxReport.h"
+#include "report/WallReport.h"
+#include "vosk/engine/Analytics.h"
+#include "vosk/engine/Input.h"
+#include "vosk/engine/RenderStats.h"
+#include "vosk/engine/Log.h"
+#include "vosk/engine/Random.h"
+#include "vosk/engine/Time.h"
+
+namespace Vosk::Report {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// "Vosk::Services::Runtime::MockArenaService" -> "MockArenaService"
+std::string ClassName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    const auto colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+Json Services(const Installers::Runtime::AppInstaller& installer) {
+    Json list = Json::array();
+    const auto& services = installer.Services();
+    for (std::size_t slot = 0; slot < services.size(); ++slot) {
+        list.push_back({{"slot", slot},
+                        {"interface", Installers::Runtime::AppInstaller::InterfaceName(slot)},
+                        {"class", ClassName(typeid(*services[slot]))}});
+    }
+    return list;
+}
+
+Json LogLines() {
+    Json list = Json::array();
+    for (const auto& line : Engine::Log::Lines()) {
+        list.push_back({{"level", Engine::Log::LevelName(line.level)}, {"text", line.text}});
+    }
+    return list;
+}
+
+// The window's figures and the counters its overlay shows.
+Json Render() {
+    Json counters = Json::object();
+    for (int i = 0; i < Engine::RenderStats::CounterCount(); ++i) {
+        counters[Engine::RenderStats::CounterLabel(i)] = Engine::RenderStats::CounterValue(i);
+    }
+    return {{"frames", Engine::RenderStats::Frames()},
+            {"drawCalls", Engine::RenderStats::DrawCalls()},
+            {"drawCallsMax", Engine::RenderStats::MaxDrawCalls()},
+            {"frameMsAvg", Engine::RenderStats::AverageFrameMilliseconds()},
+            {"counters", counters}};
+}
+
+}  // namespace
+
+Json BuildGameReport(const App::Game& game) {
+    Json report;
+    report["frames"] = Engine::Time::FrameCount();
+    report["time"] = Engine::Time::TimeSinceStart();
+    report["unscaledTime"] = Engine::Time::UnscaledTime();
+    report["timeScale"] = Engine::Time::TimeScale();
+    report["seed"] = Engine::Random::Seed();
+    report["services"] = Services(game.Installer());
+    report["timers"] = {{"pooled", Core::Runtime::VoskRoutineRunner::PooledCount()},
+                        {"running", Core::Runtime::VoskRoutineRunner::RunningCount()}};
+    report["fights"] = Fights(game.Installer());
+    report["units"] = Units(game.Installer());
+    report["log"] = LogLines();
+    report["analytics"] = Engine::Analytics::Events();
+    const auto* console = CheatConsole::Runtime::CheatConsole::View();
+    report["render"] = Render();
+    report["input"] = {{"presses", Engine::Input::Presses()},
+                       {"releases", Engine::Input::Releases()},
+                       {"keys", Engine::Input::KeysSeen()}};
+    report["console"] = {{"history", console ? console->History() : std::vector<std::string>{}},
+                         {"open", console && console->IsPanelShown()}};
+    report["currencies"] = ProgressionReport::Currencies(game.Installer());
+    report["user"] = ProgressionReport::User(game.Installer());
+    report["arena"] = ProgressionReport::Arena(game.Installer());
+    report["cards"] = ProgressionReport::Cards(game.Installer());
+    report["flow"] = ProgressionReport::Flow(game.Installer());
+    report["wall"] = WallSection();
+    report["screen"] = ScreenSection(game.Installer());
+    report["hand"] = HandSection(game.Installer());
+    report["ui"] = BuildUIReport();
+    GateReport::AddTo(report, game.Installer());
+    report["audio"] = AudioSection(game.Installer());
+    report["vfx"] = VfxSection();
+    report["magic"] = MagicSection(game.Installer());
+    return report;
+}
+
+}  // namespace Vosk::Report

@@ -1,0 +1,227 @@
+#include "features/Unit/Battlefield.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+#include <glm/gtx/norm.hpp>
+
+#include "features/Map/WallView.h"
+#include "features/Unit/Unit.h"
+#include "features/Unit/UnitModel.h"
+#include "features/Unit/UnitSettings.h"
+#include "features/Unit/UnitSpawner.h"
+#include "features/Unit/UnitView.h"
+#include "vosk/engine/Collider.h"
+#include "vosk/engine/GameObject.h"
+
+namespace Vosk::Units::Runtime {
+
+namespace {
+
+// Shorter steps have no direction (as a normalized vector of that length is zero).
+constexpr float MIN_STEP_LENGTH = 0.00001f;
+
+}  // namespace
+
+Battlefield::Battlefield(Callbacks callbacks) : _callbacks(std::move(callbacks)) {}
+Battlefield::~Battlefield() = default;
+
+void Battlefield::WarmPools(const UnitSettings& tiers, int poolSize, int grandeFrequency) {
+    const glm::vec3 origin(0.0f);
+    for (int i = 0; i < poolSize; ++i) {
+        const auto index = static_cast<std::size_t>(i % grandeFrequency == 0 ? UnitSettings::GRANDE_SHOT_TIER : 0);
+        SpawnUnit(tiers.Tiers()[index], origin);
+        SpawnUnit(tiers.EnemyTiers()[index], origin);
+    }
+    for (int i = static_cast<int>(_all.size()) - 1; i >= 0; --i) {
+        Unit* unit = _all[static_cast<std::size_t>(i)];
+        if (i % 2 == 0) unit->TierUp();
+        if (i % 3 == 0) unit->TierUp();
+        unit->Destroy();
+    }
+    _all.clear();
+    _playerUnits.clear();
+    _enemyUnits.clear();
+    Reserve(static_cast<std::size_t>(2 * poolSize));
+}
+
+void Battlefield::Reserve(std::size_t capacity) {
+    for (auto* list : {&_all, &_playerUnits, &_enemyUnits, &_cluster}) list->reserve(capacity);
+    _positions.reserve(capacity);
+    _eligible.reserve(capacity);
+    _contacts.reserve(capacity);
+    _clusterIndices.reserve(capacity);
+    _clusterSearch.Reserve(capacity);
+}
+
+void Battlefield::SetCannons(std::unique_ptr<UnitSpawner> player, std::unique_ptr<UnitSpawner> enemy) {
+    _playerUnitSpawner = std::move(player);
+    _enemyUnitSpawner = std::move(enemy);
+}
+
+void Battlefield::Clear() {
+    _wallView = nullptr;
+    _playerUnitSpawner.reset();
+    _enemyUnitSpawner.reset();
+    for (Unit* unit : _all) unit->Destroy();
+    _all.clear();
+    _playerUnits.clear();
+    _enemyUnits.clear();
+    _cluster.clear();
+}
+
+// ---- Spawning and death ---------------------------------------------------
+
+Unit* Battlefield::SpawnUnit(UnitModel* model, glm::vec3 position) {
+    static const std::vector<Gates::Runtime::Gate*> noGates;
+    Unit* unit = Unit::Create(model, position, noGates);
+    AddToField(unit);
+    _callbacks.unitSpawned(unit);
+    return unit;
+}
+
+void Battlefield::AddToField(Unit* unit) {
+    _all.push_back(unit);
+    SideList(unit->IsEnemy()).push_back(unit);
+}
+
+void Battlefield::MakeCopy(Unit* original, glm::vec3 position) {
+    Unit* copy = Unit::Create(original, position);
+    AddToField(copy);
+    _callbacks.unitMultiplied(copy);
+}
+
+void Battlefield::HandleUnitDied(Unit* unit) {
+    std::erase(_all, unit);
+    _callbacks.unitDied(unit);
+    std::erase(SideList(unit->IsEnemy()), unit);
+}
+
+// ---- The tick ---------------------------------------------------------------
+
+void Battlefield::Tick(float deltaTime) {
+    TickSpawners(deltaTime);
+    MoveUnits(deltaTime);
+    if (_wallView) {
+        FindPushingCluster();
+        PushWall(deltaTime);
+    }
+    ApplyAnimations();
+}
+
+// Every unit is shown running and then, if it pushes, pushing in the same tick;
+// the animators hear only how the tick left them.
+void Battlefield::ApplyAnimations() {
+    for (Unit* unit : _all) {
+        if (UnitView* view = unit->View()) view->ApplyAnimation();
+    }
+}
+
+void Battlefield::TickSpawners(float deltaTime) {
+    if (!_spawnersActivated) return;
+    if (_playerUnitSpawner) {
+        _playerUnitSpawner->Tick(deltaTime, _spawnersMoving);
+        _playerUnitSpawner->UpdateGrandeUnitSpawnTime();
+    }
+    if (_enemyUnitSpawner) _enemyUnitSpawner->Tick(deltaTime, _spawnersMoving);
+}
+
+// From the last unit to the first, so a unit that dies on the way drops out of
+// the list without disturbing the walk.
+void Battlefield::MoveUnits(float deltaTime) {
+    const float wallZ = _wallView ? _wallView->transform().Position().z : 0.0f;
+    for (int i = static_cast<int>(_all.size()) - 1; i >= 0; --i) {
+        if (static_cast<std::size_t>(i) >= _all.size()) continue;
+        Unit& unit = *_all[static_cast<std::size_t>(i)];
+        if (unit.IsAlive()) MoveUnit(unit, deltaTime, wallZ);
+    }
+}
+
+void Battlefield::MoveUnit(Unit& unit, float deltaTime, float wallZ) {
+    UnitView* view = unit.View();
+    if (!view) {
+        if (unit.StunTime > 0.0f) unit.StunTime -= deltaTime;
+        return;
+    }
+    glm::vec3 position = view->transform().Position();
+    if (unit.StunTime > 0.0f) {
+        unit.StunTime -= deltaTime;
+    } else {
+        glm::vec3 step = unit.MoveDirection * unit.MovementSpeed * deltaTime;
+        const float limit = _maxPerFramePositionDelta;
+        // The squared length is compared with the limit, and a long step is cut to the limit's length.
+        if (glm::length2(step) > limit) {
+            const float length = glm::length(step);
+            step = length > MIN_STEP_LENGTH ? step / length * limit : glm::vec3(0.0f);
+        }
+        position += step;
+        view->transform().SetPosition(position);
+    }
+    if (unit.LeftGrid) {
+        const bool ranPast = unit.IsEnemy() ? position.z < wallZ - RUN_PAST_WALL_DISTANCE
+                                            : position.z > wallZ + RUN_PAST_WALL_DISTANCE;
+        if (ranPast && _wallView) {
+            unit.TakeDamage(RUN_PAST_WALL_DAMAGE);
+            return;
+        }
+    } else if (!_callbacks.isPositionInGridArea(position, !unit.IsEnemy())) {
+        unit.LeftGrid = true;
+    }
+    view->SetRunningAnimation(true);
+    view->SetPushingAnimation(false);
+}
+
+// Contact units in field order, then every unit chained to them. Positions
+// are read once for both steps; the wall's shape once for all units.
+void Battlefield::FindPushingCluster() {
+    const Engine::ColliderShape wall = _wallView->Collider()->WorldShape();
+    const std::size_t count = _all.size();
+    _positions.resize(count);
+    _eligible.resize(count);
+    _contacts.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Unit& unit = *_all[i];
+        const UnitView* view = unit.View();
+        _eligible[i] = unit.IsAlive() && view;
+        if (!_eligible[i]) continue;
+        const glm::vec3 position = view->transform().Position();
+        _positions[i] = position;
+        if (glm::distance2(position, wall.ClosestPoint(position)) <= WALL_CONTACT_SQR_DISTANCE) {
+            _contacts.push_back(static_cast<int>(i));
+        }
+    }
+    _clusterSearch.Find(_positions, _eligible, _contacts, _clusterIndices);
+    // Pushing can kill, which shifts the field list; the cluster keeps the units themselves.
+    _cluster.clear();
+    for (int index : _clusterIndices) _cluster.push_back(_all[static_cast<std::size_t>(index)]);
+}
+
+void Battlefield::PushWall(float deltaTime) {
+    float playerTotal = 0.0f;
+    float enemyTotal = 0.0f;
+    for (Unit* unit : _cluster) {
+        UnitView* view = unit->View();
+        if (!unit->IsAlive() || !view) continue;
+        view->SetRunningAnimation(false);
+        view->SetPushingAnimation(true);
+        unit->TakeDamage(deltaTime * PUSH_DAMAGE_PER_SECOND);
+        if (!unit->IsAlive() || !unit->View()) continue;
+        (unit->IsEnemy() ? enemyTotal : playerTotal) += unit->PushPower;
+    }
+    _wallView->Push(playerTotal - enemyTotal);
+}
+
+void Battlefield::HandleWallMoved(glm::vec3 delta) {
+    const bool towardsPlayer = delta.z < 0.0f;
+    for (Unit* unit : SideList(!towardsPlayer)) {
+        UnitView* view = unit->View();
+        if (!view) continue;
+        Engine::Transform& transform = view->transform();
+        const glm::vec3 position = transform.Position();
+        if (glm::distance2(position, _wallView->GetClosestPoint(position)) < WALL_FOLLOW_SQR_DISTANCE) {
+            transform.SetPosition(position + delta);
+        }
+    }
+}
+
+}  // namespace Vosk::Units::Runtime

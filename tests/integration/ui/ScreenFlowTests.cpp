@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "cheat-console/CheatConsole.h"
+#include "features/Gates/GateModel.h"
+#include "features/UI/PickCardUIView.h"
+#include "features/UI/PickCardsUIView.h"
+#include "integration/gates/GateFight.h"
+#include "services/Gates/GateService.h"
+#include "services/UI/HUDUIService.h"
+#include "support/TestSupport.h"
+#include "vosk/engine/GameObject.h"
+#include "vosk/engine/Scene.h"
+#include "vosk/engine/ui/Canvas.h"
+#include "vosk/engine/ui/RectTransform.h"
+
+using Json = nlohmann::ordered_json;
+using Vosk::Services::Runtime::HUDUIService;
+using Vosk::Tests::FingerBackend;
+using Vosk::Tests::TempDir;
+
+namespace {
+
+void Console(const std::string& line) { Vosk::CheatConsole::Runtime::CheatConsole::ExecuteCommand(line); }
+
+// The real game from its first frame, touched through the device as a player would.
+struct Player {
+    explicit Player(const TempDir& dir) {
+        Vosk::App::GameOptions options;
+        options.headless = true;
+        options.dataDir = dir.File("data");
+        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
+        options.seed = 11;
+        options.seedGiven = true;
+        game = std::make_unique<Vosk::App::Game>(options);
+        std::string error;
+        started = game->Start(backend, error);
+        if (started) game->RunFrame();
+    }
+
+    HUDUIService& Hud() const { return dynamic_cast<HUDUIService&>(*game->Installer().HUDUIService()); }
+    std::string Screen() const { return Hud().CurrentScreen(); }
+    Json Report() const { return game->Report(); }
+
+    // The centre of the active object of that name; (-1, -1) when none is up.
+    static glm::vec2 CentreOf(const std::string& name) {
+        Vosk::Engine::UI::Canvas::ForceUpdateCanvases();
+        for (auto* rect : Vosk::Engine::Scene::Current().FindObjectsOfType<Vosk::Engine::UI::RectTransform>()) {
+            if (rect->gameObject().Name() == name) return rect->ScreenRect().Center();
+        }
+        return {-1.0f, -1.0f};
+    }
+    void Touch(std::function<void()> touch) {
+        backend.Queue(std::move(touch));
+        game->RunFrame();
+    }
+    void Tap(const std::string& name) {
+        const glm::vec2 at = CentreOf(name);
+        ASSERT_GE(at.x, 0.0f) << name << " is not on the screen " << Screen();
+        Touch([at] { Vosk::Engine::Input::Press(at); });
+        Touch([at] { Vosk::Engine::Input::Release(at); });
+    }
+    // Frames until the screen is up, at most `seconds` of game time.
+    bool WaitFor(const std::string& screen, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f) && Screen() != screen; ++i) game->RunFrame();
+        return Screen() == screen;
+    }
+    // The first hand slot showing a gate card.
+    int GateSlot() const {
+        const auto roll = Hud().PickCards()->CurrentRoll();
+        for (std::size_t i = 0; i < roll.size(); ++i) {
+            if (dynamic_cast<Vosk::Gates::Runtime::GateModel*>(roll[i])) return static_cast<int>(i);
+        }
+        return -1;
+    }
+
+    FingerBackend backend;
+    std::unique_ptr<Vosk::App::Game> game;
+    bool started = false;
+};
+
+std::vector<std::string> Texts(const Json& report) {
+    std::vector<std::string> texts;
+    for (const Json& text : report["ui"]["texts"]) texts.push_back(text["text"].get<std::string>());
+    return texts;
+}
+
+bool Shows(const Json& report, const std::string& text) {
+    const auto texts = Texts(report);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+}  // namespace
+
+TEST(ScreenFlow, StartMatchmakingFightAGateAWinTheArenaScreenAndBackToTheMenuWithTheProgressKept) {
+    TempDir dir;
+    {
+        Player p(dir);
+        ASSERT_TRUE(p.started);
+        EXPECT_EQ(p.Screen(), "mainMenu");
+        EXPECT_TRUE(Shows(p.Report(), "0/1")) << "the first arena needs one win";
+
+        p.Tap("StartFightButton");
+        EXPECT_EQ(p.Screen(), "matchmaking");
+        ASSERT_TRUE(p.WaitFor("fight", 5.0f));
+        const auto roll = p.Hud().PickCards()->CurrentRoll();
+        ASSERT_EQ(roll.size(), 4u);
+        for (auto* card : roll) EXPECT_NE(card, nullptr);
+        const Json analytics = p.Report()["analytics"];
+        EXPECT_EQ(analytics.back()["level"], "Training Grounds - 0 - 1");
+
+        // A gate card bought from the hand and carried onto the grid.
+        Console("setFlow 10");
+        p.game->RunFrame();
+        const int slot = p.GateSlot();
+        ASSERT_GE(slot, 0) << "the seeded hand holds a gate card";
+        auto& gates = dynamic_cast<Vosk::Services::Runtime::GateService&>(*p.game->Installer().GateService());
+        const glm::vec2 card = Player::CentreOf("Card_" + std::to_string(slot) + "_Gate");
+        const auto& cell = dynamic_cast<Vosk::Services::Runtime::MapService&>(*p.game->Installer().MapService())
+                               .MapView()->GridView()->PlayerRows()[2]->GridCells()[4];
+        const glm::vec2 finger =
+            glm::vec2(Vosk::Engine::Camera::Main()->WorldToScreenPoint(cell.Position())) -
+            gates.Settings()->GateDragScreenOffset();
+        p.Touch([card] { Vosk::Engine::Input::Press(card); });
+        EXPECT_TRUE(gates.IsPlacingAGate());
+        p.Touch([finger] { Vosk::Engine::Input::Move(finger); });
+        p.Touch([finger] { Vosk::Engine::Input::Release(finger); });
+        EXPECT_FALSE(gates.IsPlacingAGate());
+        ASSERT_EQ(gates.All().size(), 1u) << "the gate stands on the grid";
+        EXPECT_EQ(p.Hud().PickCards()->_pickCardUIViews[static_cast<std::size_t>(slot)]->gameObject().ActiveSelf(),
+                  false)
+            << "the used slot waits for its new card";
+        for (int i = 0; i < 90; ++i) p.game->RunFrame();
+        EXPECT_TRUE(p.Hud().PickCards()->_pickCardUIViews[static_cast<std::size_t>(slot)]->gameObject().ActiveSelf());
+
+        // The player's crowd pushes the wall home: the arena is passed with this win.
+        Console("setWallSpeed 40");
+        Console("spawnUnits 60");
+        ASSERT_TRUE(p.WaitFor("newCard", 60.0f)) << p.Screen();
+        EXPECT_TRUE(Shows(p.Report(), "TRAINING GROUNDS COMPLETED"));
+        p.Tap("NewCardButton");
+        EXPECT_EQ(p.Screen(), "victory");
+        const Json won = p.Report();
+        EXPECT_TRUE(Shows(won, "+30"));
+        EXPECT_TRUE(Shows(won, "+69"));
+        EXPECT_EQ(won["currencies"]["diamonds"], 0) << "the 69 is only shown";
+        p.Tap("VictoryButton");
+        EXPECT_EQ(p.Screen(), "mainMenu");
+        const Json menu = p.Report();
+        EXPECT_EQ(menu["user"]["trophies"], 30);
+        EXPECT_EQ(menu["arena"]["name"], "Goblin Woods");
+        EXPECT_TRUE(Shows(menu, "0/3"));
+        EXPECT_EQ(menu["analytics"].back()["success"], true);
+    }
+    const Vosk::Tests::GameRun again = Vosk::Tests::RunWallrush(dir, {"--max-time", "0.2"});
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(again.report["screen"], "mainMenu");
+    EXPECT_EQ(again.report["user"]["trophies"], 30);
+    EXPECT_EQ(again.report["arena"]["name"], "Goblin Woods");
+}
+
+namespace {
+Vosk::Tests::GameRun Scenario(const TempDir& dir, const std::string& script) {
+    return Vosk::Tests::RunWallrush(dir, {"--seed", "11", "--max-time", "30"}, script);
+}
+
+const Json* Button(const Json& report, const std::string& name) {
+    for (const Json& button : report["ui"]["buttons"]) {
+        if (button["name"] == name) return &button;
+    }
+    return nullptr;
+}
+}  // namespace
+
+// Leaving by the home button is a surrender: the defeat screen comes up over the menu,
+// the defeat trophies are taken, and the arena does not count the fight.
+TEST(ScreenFlow, LeavingByTheHomeButtonShowsTheDefeatOverTheMenuAndTakesTheTrophies) {
+    TempDir dir;
+    const auto run = Scenario(dir,
+                              "at 0.5 click StartFightButton\n"
+                              "at 4 click HomeButton\n"
+                              "at 4.5 click ExitFightButton\n"
+                              "at 5 quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.report["screen"], "defeat");
+    EXPECT_TRUE(Shows(run.report, "-15")) << "the defeat shows the change with its own sign";
+    EXPECT_EQ(run.report["user"]["trophies"], -15);
+    EXPECT_EQ(run.report["arena"]["wins"], 0);
+    ASSERT_EQ(run.report["fights"].size(), 1u);
+    EXPECT_TRUE(run.report["fights"][0]["wasSurrendered"].get<bool>());
+    EXPECT_EQ(run.report["analytics"].back()["success"], false);
+
+    TempDir back;
+    const auto menu = Scenario(back,
+                               "at 0.5 click StartFightButton\n"
+                               "at 4 click HomeButton\n"
+                               "at 4.5 click CancelExitButton\n"
+                               "at 4.8 click HomeButton\n"
+                               "at 5 click ExitFightButton\n"
+                               "at 5.5 click DefeatButton\n"
+                               "at 6 quit\n");
+    ASSERT_EQ(menu.exitCode, 0) << menu.output;
+    EXPECT_EQ(menu.report["screen"], "mainMenu");
+    EXPECT_EQ(menu.report["fights"].size(), 1u) << "staying keeps the fight going";
+}
+
+TEST(ScreenFlow, TheFightScreenShowsBothPlayersTheHandAndTheFlowAndTheConsoleRerollsTheHand) {
+    TempDir dir;
+    const auto run = Scenario(dir,
+                              "at 0.5 click StartFightButton\n"
+                              "at 1 screenshot none.png\n"
+                              "at 4 console setFlow 10\n"
+                              "at 4.2 console reroll\n"
+                              "at 4.5 quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.report["screen"], "fight");
+    EXPECT_TRUE(Shows(run.report, "max 8"));
+    EXPECT_TRUE(Shows(run.report, "8")) << "the whole flow, capped at the arena's maximum";
+    EXPECT_TRUE(Shows(run.report, run.report["user"]["name"].get<std::string>()));
+    EXPECT_EQ(run.report["console"]["history"].size(), 2u);
+    int cards = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        const std::string card = "Card_" + std::to_string(slot);
+        cards += (Button(run.report, card + "_Gate") || Button(run.report, card + "_Magic")) ? 1 : 0;
+    }
+    EXPECT_EQ(cards, 4);
+    for (const char* name : {"HomeButton", "Card_0_Gate", "Card_0_Magic"}) {
+        if (const Json* button = Button(run.report, name)) {
+            // 130 reference units at the 540 × 960 window: half of that in pixels.
+            EXPECT_GE((*button)["rect"][2].get<double>(), 65.0) << name;
+            EXPECT_GE((*button)["rect"][3].get<double>(), 65.0) << name;
+        }
+    }
+}
+
+TEST(ScreenFlow, TheMenuTabsShowTheArenaTheLeaderboardAndAProfileThatRefusesABlankName) {
+    TempDir dir;
+    const auto run = Scenario(dir,
+                              "at 0.3 click LeaderboardButton\n"
+                              "at 0.5 click ProfileButton\n"
+                              "at 0.7 click EditButton\n"
+                              "at 0.8 tap 240 600\n"
+                              "at 0.85 key end\n"
+                              "at 0.90 key backspace\n"
+                              "at 1.17 key backspace\n"
+                              "at 1.08 key backspace\n"
+                              "at 1.17 key backspace\n"
+                              "at 1.26 key backspace\n"
+                              "at 1.05 key backspace\n"
+                              "at 1.08 key backspace\n"
+                              "at 1.11 key backspace\n"
+                              "at 1.14 key backspace\n"
+                              "at 1.17 key backspace\n"
+                              "at 1.20 key backspace\n"
+                              "at 1.23 key backspace\n"
+                              "at 1.26 key backspace\n"
+                              "at 1.29 key backspace\n"
+                              "at 1.5 click OkayButton\n"
+                              "at 1.7 quit\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string name = run.report["user"]["name"];
+    EXPECT_FALSE(name.empty());
+    EXPECT_TRUE(Shows(run.report, "Leaderboard"));
+    EXPECT_TRUE(Shows(run.report, "3K")) << "trophies in the short form";
+    EXPECT_TRUE(Shows(run.report, "A name cannot be empty"));
+    bool fieldKeepsName = false;
+    for (const Json& input : run.report["ui"]["inputs"]) fieldKeepsName |= input["text"] == name;
+    EXPECT_TRUE(fieldKeepsName) << run.report["ui"]["inputs"].dump();
+}
