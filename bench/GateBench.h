@@ -24,21 +24,29 @@ namespace Vosk::Bench {
 // finger, the opponent's placed as the computer opponent places them.
 struct GateBench {
     static constexpr int GATES_PER_SIDE = 8;
+    // Beside the lane, where the warm-up's units touch nothing.
+    static constexpr glm::vec3 WARM_UP_SPOT{30.0f, 0.0f, 0.0f};
 
     explicit GateBench(BenchGame& bench)
         : bench(bench),
           gates(dynamic_cast<Services::Runtime::GateService&>(*bench.game->Installer().GateService())) {}
 
-    // Views of every tier of both sides, made and put back in their pools before the fight, so
-    // that the evolve gates' peaks of high tiers find views waiting.
-    void WarmUnitViews(int perTier) {
+    // Views of every tier of both sides, made and put back in their pools before the gates go
+    // down, so that the evolve gates' peaks of high tiers find views waiting. The units die
+    // where they were made, as a meteor would kill them.
+    // Every pooled view costs the scene's walk each frame, so only as many as the fight needs:
+    // `firstTier` of the cannons' tier, `higherTiers` of each other.
+    void WarmUnitViews(int firstTier, int higherTiers) {
         const auto& tiers = *bench.service->Settings()->UnitSettings();
         for (const auto* row : {&tiers.Tiers(), &tiers.EnemyTiers()}) {
-            for (Units::Runtime::UnitModel* model : *row) {
-                for (int i = 0; i < perTier; ++i) bench.service->SpawnUnit(model, glm::vec3(0.0f));
+            for (std::size_t tier = 0; tier < row->size(); ++tier) {
+                const int count = tier == 0 ? firstTier : higherTiers;
+                for (int i = 0; i < count; ++i) bench.service->SpawnUnit((*row)[tier], WARM_UP_SPOT);
             }
         }
-        bench.Restart();
+        constexpr float EVERYWHERE = 1.0f;
+        bench.service->KillAllWithinSqrRange(WARM_UP_SPOT, EVERYWHERE, true);
+        bench.service->KillAllWithinSqrRange(WARM_UP_SPOT, EVERYWHERE, false);
     }
 
     // Eight gates of every type per side, two or three to a row, spread across the lane.
