@@ -10,11 +10,11 @@
 #include "BattleBench.h"
 #include "GateBench.h"
 
-// The fight of a fresh start (the fight screen up, nothing over the lane) with eight gates of mixed types on each side, the cannons firing every 0.21 s so
-// that about 500 units stream down the lane, through the gates and into the pushing crowd:
-// units are sped up, healed, evolved and copied, and the gates pulse. The wall is held still.
-// The views of every tier are made before the fight, and twelve minutes let every other pool
-// and buffer reach the fight's peaks; after that a frame allocates nothing.
+// The game's first fight with eight gates of mixed types on each side, the cannons firing
+// every 0.21 s so that about 500 units stream down the lane, through the gates and into the
+// pushing crowd: units are sped up, healed, evolved and copied, and the gates pulse. The wall
+// is held still. The views the fight needs are made before it, and twelve minutes let every
+// other pool and buffer reach the fight's peaks; after that a frame allocates nothing.
 static void BM_SteadyGateFightFrame(benchmark::State& state) {
     constexpr float SPAWN_INTERVAL = 0.21f;
     Vosk::Bench::BenchGame& bench = Vosk::Bench::BenchGame::Shared();
