@@ -11,6 +11,7 @@
 #include "features/Gates/GridRowView.h"
 #include "features/Gates/GridView.h"
 #include "features/Map/MapView.h"
+#include "services/EnemyAI/IEnemyAiService.h"
 #include "services/Gates/GateService.h"
 #include "services/Gates/GateServiceSettings.h"
 #include "services/Map/MapService.h"
@@ -57,6 +58,8 @@ struct GateBench {
             Gates::Runtime::GateType::HEALTH,   Gates::Runtime::GateType::EVOLVE};
         constexpr std::array<int, GATES_PER_SIDE> rows{0, 0, 1, 1, 2, 2, 3, 3};
         constexpr std::array<int, GATES_PER_SIDE> firstCells{0, 5, 0, 5, 1, 6, 2, 5};
+        // The opponent builds none of its own, so its side holds exactly these.
+        bench.game->Installer().EnemyAiService()->HandleTutorialStarted();
         bench.game->Installer().CardService()->SetFlowValue(1e9f);
         const Gates::Runtime::GridView& grid = Grid();
         for (std::size_t i = 0; i < types.size(); ++i) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "app/Game.h"
@@ -146,4 +148,36 @@ TEST(VfxRender, AHealedUnitSparklesGreen) {
         }
     }
     EXPECT_GT(sparkling, 0) << w.game->Report()["vfx"].dump();
+}
+
+bool Puff(const glm::ivec4& p) { return p.x > 205 && p.y > 205 && p.z > 205; }
+
+TEST(VfxRender, SpawnedUnitsArriveInAPuffAndDeadOnesLeaveOne) {
+    EffectsWindow w;
+    ASSERT_TRUE(w.Ready());
+    w.RunFor(4.0);
+    std::vector<glm::vec3> places;
+    for (Vosk::Units::Runtime::Unit* unit : w.Battle().PlayerUnits()) {
+        if (!unit->View()) continue;
+        w.Battle().OnYourUnitSpawned()(unit);
+        places.push_back(unit->View()->transform().Position());
+    }
+    for (Vosk::Units::Runtime::Unit* unit : w.Battle().EnemyUnits()) {
+        if (!unit->View()) continue;
+        w.Battle().OnEnemyUnitDied()(unit);
+        places.push_back(unit->View()->transform().Position());
+    }
+    ASSERT_GE(places.size(), 2u);
+    w.RunFor(0.15);
+    const Frame frame = w.Picture("vfx_spawn_and_death.png");
+    int puffs = 0;
+    int counted = 0;
+    for (const glm::vec3& place : places) {
+        // In front of the wall a white puff blends into its red face; count the open lane only.
+        if (std::abs(place.z - w.Wall()->transform().Position().z) < 1.5f) continue;
+        ++counted;
+        puffs += CountAround(frame, place + glm::vec3(0, 0.6f, 0), 25, Puff) > 6;
+    }
+    EXPECT_GT(counted, 0);
+    EXPECT_EQ(puffs, counted);
 }

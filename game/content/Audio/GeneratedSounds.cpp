@@ -87,7 +87,7 @@ std::shared_ptr<Engine::AudioClip> Explosion(std::string name, float length, flo
     s.Noise(0.0f, length, 1.0f, {0.004f, body}, 800.0f);
     s.Tone(0.0f, length, rumbleHz, rumbleHz * 0.35f, Wave::SINE, 0.9f, {0.003f, body * 1.1f});
     s.Noise(0.0f, 0.08f, 0.5f, {0.001f, 0.025f}, 6000.0f);
-    s.Noise(0.06f, length - 0.06f, 0.22f, {0.02f, body * 0.6f}, 4000.0f);
+    s.Noise(0.06f, length - 0.06f, 0.15f, {0.02f, body * 0.6f}, 2500.0f);
     return Finish(std::move(name), s);
 }
 

@@ -13,6 +13,7 @@
 #include "vosk/engine/ParticleSystem.h"
 #include "vosk/engine/Scene.h"
 #include "vosk/engine/Templates.h"
+#include "vosk/engine/Texture.h"
 
 namespace Vosk::Content::Runtime {
 
@@ -38,8 +39,29 @@ GameObject* Child(Scene& scene, const std::string& name, GameObject* parent, con
     return object;
 }
 
+// A round puff, solid to half its radius and soft at the rim, so a particle
+// reads as a blob of smoke or fire rather than a faint glint. Every effect
+// shares it, so all their particles still draw together.
+const Texture* PuffTexture() {
+    static const std::unique_ptr<Texture> puff = [] {
+        constexpr int SIZE = 32;
+        auto texture = std::make_unique<Texture>(SIZE, SIZE, glm::u8vec4(255, 255, 255, 0), "vfx_puff");
+        const float centre = (SIZE - 1) * 0.5f;
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < SIZE; ++x) {
+                const float r = glm::length(glm::vec2(x - centre, y - centre)) / centre;
+                const float alpha = glm::clamp((1.0f - r) * 2.0f, 0.0f, 1.0f);
+                texture->SetPixel(x, y, {255, 255, 255, static_cast<std::uint8_t>(255.0f * alpha)});
+            }
+        }
+        return texture;
+    }();
+    return puff.get();
+}
+
 ParticleSystem* AddParticles(GameObject* object, const VfxParticleLayer& layer) {
     auto* system = object->AddComponent<ParticleSystem>();
+    system->texture = PuffTexture();
     system->duration = layer.duration;
     system->looping = layer.looping;
     system->startLifetime = layer.lifetime;

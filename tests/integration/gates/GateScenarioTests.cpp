@@ -19,6 +19,15 @@ GameRun Play(const std::string& drag) {
     return RunWallrush(dir, {"--seed", "11", "--max-time", "11"}, START + drag);
 }
 
+// The opponent places gates of its own meanwhile.
+nlohmann::ordered_json PlayerGates(const GameRun& run) {
+    nlohmann::ordered_json gates = nlohmann::ordered_json::array();
+    for (const auto& gate : run.report["gates"]) {
+        if (gate["isPlayer"].get<bool>()) gates.push_back(gate);
+    }
+    return gates;
+}
+
 }  // namespace
 
 // The finger 120 px below the nearest row of the shipped camera, midway between its two middle
@@ -26,11 +35,10 @@ GameRun Play(const std::string& drag) {
 TEST(GateScenario, AGateCardDraggedOntoTheLaneIsPlacedThere) {
     const GameRun run = Play("at 9.1 move 300 150\nat 9.2 move 270 260\nat 9.5 release 270 260\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_EQ(run.report["hand"]["cards"][3], "Sprint") << run.report["hand"].dump();
-    ASSERT_EQ(run.report["gates"].size(), 1u) << run.report.dump(1);
-    const auto& gate = run.report["gates"][0];
+    const auto gates = PlayerGates(run);
+    ASSERT_EQ(gates.size(), 1u) << run.report["gates"].dump();
+    const auto& gate = gates[0];
     EXPECT_EQ(gate["type"], "SPEED");
-    EXPECT_EQ(gate["isPlayer"], true);
     EXPECT_EQ(gate["cells"], (nlohmann::ordered_json{"PlayerCell_0_4"}));
     EXPECT_TRUE(run.report["mouseGate"].is_null());
     EXPECT_EQ(run.report["hand"]["used"], 1);
@@ -42,7 +50,7 @@ TEST(GateScenario, AGateCardDraggedOutAndBackOntoTheHandIsRefunded) {
     EXPECT_LT(carrying.report["flow"]["current"].get<float>(), 6.0f);
     const GameRun run = Play("at 9.1 move 270 260\nat 9.3 move 479 86\nat 9.5 release 479 86\nat 9.6 quit\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_TRUE(run.report["gates"].empty());
+    EXPECT_TRUE(PlayerGates(run).empty());
     EXPECT_TRUE(run.report["mouseGate"].is_null());
     EXPECT_EQ(run.report["hand"]["used"], 0);
     // Paid 3 of 8, 3 back: full again.

@@ -55,3 +55,19 @@ TEST(SoundAndEffects, SoundsSwitchedOffInAScenarioStaySilentAndStayOffAfterARest
     }
     EXPECT_GT(Spawned(second.report, "PFB_Vfx_CannonShoot"), 0) << "the effects still show";
 }
+
+TEST(SoundAndEffects, TheSettingsSwitchesSilenceMusicAndSoundsAndStaySoAfterARestart) {
+    TempDir dir;
+    const GameRun first = RunWallrush(dir, {"--seed", "2", "--max-time", "3"},
+                                      "at 1 click SettingsButton\nat 1.5 click SoundsToggleButton\n"
+                                      "at 2 click MusicToggleButton\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(first.report["audio"]["switches"], (Json{{"music", false}, {"sounds", false}, {"vibrations", true}}));
+    EXPECT_FALSE(first.report["audio"]["music"]["playing"].get<bool>());
+
+    const GameRun second = RunWallrush(dir, {"--seed", "2", "--max-time", "3"}, "at 1 click SettingsButton\n"
+                                                                               "at 1.5 click MusicToggleButton\n");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(second.report["audio"]["switches"], (Json{{"music", true}, {"sounds", false}, {"vibrations", true}}));
+    EXPECT_EQ(second.report["audio"]["music"]["clip"], "MUS_Menu") << "switched on again, the menu music is back";
+}

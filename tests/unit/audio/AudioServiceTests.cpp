@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "audio/AudioView.h"
+#include "core/Config/ConfigError.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "services/Audio/AudioService.h"
 #include "services/Gates/MockGateService.h"
@@ -15,6 +16,7 @@
 #include "vosk/engine/AudioClip.h"
 #include "vosk/engine/AudioSource.h"
 #include "vosk/engine/Files.h"
+#include "vosk/engine/Log.h"
 #include "vosk/engine/Scene.h"
 #include "vosk/engine/Time.h"
 
@@ -200,4 +202,39 @@ TEST(AudioService, WhenEveryPlayerIsBusyThePoolGrowsByOne) {
     EXPECT_EQ(AudioView::PlayingSfxAudioSourceCount(), AudioView::INITIAL_SFX_AUDIO_SOURCES + 1);
     f.Wait(f.Sfx(Effect::UNIT_HEALED_UP).AudioClip()->Length() + 0.1f);
     EXPECT_EQ(AudioView::IdleSfxAudioSourceCount(), AudioView::INITIAL_SFX_AUDIO_SOURCES + 1);
+}
+
+TEST(AudioService, AnUnknownClipOrViewTemplateIsLoggedAndTheGameCarriesOnSilently) {
+    Vosk::Tests::TempDir dir;
+    Vosk::Engine::Files::SetPersistentDataPath(dir.Path());
+    Vosk::Engine::Scene scene;
+    MockUnitService unit;
+    MockGateService gate;
+    MockMagicService magic;
+    AudioServiceSettings settings;
+    Vosk::Tests::ReadRecord(settings, R"({"_audioViewTemplate": "PFB_NoSuchView", "_menuMusic": "MUS_Gone",
+                                          "_onCannonShot1Sfx": {"_audioClip": "SFX_Gone"}})");
+    AudioService service;
+    Vosk::Core::Runtime::InjectedFields fields;
+    service.DeclareInjectedFields(fields);
+    fields.Fields()[0].setRaw(static_cast<IUnitService*>(&unit));
+    fields.Fields()[1].setRaw(static_cast<IGateService*>(&gate));
+    fields.Fields()[2].setRaw(static_cast<IMagicService*>(&magic));
+    fields.Fields()[3].setRaw(&settings);
+    service.HandleDependenciesInjected();
+    unit.OnYourCannonShoot()(nullptr);
+    service.SetSoundsActive(false);
+    EXPECT_EQ(service.View(), nullptr);
+    EXPECT_FALSE(service.AreSoundsOn()) << "the switches still work and are stored";
+    std::string logged;
+    for (const auto& line : Vosk::Engine::Log::Lines()) logged += line.text + "\n";
+    EXPECT_NE(logged.find("SFX_Gone"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("MUS_Gone"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("PFB_NoSuchView"), std::string::npos) << logged;
+}
+
+TEST(AudioService, AnEffectAllowedNoCopyIsABadRecord) {
+    AudioServiceSettings settings;
+    EXPECT_THROW(Vosk::Tests::ReadRecord(settings, R"({"_onBombExplodeSfx": {"_maxInstances": 0}})"),
+                 Vosk::Core::Runtime::ConfigError);
 }
