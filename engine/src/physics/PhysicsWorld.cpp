@@ -23,7 +23,7 @@ constexpr std::size_t PAIRS_PER_COLLIDER = 16;
 
 // How long a body out of a pile keeps its moves held back: the push then
 // opens what overlap the spreading left without flinging anyone.
-constexpr long SETTLING_STEPS = 60;
+constexpr long SETTLING_STEPS = 180;
 
 }  // namespace
 

@@ -16,7 +16,7 @@ struct StepBody {
     glm::vec3 freeAxes{1.0f};
     bool dynamic = false;
     // Part of a pile being spread out in the last step, and in this one; and
-    // out of one for less than a second, while its moves are still held back.
+    // out of one for less than three seconds, while its moves are held back.
     bool wasCrowded = false;
     bool crowded = false;
     bool settling = false;
