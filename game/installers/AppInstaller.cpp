@@ -21,6 +21,7 @@
 #include "services/Cards/MockCardService.h"
 #include "services/Currencies/CurrencyService.h"
 #include "services/Currencies/MockCurrencyService.h"
+#include "services/EnemyAI/EnemyAiService.h"
 #include "services/EnemyAI/MockEnemyAiService.h"
 #include "services/GameTimer/GameTimerService.h"
 #include "services/GameTimer/MockGameTimerService.h"
@@ -97,7 +98,7 @@ const std::array<AppInstaller::ServiceSlot, AppInstaller::SERVICE_COUNT> AppInst
     Slot<ICameraService, &AppInstaller::_cameraService, MockCameraService, Real::CameraService>("ICameraService"),
     Slot<ICardService, &AppInstaller::_cardService, MockCardService, Real::CardService>("ICardService"),
     Slot<ICurrencyService, &AppInstaller::_currencyService, MockCurrencyService, Real::CurrencyService>("ICurrencyService"),
-    Slot<IEnemyAiService, &AppInstaller::_enemyAiService, MockEnemyAiService, MockEnemyAiService>("IEnemyAiService"),
+    Slot<IEnemyAiService, &AppInstaller::_enemyAiService, MockEnemyAiService, Real::EnemyAiService>("IEnemyAiService"),
     Slot<IGameTimerService, &AppInstaller::_gameTimerService, MockGameTimerService, Real::GameTimerService>("IGameTimerService"),
     Slot<IGateService, &AppInstaller::_gateService, MockGateService, Real::GateService>("IGateService"),
     Slot<IHUDUIService, &AppInstaller::_hudUIService, MockHUDUIService, Real::HUDUIService>("IHUDUIService"),
