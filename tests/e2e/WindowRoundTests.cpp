@@ -101,7 +101,9 @@ TEST(WindowRound, StartAGateHomeLeaveDefeatAndBackToTheMenuWithTheTrophiesTaken)
     const auto tap = [&](const Spot& spot) { Shell(env + "xdotool " + at(spot) + " click 1"); };
 
     tap(startButton);
-    ::sleep(9);  // the matchmaking wait, then flow enough for the gate
+    // The matchmaking wait, then flow enough for a gate of 5 with a margin: starting
+    // the menu music makes the first frames a little later than a silent start.
+    ::sleep(10);
     Shell(env + "xdotool " + at(card) + " mousedown 1");
     ::usleep(300000);
     for (int step = 1; step <= 6; ++step) {
