@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 WALLRUSH := build/default/apps/wallrush
 ARGS ?=
 
-.PHONY: run test bench deps build build-asan clean
+.PHONY: run test bench fuzz deps build build-asan build-fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -16,14 +16,26 @@ build-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 
+# The libFuzzer harnesses: one clang build of the game with ASan + UBSan.
+build-fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+
 run: build
 	@echo "run: starting $(WALLRUSH) $(ARGS)"
 	@$(WALLRUSH) $(ARGS)
 
-# Every tier in the default build, then unit and integration again under ASan + UBSan.
-test: build build-asan
+# Every tier in the default build, then unit and integration again under ASan + UBSan,
+# then a few thousand inputs through each fuzz harness.
+test: build build-asan build-fuzz
 	@ctest --preset default -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
+	@scripts/run-fuzzers brief
+
+# Each harness for FUZZ_SECONDS at once, growing its corpus under build/fuzz/corpus.
+FUZZ_SECONDS ?= 600
+fuzz: build-fuzz
+	@scripts/run-fuzzers $(FUZZ_SECONDS)
 
 bench: build
 	@for b in build/default/bench/bench_*; do echo "== $$b"; $$b; done

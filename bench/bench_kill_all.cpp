@@ -1,6 +1,8 @@
 // A blast over the whole field: every unit of both sides killed at once
 // through the magic path, with N units settled in queues against the wall.
-// The time covers the kills and the next physics step, which sees the crowd gone.
+// The time covers the kills and the next physics step, which sees the crowd
+// gone. The second run has nobody listening to the deaths (no effects, sounds
+// or counters), which leaves the battle's, the pools' and the physics' part.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,7 +10,9 @@
 #include "BattleBench.h"
 #include "vosk/engine/Physics.h"
 
-static void BM_KillAllUnits(benchmark::State& state) {
+namespace {
+
+void KillAll(benchmark::State& state) {
     Vosk::Bench::BenchGame& bench = Vosk::Bench::BenchGame::Shared();
     constexpr float EVERYWHERE = 1e12f;
     for (auto _ : state) {
@@ -24,6 +28,20 @@ static void BM_KillAllUnits(benchmark::State& state) {
     }
     state.counters["units"] = static_cast<double>(state.range(0));
 }
+
+void BM_KillAllUnits(benchmark::State& state) { KillAll(state); }
+
+// Runs last: the game's listeners are gone for good once it has run.
+void BM_KillAllUnitsUnheard(benchmark::State& state) {
+    Vosk::Bench::BenchGame& bench = Vosk::Bench::BenchGame::Shared();
+    bench.service->OnYourUnitDied().Clear();
+    bench.service->OnEnemyUnitDied().Clear();
+    KillAll(state);
+}
+
+}  // namespace
+
 BENCHMARK(BM_KillAllUnits)->Arg(500)->Arg(2000)->Arg(5000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KillAllUnitsUnheard)->Arg(500)->Arg(2000)->Arg(5000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     game.RunToEnd();
     if (!game.WriteReport(error)) {
         std::fprintf(stderr, "wallrush: %s\n", error.c_str());
-        return 1;
+        return 2;
     }
     return 0;
 }

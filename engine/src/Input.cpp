@@ -1,6 +1,7 @@
 #include "vosk/engine/Input.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Vosk::Engine {
 namespace {
@@ -41,6 +42,14 @@ int Input::TouchCount() {
 
 bool Input::MultiTouchEnabled() { return S().multiTouch; }
 void Input::SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }
+
+bool Input::IsKeyName(std::string_view key) {
+    static constexpr std::array<std::string_view, 23> NAMED = {
+        "tab", "return", "backspace", "escape", "backquote", "left", "right", "up",   "down", "home", "end",  "delete",
+        "space", "f1",   "f2",        "f3",     "f4",        "f5",   "f10",   "f11",  "f12",  "ctrl", "shift"};
+    if (key.size() == 1 && ((key[0] >= 'a' && key[0] <= 'z') || (key[0] >= '0' && key[0] <= '9'))) return true;
+    return std::find(NAMED.begin(), NAMED.end(), key) != NAMED.end();
+}
 
 bool Input::GetKeyDown(std::string_view key) { return Contains(S().keysDown, key); }
 bool Input::GetKey(std::string_view key) { return Contains(S().keysHeld, key); }

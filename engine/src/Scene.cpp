@@ -74,14 +74,18 @@ void Scene::EndBuild() {
     }
 }
 
-void Scene::Register(Component* component) { _components.push_back(component); }
+void Scene::Register(Component* component) {
+    _components.push_back(component);
+    _updating.push_back(component);
+    _lateUpdating.push_back(component);
+}
 
 void Scene::QueueAwake(GameObject* object) { _pendingAwake.push_back(object); }
 
 void Scene::Update() {
-    const std::size_t count = _components.size();
+    const std::size_t count = _updating.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
+        Component* c = _updating[i];
         if (!c->IsActiveAndEnabled() || !c->_awoken) continue;
         if (!c->_started) {
             c->_started = true;
@@ -89,21 +93,36 @@ void Scene::Update() {
             if (!c->IsActiveAndEnabled()) continue;
         }
         c->Update();
+        _updatingStale = _updatingStale || !c->_updates;
     }
 }
 
 void Scene::LateUpdate() {
-    const std::size_t count = _components.size();
+    const std::size_t count = _lateUpdating.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
+        Component* c = _lateUpdating[i];
+        if (!c->_started || !c->IsActiveAndEnabled()) continue;
+        c->LateUpdate();
+        _updatingStale = _updatingStale || !c->_lateUpdates;
     }
+    DropIdle();
+}
+
+// After the frame's loops, so no loop loses its place.
+void Scene::DropIdle() {
+    if (!_updatingStale) return;
+    _updatingStale = false;
+    // Dropped only once started: Update is also where a component's Start comes from.
+    std::erase_if(_updating, [](const Component* c) { return !c->_updates && c->_started; });
+    std::erase_if(_lateUpdating, [](const Component* c) { return !c->_lateUpdates; });
 }
 
 void Scene::ReleaseDestroyed() {
     if (!_hasDestroyed) return;
     _hasDestroyed = false;
     std::erase_if(_components, [](Component* c) { return c->_destroyed; });
+    std::erase_if(_updating, [](Component* c) { return c->_destroyed; });
+    std::erase_if(_lateUpdating, [](Component* c) { return c->_destroyed; });
     for (auto& object : _objects) {
         auto& list = object->_components;
         std::erase_if(list, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });

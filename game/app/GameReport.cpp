@@ -1,20 +1,18 @@
 #include "app/GameReport.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <typeinfo>
 
 #include "app/Game.h"
 #include "cheat-console/CheatConsole.h"
 #include "cheat-console/CheatConsoleView.h"
+#include "core/Helpers/TypeNameHelper.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "installers/AppInstaller.h"
 #include "report/AudioReport.h"
 #include "report/GateReport.h"
 #include "report/MagicReport.h"
+#include "report/OpponentReport.h"
 #include "report/ProgressionReport.h"
 #include "report/ScreenReport.h"
 #include "report/UIReport.h"
@@ -33,23 +31,13 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// "Vosk::Services::Runtime::MockArenaService" -> "MockArenaService"
-std::string ClassName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    const auto colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
-}
-
 Json Services(const Installers::Runtime::AppInstaller& installer) {
     Json list = Json::array();
     const auto& services = installer.Services();
     for (std::size_t slot = 0; slot < services.size(); ++slot) {
         list.push_back({{"slot", slot},
                         {"interface", Installers::Runtime::AppInstaller::InterfaceName(slot)},
-                        {"class", ClassName(typeid(*services[slot]))}});
+                        {"class", Core::Runtime::TypeNameHelper::ShortName(typeid(*services[slot]))}});
     }
     return list;
 }
@@ -104,6 +92,7 @@ Json BuildGameReport(const App::Game& game) {
     report["cards"] = ProgressionReport::Cards(game.Installer());
     report["flow"] = ProgressionReport::Flow(game.Installer());
     report["wall"] = WallSection();
+    report["opponent"] = OpponentSection(game.Installer());
     report["screen"] = ScreenSection(game.Installer());
     report["hand"] = HandSection(game.Installer());
     report["ui"] = BuildUIReport();

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "vosk/engine/Input.h"
+
 namespace Vosk::Automation {
 namespace {
 
@@ -58,21 +60,32 @@ std::string RestAfterWords(const std::string& line, int skip) {
     return line.substr(pos + 1);
 }
 
-std::string TrimRight(std::string text) {
-    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
-    return text;
+// Lines end at "\n", "\r\n" or a lone "\r" (old Mac editors), so a script
+// saved with any of them reads as the lines its author sees.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\n' && c != '\r') {
+            line += c;
+            continue;
+        }
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        lines.push_back(std::move(line));
+        line.clear();
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
 }
 
 }  // namespace
 
 std::optional<Scenario> Scenario::Parse(const std::string& text, const std::string& sourceName, std::string& error) {
     Scenario scenario;
-    std::istringstream in(text);
-    std::string raw;
     int lineNumber = 0;
-    while (std::getline(in, raw)) {
+    for (const std::string& line : Lines(text)) {
         ++lineNumber;
-        const std::string line = TrimRight(raw);
         const auto words = Words(line);
         if (words.empty() || words[0][0] == '#') continue;
         auto fail = [&](const std::string& why) {
@@ -114,6 +127,7 @@ std::optional<Scenario> Scenario::Parse(const std::string& text, const std::stri
                 break;
             case ScenarioAction::Key:
                 if (args != 1) return usage();
+                if (!Engine::Input::IsKeyName(words[3])) return fail("unknown key '" + words[3] + "'");
                 step.text = words[3];
                 break;
             case ScenarioAction::Quit:

@@ -11,6 +11,7 @@
 #include "features/Map/MapViewSettings.h"
 #include "features/Map/WallViewSettings.h"
 #include "features/Arenas/ArenaModel.h"
+#include "features/EnemyAI/EnemyAiCharacterModel.h"
 #include "features/EnemyAI/FasterFlowRegenerationEnemyAiReaction.h"
 #include "features/EnemyAI/FasterSpawnRateEnemyAiReaction.h"
 #include "features/EnemyAI/GainInstantFlowEnemyAiReaction.h"
@@ -109,6 +110,7 @@ void RegisterConfigTypes(Core::Runtime::ConfigDatabase& database) {
     database.RegisterType<Magic::Runtime::SniperShotMagicEffect>("SniperShotMagicEffect");
     database.RegisterType<Magic::Runtime::MeteorMagicEffect>("MeteorMagicEffect");
     database.RegisterType<Magic::Runtime::TornadoMagicEffect>("TornadoMagicEffect");
+    database.RegisterType<EnemyAI::Runtime::EnemyAiCharacterModel>("EnemyAiCharacterModel");
     database.RegisterType<Magic::Runtime::DropMagicViewSettings>("DropMagicViewSettings");
     database.RegisterType<Magic::Runtime::MeteorViewSettings>("MeteorViewSettings");
     database.RegisterType<Magic::Runtime::TornadoViewSettings>("TornadoViewSettings");

@@ -54,15 +54,16 @@ bool SaveFiles::ReadObject(const std::string& folderPath, const std::string& pat
     }
 
     std::string error;
-    if (!JsonText::Parse(JsonText::AsciiFromBytes(read.bytes), object, error)) {
-        SetAside(path, error);
-        return false;
-    }
-    if (!object.is_object()) {
-        SetAside(path, "the text is not a JSON object");
-        return false;
-    }
-    return true;
+    if (ParseObject(read.bytes, object, error)) return true;
+    SetAside(path, error);
+    return false;
+}
+
+bool SaveFiles::ParseObject(const std::string& bytes, nlohmann::ordered_json& object, std::string& error) {
+    if (!JsonText::Parse(JsonText::AsciiFromBytes(bytes), object, error)) return false;
+    if (object.is_object()) return true;
+    error = "the text is not a JSON object";
+    return false;
 }
 
 void SaveFiles::SetAside(const std::string& path, const std::string& reason) {

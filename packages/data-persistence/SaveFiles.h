@@ -23,6 +23,10 @@ public:
     // written over in this run, as it may be all the player has.
     static bool ReadObject(const std::string& folderPath, const std::string& path, nlohmann::ordered_json& object);
 
+    // The JSON object that a save file's bytes hold, read as ASCII; false, with
+    // `error` set, when they hold none.
+    static bool ParseObject(const std::string& bytes, nlohmann::ordered_json& object, std::string& error);
+
     // Renames a file that cannot be read as its record to "<path>.corrupt" (or
     // ".corrupt.1", ".corrupt.2", … when taken) so that the next write cannot
     // destroy what the player had, and warns naming both paths. A file that

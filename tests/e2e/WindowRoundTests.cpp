@@ -76,10 +76,16 @@ TEST(WindowRound, StartAGateHomeLeaveDefeatAndBackToTheMenuWithTheTrophiesTaken)
     VirtualDisplay display;
     ASSERT_FALSE(display.Name().empty()) << "no Xvfb server would start";
     TempDir dir;
+    // The flow is topped up all along, so the card is affordable however slowly a loaded
+    // machine runs the fight; everything else is done with the mouse.
+    std::string flow;
+    for (int second = 3; second < 60; ++second) flow += "at " + std::to_string(second) + " console setFlow 10\n";
+    Vosk::Tests::WriteFile(dir.File("flow.txt"), flow);
     const std::string env = "DISPLAY=" + display.Name() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ";
     const std::string report = dir.File("report.json");
     const std::string game = env + "exec " + WALLRUSH_BINARY + std::string(" --seed 11 --data-dir ") +
-                             dir.File("data") + " --report " + report + " > " + dir.File("game.log") + " 2>&1";
+                             dir.File("data") + " --script " + dir.File("flow.txt") + " --report " + report +
+                             " > " + dir.File("game.log") + " 2>&1";
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::execl("/bin/sh", "sh", "-c", game.c_str(), static_cast<char*>(nullptr));
@@ -100,31 +106,55 @@ TEST(WindowRound, StartAGateHomeLeaveDefeatAndBackToTheMenuWithTheTrophiesTaken)
     };
     const auto tap = [&](const Spot& spot) { Shell(env + "xdotool " + at(spot) + " click 1"); };
 
-    tap(startButton);
-    // The matchmaking wait, then flow enough for a gate of 5 with a margin: starting
-    // the menu music makes the first frames a little later than a silent start.
-    ::sleep(10);
+    // Pauses of a few frames even on a loaded machine, so press, moves and release
+    // reach the game in frames of their own.
+    const auto pause = [] { ::usleep(700000); };
+    // The game writes each analytics report at once: they tell when a fight has begun or
+    // ended, however long a loaded machine takes to get there.
+    const std::string analytics = dir.File("data") + "/analytics.jsonl";
+    const auto waitFor = [&](const std::string& event, int tenths) {
+        for (int i = 0; i < tenths; ++i) {
+            if (std::filesystem::exists(analytics) &&
+                Vosk::Tests::ReadFile(analytics).find(event) != std::string::npos) {
+                return true;
+            }
+            ::usleep(100000);
+        }
+        return false;
+    };
+    // The first clicks may come before the game takes pointer events from its window;
+    // one that lands on the matchmaking screen does nothing.
+    bool fightBegan = false;
+    for (int attempt = 0; attempt < 6 && !fightBegan; ++attempt) {
+        tap(startButton);
+        fightBegan = waitFor("levelStart", 60);
+    }
+    pause();
     Shell(env + "xdotool " + at(card) + " mousedown 1");
-    ::usleep(300000);
-    for (int step = 1; step <= 6; ++step) {
-        const Spot between{card.x + (lane.x - card.x) * step / 6, card.y + (lane.y - card.y) * step / 6};
+    pause();
+    for (int step = 1; step <= 4; ++step) {
+        const Spot between{card.x + (lane.x - card.x) * step / 4, card.y + (lane.y - card.y) * step / 4};
         Shell(env + "xdotool " + at(between));
-        ::usleep(80000);
+        pause();
     }
     Shell(env + "xdotool mouseup 1");
-    ::usleep(500000);
+    pause();
     tap(home);
-    ::usleep(500000);
+    pause();
     tap(leave);
-    ::usleep(800000);
+    const bool fightEnded = waitFor("levelEnd", 300);
+    pause();
     tap(back);
-    ::usleep(800000);
+    pause();
+    pause();
     ::kill(pid, SIGTERM);
     int status = 0;
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Vosk::Tests::ReadFile(dir.File("game.log"));
     ASSERT_TRUE(std::filesystem::exists(report)) << Vosk::Tests::ReadFile(dir.File("game.log"));
     const Json played = Json::parse(Vosk::Tests::ReadFile(report));
+    EXPECT_TRUE(fightBegan);
+    EXPECT_TRUE(fightEnded);
     EXPECT_EQ(played["screen"], "mainMenu");
     EXPECT_EQ(played["hand"]["used"], 1) << "the gate was placed";
     ASSERT_EQ(played["fights"].size(), 1u);

@@ -4,6 +4,11 @@
 
 namespace Vosk::EnemyAI::Runtime {
 
+bool EnemyAiReactionCondition::Evaluate(float currentEval, float currentTime) const {
+    if (currentTime >= _time) return false;
+    return _eval < 0.5f ? currentEval < _eval : currentEval > _eval;
+}
+
 void EnemyAiReactionCondition::Read(Core::Runtime::RecordReader& reader) {
     reader.Field("_eval", _eval);
     // A score outside the wall's range could never be met, or would always be.

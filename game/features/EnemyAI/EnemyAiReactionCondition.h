@@ -14,6 +14,11 @@ public:
     // Seconds of fight time.
     float Time() const { return _time; }
 
+    // True while currentTime is before the time limit and the score is beyond the threshold:
+    // below it for a threshold under one half (the opponent leads), above it otherwise
+    // (the player leads).
+    bool Evaluate(float currentEval, float currentTime) const;
+
     void Read(Core::Runtime::RecordReader& reader);
 
 private:

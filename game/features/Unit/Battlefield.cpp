@@ -46,7 +46,7 @@ void Battlefield::WarmPools(const UnitSettings& tiers, int poolSize, int grandeF
 }
 
 void Battlefield::Reserve(std::size_t capacity) {
-    for (auto* list : {&_all, &_playerUnits, &_enemyUnits, &_cluster}) list->reserve(capacity);
+    for (auto* list : {&_all, &_playerUnits, &_enemyUnits, &_cluster, &_dead}) list->reserve(capacity);
     _positions.reserve(capacity);
     _eligible.reserve(capacity);
     _contacts.reserve(capacity);
@@ -68,11 +68,14 @@ void Battlefield::Clear() {
     _playerUnits.clear();
     _enemyUnits.clear();
     _cluster.clear();
+    for (Unit* unit : _dead) unit->LeavingField = false;
+    _dead.clear();
 }
 
 // ---- Spawning and death ---------------------------------------------------
 
 Unit* Battlefield::SpawnUnit(UnitModel* model, glm::vec3 position) {
+    if (Room() == 0) return nullptr;
     static const std::vector<Gates::Runtime::Gate*> noGates;
     Unit* unit = Unit::Create(model, position, noGates);
     AddToField(unit);
@@ -81,25 +84,45 @@ Unit* Battlefield::SpawnUnit(UnitModel* model, glm::vec3 position) {
 }
 
 void Battlefield::AddToField(Unit* unit) {
+    // The new unit may be a dead one back from the pool: it must not be listed twice.
+    TakeOffTheDead();
     _all.push_back(unit);
     SideList(unit->IsEnemy()).push_back(unit);
 }
 
 void Battlefield::MakeCopy(Unit* original, glm::vec3 position) {
+    if (Room() == 0) return;
     Unit* copy = Unit::Create(original, position);
     AddToField(copy);
     _callbacks.unitMultiplied(copy);
 }
 
 void Battlefield::HandleUnitDied(Unit* unit) {
+    if (_batchDepth > 0) {
+        unit->LeavingField = true;
+        _dead.push_back(unit);
+        _callbacks.unitDied(unit);
+        return;
+    }
     std::erase(_all, unit);
     _callbacks.unitDied(unit);
     std::erase(SideList(unit->IsEnemy()), unit);
 }
 
+// One pass over each list, keeping the order of the living.
+void Battlefield::TakeOffTheDead() {
+    if (_dead.empty()) return;
+    for (auto* list : {&_all, &_playerUnits, &_enemyUnits}) {
+        std::erase_if(*list, [](const Unit* unit) { return unit->LeavingField; });
+    }
+    for (Unit* unit : _dead) unit->LeavingField = false;
+    _dead.clear();
+}
+
 // ---- The tick ---------------------------------------------------------------
 
 void Battlefield::Tick(float deltaTime) {
+    const DeathBatch batch(*this);
     TickSpawners(deltaTime);
     MoveUnits(deltaTime);
     if (_wallView) {

@@ -37,10 +37,28 @@ public:
     struct Callbacks {
         std::function<void(Unit*)> unitSpawned;
         std::function<void(Unit*)> unitMultiplied;
-        // Called once the unit is off the field list and before it leaves its side's list.
+        // Called once the unit is off the field list and before it leaves its
+        // side's list, or, inside a death batch, while it is still on both.
         std::function<void(Unit*)> unitDied;
         // Whether a position lies in the gate grid of the player's side or of the opponent's.
         std::function<bool(glm::vec3 position, bool isPlayerGrid)> isPositionInGridArea;
+    };
+
+    // Deaths while a batch is open leave the field lists together when the
+    // outermost batch closes, so a blast over a crowd costs the crowd once
+    // rather than once per victim; until then the dead stay listed without a
+    // view. A spawn inside a batch takes them off first.
+    class DeathBatch {
+    public:
+        explicit DeathBatch(Battlefield& field) : _field(field) { ++_field._batchDepth; }
+        ~DeathBatch() {
+            if (--_field._batchDepth == 0) _field.TakeOffTheDead();
+        }
+        DeathBatch(const DeathBatch&) = delete;
+        DeathBatch& operator=(const DeathBatch&) = delete;
+
+    private:
+        Battlefield& _field;
     };
 
     explicit Battlefield(Callbacks callbacks);
@@ -58,9 +76,16 @@ public:
     // Destroys every unit and lets go of the cannons and the wall.
     void Clear();
 
-    // A unit of `model` on the field at `position`, reported as spawned.
+    // Far more than any cannon, gate or card puts on a lane; past it new units
+    // would only exhaust memory, so spawns and copies stop there.
+    static constexpr std::size_t MAX_UNITS_ON_FIELD = 10000;
+    std::size_t Room() const { return _all.size() < MAX_UNITS_ON_FIELD ? MAX_UNITS_ON_FIELD - _all.size() : 0; }
+
+    // A unit of `model` on the field at `position`, reported as spawned;
+    // nothing when the field is full.
     Unit* SpawnUnit(UnitModel* model, glm::vec3 position);
-    // A copy of `original` on the field at `position`, reported as multiplied.
+    // A copy of `original` on the field at `position`, reported as multiplied,
+    // unless the field is full.
     void MakeCopy(Unit* original, glm::vec3 position);
     void HandleUnitDied(Unit* unit);
     // The wall carries the front units of the side it moved towards.
@@ -85,6 +110,7 @@ public:
 
 private:
     void AddToField(Unit* unit);
+    void TakeOffTheDead();
     void Reserve(std::size_t capacity);
     void TickSpawners(float deltaTime);
     void MoveUnits(float deltaTime);
@@ -112,6 +138,9 @@ private:
     std::vector<int> _contacts;
     std::vector<int> _clusterIndices;
     std::vector<Unit*> _cluster;
+
+    int _batchDepth = 0;
+    std::vector<Unit*> _dead;
 };
 
 }  // namespace Vosk::Units::Runtime

@@ -67,6 +67,8 @@ public:
     float StunTime = 0.0f;
     int Tier = 0;
     bool LeftGrid = false;
+    // Dead inside a death batch and still on the battlefield's lists until it closes.
+    bool LeavingField = false;
 
 private:
     static Unit* TakeFromPool();

@@ -68,13 +68,8 @@ Units::Runtime::Battlefield::Callbacks UnitService::BattlefieldCallbacks() {
                 _onUnitMultiplied(copy);
             },
             [this](Unit* unit) {
-                if (unit->IsEnemy()) {
-                    ++_enemyCounts.died;
-                    _onEnemyUnitDied(unit);
-                } else {
-                    ++_playerCounts.died;
-                    _onYourUnitDied(unit);
-                }
+                ++(unit->IsEnemy() ? _enemyCounts : _playerCounts).died;
+                (unit->IsEnemy() ? _onEnemyUnitDied : _onYourUnitDied)(unit);
             },
             [this](glm::vec3 position, bool isPlayerGrid) {
                 return _mapService->IsPositionInGridArea(position, isPlayerGrid);
@@ -82,13 +77,8 @@ Units::Runtime::Battlefield::Callbacks UnitService::BattlefieldCallbacks() {
 }
 
 void UnitService::CountSpawned(Unit* unit) {
-    if (unit->IsEnemy()) {
-        ++_enemyCounts.spawned;
-        _onEnemyUnitSpawned(unit);
-    } else {
-        ++_playerCounts.spawned;
-        _onYourUnitSpawned(unit);
-    }
+    ++(unit->IsEnemy() ? _enemyCounts : _playerCounts).spawned;
+    (unit->IsEnemy() ? _onEnemyUnitSpawned : _onYourUnitSpawned)(unit);
 }
 
 void UnitService::DeclareInjectedFields(Core::Runtime::InjectedFields& f) {
@@ -195,8 +185,10 @@ void UnitService::SpawnUnitCopies(Unit* original, Gates::Runtime::Gate* /*gate*/
     for (const glm::vec3& position : positions) _battlefield.MakeCopy(original, position);
 }
 
-// From the last victim to the first, so each death leaves the rest of the walk intact.
+// From the last victim to the first. The victims leave the field lists
+// together at the end, so a blast over a whole crowd costs the crowd once.
 void UnitService::KillAllWithinSqrRange(glm::vec3 position, float sqrRange, bool isPlayerPerforming) {
+    const Units::Runtime::Battlefield::DeathBatch batch(_battlefield);
     std::vector<Unit*>& victims = SideList(isPlayerPerforming);
     for (int i = static_cast<int>(victims.size()) - 1; i >= 0; --i) {
         if (static_cast<std::size_t>(i) >= victims.size()) continue;
@@ -259,6 +251,7 @@ void UnitService::CloneRandomUnits(int numberOfUnits, bool isPlayerPerforming) {
 
 void UnitService::MoveUnitsWithinSqrRangeBack(glm::vec3 position, float sqrRange, float pushSpeed,
                                               float damagePerSecond, bool isPlayerPerforming) {
+    const Units::Runtime::Battlefield::DeathBatch batch(_battlefield);
     std::vector<Unit*>& victims = SideList(isPlayerPerforming);
     // Towards the victims' own cannon.
     const glm::vec3 direction(0.0f, 0.0f, isPlayerPerforming ? 1.0f : -1.0f);

@@ -1,9 +1,6 @@
 #include "core/Config/ConfigDatabase.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <unordered_map>
@@ -11,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Config/RecordReader.h"
+#include "core/Helpers/TypeNameHelper.h"
 #include "vosk/engine/Files.h"
 
 namespace Vosk::Core::Runtime {
@@ -22,16 +20,6 @@ namespace fs = std::filesystem;
 const char* const TYPE_FIELD = "$type";
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-// "Vosk::Services::Runtime::UnitServiceSettings" -> "UnitServiceSettings".
-std::string ClassName(std::type_index type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    const auto colons = name.rfind("::");
-    return colons == std::string::npos ? name : name.substr(colons + 2);
-}
 
 // nlohmann reports the 1-based offset of the byte it stopped at.
 std::string SyntaxError(const std::string& text, const json::parse_error& error) {
@@ -78,24 +66,24 @@ struct ConfigDatabase::Impl {
     std::vector<std::string> building;
     std::string folder;
 
-    void Parse(const fs::path& path);
+    void Parse(const std::string& fileName, const std::string& text);
     ConfigRecord* Build(ConfigDatabase& database, const std::string& assetName, Entry& entry);
     std::string CycleTo(const std::string& assetName) const;
 };
 
-void ConfigDatabase::Impl::Parse(const fs::path& path) {
-    const std::string fileName = path.filename().string();
-    std::string readError;
-    const std::optional<std::string> text = Engine::Files::ReadAllBytes(path.string(), &readError);
-    if (!text) throw ConfigError(fileName + ": cannot be read (" + readError + ")");
+void ConfigDatabase::Impl::Parse(const std::string& fileName, const std::string& text) {
     json document;
     try {
-        document = json::parse(*text);
+        document = json::parse(text);
     } catch (const json::parse_error& error) {
-        throw ConfigError(fileName + ": " + SyntaxError(*text, error));
+        throw ConfigError(fileName + ": " + SyntaxError(text, error));
+    } catch (const json::exception& error) {
+        // Well-formed text the reader still cannot hold, such as the number 1e999.
+        const std::string detail = error.what();
+        throw ConfigError(fileName + ": " + detail.substr(detail.find("] ") + 2));
     }
     if (!document.is_object()) throw ConfigError(fileName + ": expected an object holding the record's fields");
-    entries[path.stem().string()] = Entry{fileName, std::move(document), nullptr, State::PARSED};
+    entries[fs::path(fileName).stem().string()] = Entry{fileName, std::move(document), nullptr, State::PARSED};
 }
 
 ConfigRecord* ConfigDatabase::Impl::Build(ConfigDatabase& database, const std::string& assetName, Entry& entry) {
@@ -140,9 +128,22 @@ void ConfigDatabase::RegisterFactory(std::string typeName, std::type_index type,
 
 void ConfigDatabase::Load(const std::string& folder) {
     _impl->entries.clear();
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const fs::path& file : JsonFiles(folder)) {
+        const std::string fileName = file.filename().string();
+        std::string readError;
+        std::optional<std::string> text = Engine::Files::ReadAllBytes(file.string(), &readError);
+        if (!text) throw ConfigError(fileName + ": cannot be read (" + readError + ")");
+        texts.emplace_back(fileName, std::move(*text));
+    }
+    LoadTexts(folder, texts);
+}
+
+void ConfigDatabase::LoadTexts(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& files) {
+    _impl->entries.clear();
     _impl->folder = folder;
     try {
-        for (const fs::path& file : JsonFiles(folder)) _impl->Parse(file);
+        for (const auto& [fileName, text] : files) _impl->Parse(fileName, text);
         for (auto& [assetName, entry] : _impl->entries) _impl->Build(*this, assetName, entry);
     } catch (...) {
         _impl->entries.clear();
@@ -172,7 +173,7 @@ const std::string& ConfigDatabase::Folder() const { return _impl->folder; }
 
 std::string ConfigDatabase::TypeName(std::type_index type) const {
     const auto found = _impl->typeNames.find(type);
-    return found != _impl->typeNames.end() ? found->second : ClassName(type);
+    return found != _impl->typeNames.end() ? found->second : TypeNameHelper::ShortName(type);
 }
 
 void ConfigDatabase::ThrowMissing(std::string_view assetName) const {

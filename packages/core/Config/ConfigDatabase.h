@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "core/Config/ConfigError.h"
@@ -36,6 +37,9 @@ public:
     // Parses every *.json file of `folder`, then builds every record. Throws a
     // ConfigError for the first problem found; the database is then empty.
     void Load(const std::string& folder);
+    // As Load, from (file name, text) pairs in place of a folder's files;
+    // `folder` only says in messages where they came from.
+    void LoadTexts(const std::string& folder, const std::vector<std::pair<std::string, std::string>>& files);
 
     ConfigRecord* Find(std::string_view assetName) const;
     // The record of that name and type; a ConfigError when there is none.

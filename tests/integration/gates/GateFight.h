@@ -14,6 +14,7 @@
 #include "features/Gates/GridRowView.h"
 #include "features/Gates/GridView.h"
 #include "installers/AppInstaller.h"
+#include "services/EnemyAI/IEnemyAiService.h"
 #include "services/Cards/CardService.h"
 #include "services/Gates/GateService.h"
 #include "services/Gates/GateServiceSettings.h"
@@ -63,6 +64,8 @@ struct GateFight {
         std::string error;
         started = game->Start(backend, error);
         if (!started) return;
+        // The opponent sits these fights out: every gate on the field is the test's own.
+        game->Installer().EnemyAiService()->HandleTutorialStarted();
         game->Installer().UnitService()->HandleTutorialStepFinished(0);
         BuildCardArea();
         game->RunFrame();

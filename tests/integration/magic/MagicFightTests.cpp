@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "features/Map/HighlightedGroundView.h"
 #include "features/Map/MapView.h"
 #include "features/Map/WallView.h"
+#include "features/UI/PickCardUIView.h"
+#include "features/UI/PickCardsUIView.h"
 #include "features/Unit/Unit.h"
 #include "features/Unit/UnitSettings.h"
 #include "features/Unit/UnitView.h"
@@ -35,6 +38,8 @@
 #include "vosk/engine/Log.h"
 #include "vosk/engine/Scene.h"
 #include "vosk/engine/Time.h"
+#include "vosk/engine/ui/Canvas.h"
+#include "vosk/engine/ui/RectTransform.h"
 
 using Vosk::Magic::Runtime::MagicEffect;
 using Vosk::Magic::Runtime::MagicModel;
@@ -122,6 +127,13 @@ struct MagicFight {
         backend.Next([at] { Vosk::Engine::Input::Press(ScreenOf(at)); });
         Frame();
         Card(id).MagicEffect()->Execute(true);
+    }
+    // The finger goes down on a hand slot's card, as a player's would.
+    void PressOnCard(const Vosk::UI::Runtime::PickCardUIView& slot) {
+        Vosk::Engine::UI::Canvas::ForceUpdateCanvases();
+        const glm::vec2 centre = Vosk::Engine::UI::RectTransform::Of(slot.gameObject())->ScreenRect().Center();
+        backend.Next([centre] { Vosk::Engine::Input::Press(centre); });
+        Frame();
     }
     void DragTo(glm::vec3 at) {
         backend.Next([at] { Vosk::Engine::Input::Move(ScreenOf(at)); });
@@ -383,3 +395,52 @@ INSTANTIATE_TEST_SUITE_P(MagicFight, OpponentCasts,
                          testing::Values(OpponentCast{10, 0, 0}, OpponentCast{11, 0, 0}, OpponentCast{12, 0, 0},
                                          OpponentCast{13, 0, 0}, OpponentCast{14, 0, 0}, OpponentCast{15, 0, 0},
                                          OpponentCast{METEOR, 1, 0}, OpponentCast{TORNADO, 0, 1}));
+
+// The hand's magic card starts the drag on the press; dropped in its area it is used, and its
+// slot empties.
+TEST(MagicFight, AMagicCardPressedInTheHandIsDraggedOntoTheLaneAndUsed) {
+    MagicFight f;
+    ASSERT_TRUE(f.started);
+    f.Cards().SetFlow(8.0f);
+    f.RunFor(0.5f);
+    const Vosk::UI::Runtime::PickCardUIView* slot = nullptr;
+    // The hand's slots only: the next-card preview shows a card but cannot be pressed.
+    const auto* hand = Vosk::Engine::Scene::Current().FindObjectOfType<Vosk::UI::Runtime::PickCardsUIView>();
+    ASSERT_NE(hand, nullptr);
+    for (const auto* view : hand->_pickCardUIViews) {
+        auto* model = dynamic_cast<MagicModel*>(view->CardModel());
+        if (model && model->Price() <= 8 && !slot) slot = view;
+    }
+    ASSERT_NE(slot, nullptr) << "the seeded hand holds a magic card";
+    auto* model = dynamic_cast<MagicModel*>(slot->CardModel());
+    // The own half suits the helpful cards; the others are aimed beyond the wall.
+    const bool beyondTheWall = model->CardType() == Vosk::Cards::Runtime::CardType::OFFENSIVE ||
+                               model->Id() == METEOR || model->Id() == TORNADO;
+    const glm::vec3 target(0.0f, 0.0f, beyondTheWall ? 6.0f : -5.0f);
+
+    f.PressOnCard(*slot);
+    EXPECT_EQ(MagicEffect::ActiveEffects().size(), 1u) << model->Name();
+    EXPECT_NEAR(f.Cards().Flow(), 8.0f - static_cast<float>(model->Price()), 0.05f);
+    f.DragTo({0.0f, 0.0f, -8.0f});
+    f.ReleaseAt(target);
+    EXPECT_EQ(f.performed, 1) << model->Name();
+    EXPECT_EQ(f.failed, 0);
+    EXPECT_TRUE(MagicEffect::ActiveEffects().empty());
+}
+
+// The ground highlight belongs to the player's drag: an opponent's meteor landing meanwhile
+// leaves it up.
+TEST(MagicFight, AnOpponentMeteorDuringThePlayersDragLeavesTheHighlightUp) {
+    MagicFight f;
+    ASSERT_TRUE(f.started);
+    f.Cards().SetFlow(8.0f);
+    f.PickUp(HEAL, {0.0f, 0.0f, -6.0f});
+    f.DragTo({0.0f, 0.0f, -5.0f});
+    ASSERT_TRUE(f.Map().HighlightedGroundView()->IsShown());
+    auto* meteor = dynamic_cast<Vosk::Magic::Runtime::MeteorMagicEffect*>(f.Card(METEOR).MagicEffect());
+    meteor->SetEnemyDropPosition({0.0f, 0.0f, -4.0f});
+    meteor->Execute(false);
+    EXPECT_TRUE(f.Map().HighlightedGroundView()->IsShown());
+    f.ReleaseAt({0.0f, 0.0f, -5.0f});
+    EXPECT_FALSE(f.Map().HighlightedGroundView()->IsShown());
+}

@@ -45,11 +45,24 @@ TEST(Scenario, MalformedLinesNameTheirLine) {
         {"at 1 touches -2\n", "s.txt:1: usage: at <seconds> touches <count>"},
         {"at 1 console\n", "s.txt:1: usage: at <seconds> console <command line>"},
         {"at 1 quit now\n", "s.txt:1: usage: at <seconds> quit"},
+        {"at 1 key f3\nat 2 key Escape\n", "s.txt:2: unknown key 'Escape'"},
+        {"at 1 quit\rat 2 jump\r", "s.txt:2: unknown action 'jump'"},
+        {"at 1 quit\r\n\r\nat 2 jump\r\n", "s.txt:3: unknown action 'jump'"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(Scenario::Parse(c.text, "s.txt", error)) << c.text;
         EXPECT_EQ(error.rfind(c.expected, 0), 0u) << "got: " << error;
+    }
+}
+
+TEST(Scenario, EveryLineEndingEndsALine) {
+    for (const char* text : {"at 1 quit\nat 2 quit", "at 1 quit\r\nat 2 quit\r\n", "at 1 quit\rat 2 quit\r"}) {
+        std::string error;
+        const auto scenario = Scenario::Parse(text, "s.txt", error);
+        ASSERT_TRUE(scenario) << error;
+        ASSERT_EQ(scenario->Steps().size(), 2u);
+        EXPECT_EQ(scenario->Steps()[1].line, 2);
     }
 }
 

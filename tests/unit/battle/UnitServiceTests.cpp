@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -449,6 +451,27 @@ TEST(UnitService, AMeteorKillsTheOtherSidesUnitsInRangeAndNothingElse) {
     EXPECT_EQ(deaths, (std::vector<Unit*>{onEdge, near}));
     EXPECT_EQ(f.service.EnemyUnits().size(), 1u);
     EXPECT_EQ(f.service.PlayerUnits().size(), 1u);
+}
+
+// The victims of a blast leave the field lists together; a unit spawned while
+// they die may reuse the object of one of them and is listed once.
+TEST(UnitService, ABlastsVictimsLeaveTogetherAndAUnitSpawnedMeanwhileIsListedOnce) {
+    FightFixture f;
+    Unit* first = f.SpawnEnemy({0, 0, 6});
+    Unit* survivor = f.SpawnEnemy({0, 0, 30});
+    Unit* second = f.SpawnEnemy({0, 0, 7});
+    // An empty pool, so the spawn below takes the object of the victim that died first.
+    const std::size_t drained = Unit::PoolCount();
+    for (std::size_t i = 0; i < drained; ++i) f.SpawnPlayer({0, 0, -40});
+    Unit* reborn = nullptr;
+    f.service.OnEnemyUnitDied() += [&](Unit* u) {
+        if (u == first) reborn = f.SpawnEnemy({0, 0, 40});
+    };
+    f.service.KillAllWithinSqrRange({0, 0, 6}, 4.0f, true);
+    ASSERT_EQ(reborn, second);
+    EXPECT_EQ(f.service.EnemyUnits(), (std::vector<Unit*>{survivor, reborn}));
+    EXPECT_EQ(f.service.All().size(), drained + 2);
+    EXPECT_EQ(std::count(f.service.All().begin(), f.service.All().end(), reborn), 1);
 }
 
 TEST(UnitService, ConsoleSelectorsPickTeamsAndUnitTypes) {

@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "core/VoskRoutines/VoskRoutineRunner.h"
+#include "core/VoskRoutines/VoskRoutineTicker.h"
+#include "vosk/engine/GameObject.h"
+#include "vosk/engine/Scene.h"
+#include "vosk/engine/Time.h"
 
 using Vosk::Core::Runtime::VoskRoutineRunner;
 using Vosk::Core::Runtime::VoskTimer;
@@ -116,4 +120,22 @@ TEST(VoskRoutineRunner, FinishedTimerIsNotReissuedBeforeItIsRecycledAndThenGoesT
     VoskRoutineRunner::Tick(0.1f);  // recycled behind the 48 still free
     for (int i = 0; i < 48; ++i) EXPECT_NE(VoskRoutineRunner::Run(&owner, 1.0f, nullptr, nullptr), first);
     EXPECT_EQ(VoskRoutineRunner::Run(&owner, 1.0f, nullptr, nullptr), first);
+}
+
+// A scene's ticker advances timers once a frame, by the scaled frame time.
+TEST(VoskRoutineTicker, AdvancesTheTimersByTheScaledFrameTimeOnceAFrame) {
+    Vosk::Engine::Scene scene;
+    scene.CreateGameObject("Ticker")->AddComponent<Vosk::Core::Runtime::VoskRoutineTicker>();
+    VoskRoutineRunner::Init();
+    std::vector<float> progress;
+    const int owner = 0;
+    VoskRoutineRunner::Run(&owner, 1.0f, [&](float p) { progress.push_back(p); }, nullptr);
+    Vosk::Engine::Time::SetTimeScale(0.5f);
+    for (int frame = 0; frame < 2; ++frame) {
+        Vosk::Engine::Time::Advance(0.2f);
+        scene.Update();
+    }
+    ASSERT_EQ(progress.size(), 2u);
+    EXPECT_NEAR(progress[0], 0.1f, 1e-5f);
+    EXPECT_NEAR(progress[1], 0.2f, 1e-5f);
 }

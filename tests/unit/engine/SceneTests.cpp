@@ -74,6 +74,33 @@ TEST(Scene, UpdatesInCreationOrderAndSkipsDisabledComponents) {
     EXPECT_EQ(g_calls, (Calls{"2.Start", "2.Update"}));
 }
 
+// Only starts: the scene stops calling its empty Update and LateUpdate.
+class Starter : public Component {
+public:
+    void Start() override { g_calls.push_back("starter.Start"); }
+};
+
+TEST(Scene, AComponentWithoutUpdatesStillStartsOnceAndTheOthersKeepTheirOrder) {
+    Scene scene;
+    g_calls.clear();
+    GameObject* late = scene.CreateGameObject("late");
+    late->SetActive(false);
+    late->AddComponent<Starter>();
+    scene.CreateGameObject("a")->AddComponent<Probe>("a");
+    scene.CreateGameObject("idle")->AddComponent<Starter>();
+    scene.CreateGameObject("b")->AddComponent<Probe>("b");
+    g_calls.clear();
+    for (int frame = 0; frame < 2; ++frame) {
+        scene.Update();
+        scene.LateUpdate();
+    }
+    late->SetActive(true);
+    scene.Update();
+    EXPECT_EQ(g_calls, (Calls{"a.Start", "a.Update", "starter.Start", "b.Start", "b.Update", "a.LateUpdate",
+                              "b.LateUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
+                              "starter.Start", "a.Update", "b.Update"}));
+}
+
 TEST(Scene, DestroyedObjectIsGoneForHandlesAtOnceAndFreedAtFrameEnd) {
     Scene scene;
     GameObject* parent = scene.CreateGameObject("parent");

@@ -26,8 +26,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A component that keeps these as they are tells the scene so the first
+    // time they run, and the scene stops calling them: most components of a
+    // crowd (renderers, colliders, bodies) never update.
+    virtual void Update() { _updates = false; }
+    virtual void LateUpdate() { _lateUpdates = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -47,6 +50,8 @@ private:
     bool _started = false;
     bool _onEnableCalled = false;
     bool _destroyed = false;
+    bool _updates = true;
+    bool _lateUpdates = true;
 };
 
 }  // namespace Vosk::Engine

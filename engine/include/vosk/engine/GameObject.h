@@ -21,6 +21,9 @@ public:
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
+    // A designer's label that trigger areas tell their visitors apart by.
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
     // Sets the layer of this object and every descendant.
@@ -108,6 +111,7 @@ private:
 
     Scene* _scene;
     std::string _name;
+    std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;

@@ -24,6 +24,9 @@ public:
     // "left", "right", "home", "end", "delete", "f3", "f11", "f12", "a" ... "z".
     static bool GetKeyDown(std::string_view key);
     static bool GetKey(std::string_view key);
+    // Whether a key of that name exists: those above, "up", "down", "space",
+    // "f1" ... "f5", "f10", "ctrl", "shift" and "0" ... "9".
+    static bool IsKeyName(std::string_view key);
     // Text typed this frame, as UTF-8.
     static const std::string& InputString();
 

@@ -66,6 +66,8 @@ public:
     void QueueAwake(GameObject* object);
 
 private:
+    void DropIdle();
+
     // What a search by type looks at: live components, on active objects unless told otherwise.
     static bool IsSearched(const Component& component, bool includeInactive) {
         return !component._destroyed && (includeInactive || component.gameObject().ActiveInHierarchy());
@@ -73,6 +75,10 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<Component*> _components;
+    // The components that may still update or late-update, in creation order.
+    std::vector<Component*> _updating;
+    std::vector<Component*> _lateUpdating;
+    bool _updatingStale = false;
     std::vector<GameObject*> _pendingAwake;
     int _buildDepth = 0;
     std::size_t _buildStart = 0;

@@ -74,7 +74,8 @@ glm::vec4 DropMagicView::AreaFor(float wallZ) const {
 }
 
 bool DropMagicView::Drop() {
-    CurrentLane().HideHighlight();
+    // The highlight is the player's drag; an opponent's drop must not take it away mid-drag.
+    if (_isPlayerPerforming) CurrentLane().HideHighlight();
     Destroy();
     return _isInside;
 }

@@ -72,7 +72,8 @@ void MeteorView::SetPosition(glm::vec3 point) {
 }
 
 bool MeteorView::Drop(StrikeAction endAction) {
-    CurrentLane().HideHighlight();
+    // The highlight is the player's drag; an opponent's drop must not take it away mid-drag.
+    if (_isPlayerPerforming) CurrentLane().HideHighlight();
     if (!_isInside) {
         Destroy();
         return false;

@@ -81,7 +81,8 @@ void TornadoView::SetPosition(glm::vec3 point) {
 }
 
 bool TornadoView::Drop(DropAction onDropPosition) {
-    CurrentLane().HideHighlight();
+    // The highlight is the player's drag; an opponent's drop must not take it away mid-drag.
+    if (_isPlayerPerforming) CurrentLane().HideHighlight();
     if (_lineRenderer) _lineRenderer->SetEnabled(false);
     if (!_isInside) {
         Destroy();
