@@ -159,6 +159,7 @@ void PointerUIView::AnimatePointerWithRectangle(std::vector<PointerShowAdvancedT
     SetIcon(false);
     _selectionRectangle->gameObject().SetActive(true);
     StopAnimation();
+    _rectangleTargets = positions;
     _animateRoutine = Engine::Routines::Start(*this, RectangleRoutine(std::move(positions)));
 }
 

@@ -64,6 +64,8 @@ public:
     void Hide() override;
 
     bool IsAnimating() const;
+    // The gesture the rectangle mode plays, for tools that follow the hand.
+    const std::vector<PointerShowAdvancedTargetParams>& RectangleTargets() const { return _rectangleTargets; }
     const Queue& PendingRequests() const { return _pointerShowParams; }
 
 private:
@@ -97,6 +99,7 @@ private:
     std::function<void()> _onHide;
     std::function<void()> _defaultOnHide;
     Queue _pointerShowParams;
+    std::vector<PointerShowAdvancedTargetParams> _rectangleTargets;
 };
 
 }  // namespace Vosk::Tutorials::Runtime

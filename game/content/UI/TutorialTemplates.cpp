@@ -27,6 +27,8 @@ constexpr int TUTORIAL_SORTING_ORDER = 60;
 constexpr int POINTER_SORTING_ORDER = 70;
 constexpr glm::vec2 BOX_SIZE(940.0f, 330.0f);
 constexpr glm::vec2 HAND_SIZE(170.0f, 170.0f);
+// A headline fits on one line beside the counter.
+constexpr float BIG_TEXT_FONT = 56.0f;
 // Lying across the lane on the opponent's finish line: where the wall must go.
 constexpr glm::vec3 TRANSPARENT_WALL_POSITION(0.0f, 0.9f, 10.5f);
 constexpr glm::vec3 TRANSPARENT_WALL_SIZE(16.0f, 1.8f, 0.4f);
@@ -47,9 +49,10 @@ GameObject* BuildTutorialBox(Engine::Scene& scene) {
     view->_tutorialBoxRectTransform = RectTransform::Of(box->gameObject());
     Transform* inside = &box->transform();
 
-    view->_bigText = K::Label(inside, "TutorialBigText", "", K::FONT_LARGE, K::GOLD);
+    view->_bigText = K::Label(inside, "TutorialBigText", "", BIG_TEXT_FONT, K::GOLD);
     view->_bigText->verticalAlignment = Engine::VerticalAlignment::Middle;
-    K::Band(view->_bigText->gameObject(), 1.0f, -24.0f, 90.0f, 130.0f);
+    view->_bigText->wrap = false;
+    K::Band(view->_bigText->gameObject(), 1.0f, -24.0f, 90.0f, 110.0f);
     view->_smallText = K::Label(inside, "TutorialSmallText", "", K::FONT_BODY, K::INK);
     view->_smallText->verticalAlignment = Engine::VerticalAlignment::Middle;
     UIFactory::Place(view->_smallText->gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -40.0f},
@@ -68,10 +71,9 @@ GameObject* BuildPointer(Engine::Scene& scene) {
     view->_backgroundImage = K::Backdrop(content, "PointerBackground", K::BACKDROP);
     view->_backgroundImage->SetEnabled(false);
 
-    // The rectangle shows what the finger holds; the pointer passes through it and the hand.
-    RoundedPanel* rectangle = K::Box(content, "PointerSelectionRectangle", glm::vec4(1.0f, 0.95f, 0.6f, 0.12f));
-    rectangle->outlineWidth = 8.0f;
-    rectangle->outlineColor = K::GOLD;
+    // The rectangle shows what the finger holds, see-through so the card and the cells
+    // under it stay visible; the pointer passes through it and the hand.
+    RoundedPanel* rectangle = K::Box(content, "PointerSelectionRectangle", glm::vec4(1.0f, 0.92f, 0.55f, 0.3f));
     UIFactory::Place(rectangle->gameObject(), {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     view->_selectionRectangle = rectangle;
 

@@ -20,6 +20,7 @@
 #include "services/Unit/IUnitService.h"
 #include "tutorials/TutorialController.h"
 #include "tutorials/TutorialStep.h"
+#include "tutorials/TutorialUIView.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Scene.h"
@@ -34,9 +35,6 @@ namespace {
 // Where the magic lessons drop their card: the opponent's half, and the player's own side.
 constexpr glm::vec3 OFFENSIVE_MAGIC_DROP(0.0f, 0.0f, 5.0f);
 constexpr glm::vec3 SUPPORT_MAGIC_DROP(0.0f, -7.0f, 0.0f);
-// The first gate is pointed at a little below its cell, where the finger holding a
-// 3-wide gate sits.
-constexpr float FIRST_GATE_POINTER_DROP = 2.0f;
 constexpr glm::vec2 GATE_RECTANGLE(300.0f, 300.0f);
 }  // namespace
 
@@ -75,6 +73,7 @@ void TutorialService::Subscribe() {
     };
     _gateService->OnGateReleased() += [this] { _onTutorialVfxDelete(); };
     _hudUIService->OnCardClicked() += [this](Cards::Runtime::CardModel*) { HandleCardClicked(); };
+    _hudUIService->OnCardReleased() += [this] { HandleCardReleased(); };
     _magicService->OnMagicPerformed() += [this] { HandleMagicPerformed(); };
 }
 
@@ -137,8 +136,7 @@ void TutorialService::RunStepActions(int step) {
             DestroyTransparentWall();
             FillFlow();
             Engine::Transform* hand = _hudUIService->TutorialStep2(_settings->FirstRoll(), _settings->FirstRollNextCard());
-            const glm::vec3 cell = PlayerCellPosition(FIRST_GATE_CELL) - glm::vec3(0.0f, FIRST_GATE_POINTER_DROP, 0.0f);
-            ShowGatePointer(hand, ToScreen(cell), 0.1f);
+            ShowGatePointer(hand, GateDropPoint(FIRST_GATE_CELL), 0.1f);
             break;
         }
         case 3:
@@ -149,7 +147,7 @@ void TutorialService::RunStepActions(int step) {
             FillFlow();
             Engine::Transform* hand =
                 _hudUIService->TutorialStep4(_settings->SecondRoll(), _settings->SecondRollNextCard());
-            ShowGatePointer(hand, ToScreen(PlayerCellPosition(SECOND_GATE_CELL)), 0.2f);
+            ShowGatePointer(hand, GateDropPoint(SECOND_GATE_CELL), 0.2f);
             break;
         }
         case 5: {
@@ -197,6 +195,10 @@ glm::vec3 TutorialService::ToScreen(const glm::vec3& world) const {
     if (!_mainCamera) return glm::vec3(0.0f);
     const glm::vec3 screen = _mainCamera->WorldToScreenPoint(world);
     return glm::vec3(screen.x, screen.y, 0.0f);
+}
+
+glm::vec3 TutorialService::GateDropPoint(int cellIndex) const {
+    return ToScreen(PlayerCellPosition(cellIndex)) + glm::vec3(_settings->GatePointerScreenOffset(), 0.0f);
 }
 
 glm::vec3 TutorialService::PlayerCellPosition(int index) const {
@@ -251,6 +253,15 @@ void TutorialService::HandleCardClicked() {
     if (_controller) _controller->HideTutorialUIView();
     if (_currentStep == 2) _onTutorialStepVfx(PlayerCellPosition(FIRST_GATE_CELL), 2);
     if (_currentStep == 4) _onTutorialStepVfx(PlayerCellPosition(SECOND_GATE_CELL), 4);
+}
+
+// From the last scripted step on, only a tap on the box goes on; a card played there hid
+// the box, so it comes back or the tutorial could never be finished.
+void TutorialService::HandleCardReleased() {
+    if (IsCompleted() || !_controller || _currentStep < LAST_SCRIPTED_STEP || _currentStep >= StepCount()) return;
+    if (Tutorials::Runtime::TutorialUIView* box = _controller->TutorialUIViewInstance()) {
+        box->Show(*_settings->TutorialSteps()[static_cast<std::size_t>(_currentStep)]);
+    }
 }
 
 void TutorialService::HandleGateSpawned(Gates::Runtime::Gate* gate) {

@@ -49,6 +49,8 @@ public:
     // The player grid cells the two gate lessons point at.
     static constexpr int FIRST_GATE_CELL = 29;
     static constexpr int SECOND_GATE_CELL = 17;
+    // The step whose magic frees the cannons; it and any later step go on only by the box.
+    static constexpr int LAST_SCRIPTED_STEP = 7;
 
     TutorialService();
     ~TutorialService() override;
@@ -83,12 +85,14 @@ private:
     void FillFlow();
     glm::vec3 ToScreen(const glm::vec3& world) const;
     glm::vec3 PlayerCellPosition(int index) const;
+    glm::vec3 GateDropPoint(int cellIndex) const;
     void ShowGatePointer(Engine::Transform* hand, const glm::vec3& dropPoint, float pressTime);
     void ShowMagicPointer(Engine::Transform* hand, const glm::vec3& dropPoint, glm::vec2 finalRectangle);
     static Targets PointerTargets(const glm::vec3& hand, const glm::vec3& dropPoint, float pressTime, float dragTime,
                                   glm::vec2 pressRectangle, glm::vec2 dropRectangle, bool clickAtDrop);
 
     void HandleCardClicked();
+    void HandleCardReleased();
     void HandleGateSpawned(Gates::Runtime::Gate* gate);
     void HandleUnitEnteredGate(Gates::Runtime::Gate* gate);
     void HandleMagicPerformed();

@@ -11,6 +11,7 @@ constexpr std::size_t POINTED_SLOT = 1;
 void TutorialServiceSettings::Read(Core::Runtime::RecordReader& reader) {
     TutorialSettings::Read(reader);
     reader.Field("_transparentWall", _transparentWall);
+    reader.Field("_gatePointerScreenOffset", _gatePointerScreenOffset);
     ReadRoll(reader, "_firstRoll", _firstRoll, _firstRollNextCard);
     ReadRoll(reader, "_secondRoll", _secondRoll, _secondRollNextCard);
     ReadRoll(reader, "_thirdRoll", _thirdRoll, _thirdRollNextCard);

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "features/Cards/CardForward.h"
 #include "tutorials/TutorialSettings.h"
 
@@ -15,6 +17,9 @@ public:
     void Read(Core::Runtime::RecordReader& reader) override;
 
     const std::string& TransparentWall() const { return _transparentWall; }
+    // Screen pixels from a gate lesson's cell to where the finger goes: a carried gate is
+    // drawn above the finger (the gate service's drag offset), so the hand points below the cell.
+    glm::vec2 GatePointerScreenOffset() const { return _gatePointerScreenOffset; }
     const std::vector<Cards::Runtime::CardModel*>& FirstRoll() const { return _firstRoll; }
     Cards::Runtime::CardModel* FirstRollNextCard() const { return _firstRollNextCard; }
     const std::vector<Cards::Runtime::CardModel*>& SecondRoll() const { return _secondRoll; }
@@ -29,6 +34,7 @@ private:
                   std::vector<Cards::Runtime::CardModel*>& roll, Cards::Runtime::CardModel*& nextCard);
 
     std::string _transparentWall;
+    glm::vec2 _gatePointerScreenOffset{0.0f, -120.0f};
     std::vector<Cards::Runtime::CardModel*> _firstRoll;
     Cards::Runtime::CardModel* _firstRollNextCard = nullptr;
     std::vector<Cards::Runtime::CardModel*> _secondRoll;

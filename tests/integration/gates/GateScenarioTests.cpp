@@ -16,6 +16,7 @@ const std::string START = "at 0.3 click StartFightButton\nat 8.9 console setFlow
 
 GameRun Play(const std::string& drag) {
     TempDir dir;
+    Vosk::Tests::WriteCompletedTutorial(dir);
     return RunWallrush(dir, {"--seed", "11", "--max-time", "11"}, START + drag);
 }
 
