@@ -30,6 +30,8 @@ void Analytics::LevelEnd(const std::string& levelName, bool success, int score) 
     Record({{"event", "levelEnd"}, {"level", levelName}, {"success", success}, {"score", score}});
 }
 
+void Analytics::TutorialStep(int step) { Record({{"event", "tutorialStep"}, {"step", step}}); }
+
 const std::vector<nlohmann::ordered_json>& Analytics::Events() { return Storage(); }
 
 }  // namespace Vosk::Engine

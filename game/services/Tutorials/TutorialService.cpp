@@ -8,6 +8,7 @@
 #include "features/Gates/Gate.h"
 #include "features/Gates/GridCell.h"
 #include "features/Map/HighlightedGroundView.h"
+#include "features/Unit/FightEndedParams.h"
 #include "features/UI/TutorialUIViewWithCounter.h"
 #include "services/Cards/ICardService.h"
 #include "services/EnemyAI/EnemyAiService.h"
@@ -21,6 +22,7 @@
 #include "tutorials/TutorialController.h"
 #include "tutorials/TutorialStep.h"
 #include "tutorials/TutorialUIView.h"
+#include "vosk/engine/Analytics.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Scene.h"
@@ -75,6 +77,7 @@ void TutorialService::Subscribe() {
     _hudUIService->OnCardClicked() += [this](Cards::Runtime::CardModel*) { HandleCardClicked(); };
     _hudUIService->OnCardReleased() += [this] { HandleCardReleased(); };
     _magicService->OnMagicPerformed() += [this] { HandleMagicPerformed(); };
+    _unitService->OnFightEnded() += [this](const Units::Runtime::FightEndedParams&) { HandleFightEnded(); };
 }
 
 void TutorialService::RegisterCheatCommands(CheatConsole::Runtime::CheatCommandTable& table) {
@@ -113,6 +116,7 @@ void TutorialService::HandleTutorialStepStarted(int step) {
     if (_stepTimer) _stepTimer->Stop(this);
     _stepTimer = nullptr;
     _currentStep = step;
+    Engine::Analytics::TutorialStep(step);
     RunStepActions(step);
     if (Maps::Runtime::HighlightedGroundView* ground = _highlightedGroundView.Get()) {
         ground->HighlightArea(definition.HighlightedArea());
@@ -290,9 +294,21 @@ void TutorialService::HandleMagicPerformed() {
     }
 }
 
-// A tutorial left before its end (the console, or a box tapped at the last step before
-// any magic) must not leave the cannons held for the rest of the run.
 void TutorialService::HandleTutorialCompleted() {
+    StoreCompleted();
+    if (_gameTimerService) _gameTimerService->StartTimer();
+}
+
+// The guided fight was decided before its last lesson: the player has had their first
+// fight, so the tutorial counts as done, and its hand and box leave the result screen.
+// No clock starts: there is no fight left to time.
+void TutorialService::HandleFightEnded() {
+    if (!IsCompleted()) StoreCompleted();
+}
+
+// A tutorial left before its end (the console, the fight's end, or a box tapped at the last
+// step before any magic) must not leave the cannons held for the rest of the run.
+void TutorialService::StoreCompleted() {
     const bool wasRunning = _controller && !_saveData.TutorialCompleted();
     _saveData.SetTutorialCompleted(true);
     if (wasRunning) {
@@ -305,7 +321,6 @@ void TutorialService::HandleTutorialCompleted() {
         _unitService->HandleTutorialStepFinished(2);
         _unitService->HandleTutorialStepFinished(7);
     }
-    if (_gameTimerService) _gameTimerService->StartTimer();
 }
 
 }  // namespace Vosk::Services::Runtime

@@ -78,6 +78,8 @@ private:
     void Subscribe();
     void HandleTutorialStepStarted(int step);
     void HandleTutorialCompleted();
+    void HandleFightEnded();
+    void StoreCompleted();
     void RunStepActions(int step);
     void StartStepTimer(int step);
     void DestroyTransparentWall();

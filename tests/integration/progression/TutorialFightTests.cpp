@@ -224,12 +224,15 @@ struct CompletionCase {
 
 // However the tutorial gets completed, the flag is stored and a fight then has its full
 // clock and shooting, moving cannons; on a tutorial already done the command only stores
-// the flag again.
+// the flag again; a guided fight decided before its end counts as the tutorial done.
 TEST(TutorialFight, TheConsoleAndTheFightOptionCompleteItAndTheFightGetsItsClock) {
     const CompletionCase cases[] = {
         {"console in the first step", false, {}, "at 1 console completeTutorial\nat 6 quit\n", "fight", true},
         {"the fight option", false, {"--fight"}, "at 6 quit\n", "fight", true},
         {"console when already done", true, {}, "at 1 console completeTutorial\nat 6 quit\n", "mainMenu", false},
+        // Won before the last lesson: the first fight has been had, and no clock is left running.
+        {"the guided fight decided early", false, {},
+         "at 1 console spawnUnits 60\nat 1 console setWallSpeed 40\nat 12 quit\n", "newCard", false},
     };
     for (const CompletionCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,6 +13,8 @@ public:
     static void GameStart();
     static void LevelStart(const std::string& levelName);
     static void LevelEnd(const std::string& levelName, bool success, int score);
+    // A step of the first-run tutorial began: where new players stop is what a publisher watches.
+    static void TutorialStep(int step);
 
     static const std::vector<nlohmann::ordered_json>& Events();
 };
