@@ -8,6 +8,10 @@
 #include "cheat-console/CheatConsole.h"
 #include "features/Gates/Gate.h"
 #include "features/Gates/GateModel.h"
+#include "features/Magic/MagicModel.h"
+#include "features/Map/MapView.h"
+#include "features/Map/WallView.h"
+#include "vosk/engine/Transform.h"
 #include "features/UI/PickCardUIView.h"
 #include "features/UI/PickCardsUIView.h"
 #include "integration/gates/GateFight.h"
@@ -70,13 +74,20 @@ struct Player {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f) && Screen() != screen; ++i) game->RunFrame();
         return Screen() == screen;
     }
-    // The first hand slot showing a gate card.
-    int GateSlot() const {
+    // The first hand slot showing a card of that kind.
+    template <class Model>
+    int SlotOf() const {
         const auto roll = Hud().PickCards()->CurrentRoll();
         for (std::size_t i = 0; i < roll.size(); ++i) {
-            if (dynamic_cast<Vosk::Gates::Runtime::GateModel*>(roll[i])) return static_cast<int>(i);
+            if (dynamic_cast<Model*>(roll[i])) return static_cast<int>(i);
         }
         return -1;
+    }
+    // A card carried from its slot to `to` and let go there.
+    void Drag(const glm::vec2& from, const glm::vec2& to) {
+        Touch([from] { Vosk::Engine::Input::Press(from); });
+        Touch([to] { Vosk::Engine::Input::Move(to); });
+        Touch([to] { Vosk::Engine::Input::Release(to); });
     }
 
     FingerBackend backend;
@@ -97,7 +108,7 @@ bool Shows(const Json& report, const std::string& text) {
 
 }  // namespace
 
-TEST(ScreenFlow, StartMatchmakingFightAGateAWinTheArenaScreenAndBackToTheMenuWithTheProgressKept) {
+TEST(ScreenFlow, StartMatchmakingFightAGateAMagicAWinTheArenaScreenAndBackToTheMenuWithTheProgressKept) {
     TempDir dir;
     {
         Player p(dir);
@@ -117,7 +128,7 @@ TEST(ScreenFlow, StartMatchmakingFightAGateAWinTheArenaScreenAndBackToTheMenuWit
         // A gate card bought from the hand and carried onto the grid.
         Console("setFlow 10");
         p.game->RunFrame();
-        const int slot = p.GateSlot();
+        const int slot = p.SlotOf<Vosk::Gates::Runtime::GateModel>();
         ASSERT_GE(slot, 0) << "the seeded hand holds a gate card";
         auto& gates = dynamic_cast<Vosk::Services::Runtime::GateService&>(*p.game->Installer().GateService());
         const glm::vec2 card = Player::CentreOf("Card_" + std::to_string(slot) + "_Gate");
@@ -131,6 +142,7 @@ TEST(ScreenFlow, StartMatchmakingFightAGateAWinTheArenaScreenAndBackToTheMenuWit
         p.Touch([finger] { Vosk::Engine::Input::Move(finger); });
         p.Touch([finger] { Vosk::Engine::Input::Release(finger); });
         EXPECT_FALSE(gates.IsPlacingAGate());
+        EXPECT_EQ(p.Report()["hand"]["used"], 1);
         // The opponent builds its own gates meanwhile; the player's is the one on the player's cells.
         const auto playerGates = std::count_if(gates.All().begin(), gates.All().end(),
                                                [](const auto* gate) { return gate->IsPlayerGate(); });
@@ -140,6 +152,21 @@ TEST(ScreenFlow, StartMatchmakingFightAGateAWinTheArenaScreenAndBackToTheMenuWit
             << "the used slot waits for its new card";
         for (int i = 0; i < 90; ++i) p.game->RunFrame();
         EXPECT_TRUE(p.Hud().PickCards()->_pickCardUIViews[static_cast<std::size_t>(slot)]->gameObject().ActiveSelf());
+
+        // A magic card dragged from the hand onto its side of the wall and cast there.
+        for (int i = 0; i < 20 && p.SlotOf<Vosk::Magic::Runtime::MagicModel>() < 0; ++i) Console("reroll");
+        const int magicSlot = p.SlotOf<Vosk::Magic::Runtime::MagicModel>();
+        ASSERT_GE(magicSlot, 0) << "a reroll deals a magic card";
+        auto* magic = dynamic_cast<Vosk::Magic::Runtime::MagicModel*>(
+            p.Hud().PickCards()->CurrentRoll()[static_cast<std::size_t>(magicSlot)]);
+        const float wallZ = dynamic_cast<Vosk::Services::Runtime::MapService&>(*p.game->Installer().MapService())
+                                .MapView()->WallView()->transform().Position().z;
+        const float side = magic->CardType() == Vosk::Cards::Runtime::CardType::OFFENSIVE ? 4.0f : -4.0f;
+        const glm::vec2 target(Vosk::Engine::Camera::Main()->WorldToScreenPoint({0.0f, 0.0f, wallZ + side}));
+        Console("setFlow 10");
+        p.game->RunFrame();
+        p.Drag(Player::CentreOf("Card_" + std::to_string(magicSlot) + "_Magic"), target);
+        EXPECT_EQ(p.Report()["hand"]["used"], 2) << magic->Name() << " was cast";
 
         // The player's crowd pushes the wall home: the arena is passed with this win.
         Console("setWallSpeed 40");
