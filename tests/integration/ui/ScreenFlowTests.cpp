@@ -7,12 +7,16 @@
 #include "app/Game.h"
 #include "cheat-console/CheatConsole.h"
 #include "features/Gates/Gate.h"
+#include "features/Gates/Gate.h"
 #include "features/Gates/GateModel.h"
 #include "features/Magic/MagicModel.h"
 #include "features/Map/MapView.h"
 #include "features/Map/WallView.h"
 #include "vosk/engine/Transform.h"
+#include "features/UI/CantAffordEffectUIView.h"
 #include "features/UI/PickCardUIView.h"
+#include "features/UI/PickCardUIViewSettings.h"
+#include "vosk/engine/ui/CanvasGroup.h"
 #include "features/UI/PickCardsUIView.h"
 #include "integration/gates/GateFight.h"
 #include "services/Gates/GateService.h"
@@ -94,6 +98,11 @@ struct Player {
     std::unique_ptr<Vosk::App::Game> game;
     bool started = false;
 };
+
+int PlayerGates(const Vosk::Services::Runtime::GateService& gates) {
+    const auto& all = gates.All();
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [](const auto* g) { return g->IsPlayerGate(); }));
+}
 
 std::vector<std::string> Texts(const Json& report) {
     std::vector<std::string> texts;
@@ -301,4 +310,86 @@ TEST(ScreenFlow, TheMenuTabsShowTheArenaTheLeaderboardAndAProfileThatRefusesABla
     bool fieldKeepsName = false;
     for (const Json& input : run.report["ui"]["inputs"]) fieldKeepsName |= input["text"] == name;
     EXPECT_TRUE(fieldKeepsName) << run.report["ui"]["inputs"].dump();
+}
+
+namespace {
+// A fight begun through the start button, with the pointer's touches in frames of their own.
+struct HandFight {
+    HandFight() : p(dir) {
+        if (!p.started) return;
+        p.Tap("StartFightButton");
+        inFight = p.WaitFor("fight", 5.0f);
+        p.Hud().OnCardClicked() += [this](Vosk::Cards::Runtime::CardModel*) { ++clicked; };
+        p.Hud().OnCardReleased() += [this] { ++released; };
+    }
+    Vosk::UI::Runtime::PickCardUIView& Slot(int slot) const {
+        return *p.Hud().PickCards()->_pickCardUIViews[static_cast<std::size_t>(slot)];
+    }
+    glm::vec2 GateFace(int slot) const { return Player::CentreOf("Card_" + std::to_string(slot) + "_Gate"); }
+
+    TempDir dir;
+    Player p;
+    bool inFight = false;
+    int clicked = 0;
+    int released = 0;
+};
+}  // namespace
+
+TEST(HandTouches, ACardTheFlowCannotPayForShowsTheCantAffordPopAndNothingElse) {
+    HandFight f;
+    ASSERT_TRUE(f.inFight);
+    Console("setFlow 0");
+    f.p.game->RunFrame();
+    const int slot = f.p.SlotOf<Vosk::Gates::Runtime::GateModel>();
+    ASSERT_GE(slot, 0);
+    const int idle = Vosk::UI::Runtime::CantAffordEffectUIView::IdleCount();
+    const glm::vec2 card = f.GateFace(slot);
+    f.p.Touch([card] { Vosk::Engine::Input::Press(card); });
+    EXPECT_EQ(Vosk::UI::Runtime::CantAffordEffectUIView::IdleCount(), idle - 1) << "one pop plays";
+    f.p.Touch([card] { Vosk::Engine::Input::Release(card); });
+    EXPECT_EQ(f.clicked, 0);
+    EXPECT_FALSE(f.p.game->Installer().GateService()->IsPlacingAGate());
+    EXPECT_FLOAT_EQ(f.Slot(slot)._canvasGroup->alpha, f.Slot(slot).Settings()->AlphaWhenGrayscale());
+    for (int i = 0; i < 60; ++i) f.p.game->RunFrame();
+    EXPECT_EQ(Vosk::UI::Runtime::CantAffordEffectUIView::IdleCount(), idle) << "the pop goes back to its pool";
+}
+
+TEST(HandTouches, AGateLetGoOverTheHandGoesBackAndItsCardStays) {
+    HandFight f;
+    ASSERT_TRUE(f.inFight);
+    Console("setFlow 8");
+    f.p.game->RunFrame();
+    const int slot = f.p.SlotOf<Vosk::Gates::Runtime::GateModel>();
+    ASSERT_GE(slot, 0);
+    auto* card = f.Slot(slot).CardModel();
+    const glm::vec2 face = f.GateFace(slot);
+    f.p.Touch([face] { Vosk::Engine::Input::Press(face); });
+    EXPECT_EQ(f.clicked, 1);
+    EXPECT_LT(f.Slot(slot)._canvasGroup->alpha, 1.0f) << "held cards fade (or grey out once the rest cannot pay)";
+    f.p.Touch([face] { Vosk::Engine::Input::Release(face); });
+    EXPECT_EQ(f.released, 1);
+    EXPECT_FLOAT_EQ(f.Slot(slot)._canvasGroup->alpha, 1.0f);
+    EXPECT_EQ(f.Slot(slot).CardModel(), card);
+    EXPECT_TRUE(f.Slot(slot).gameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(f.p.game->Installer().CardService()->Flow(), 8.0f) << "the price came back";
+}
+
+TEST(HandTouches, AStoppedRefillLeavesTheUsedSlotEmpty) {
+    HandFight f;
+    ASSERT_TRUE(f.inFight);
+    Console("setFlow 8");
+    f.p.game->RunFrame();
+    const int slot = f.p.SlotOf<Vosk::Gates::Runtime::GateModel>();
+    ASSERT_GE(slot, 0);
+    const auto& cell = dynamic_cast<Vosk::Services::Runtime::MapService&>(*f.p.game->Installer().MapService())
+                           .MapView()->GridView()->PlayerRows()[2]->GridCells()[4];
+    auto& gates = dynamic_cast<Vosk::Services::Runtime::GateService&>(*f.p.game->Installer().GateService());
+    const glm::vec2 finger = glm::vec2(Vosk::Engine::Camera::Main()->WorldToScreenPoint(cell.Position())) -
+                             gates.Settings()->GateDragScreenOffset();
+    f.p.Drag(f.GateFace(slot), finger);
+    ASSERT_EQ(PlayerGates(gates), 1);
+    EXPECT_FALSE(f.Slot(slot).gameObject().ActiveSelf());
+    f.p.Hud().StopNewCardTimer();
+    for (int i = 0; i < 120; ++i) f.p.game->RunFrame();
+    EXPECT_FALSE(f.Slot(slot).gameObject().ActiveSelf()) << "no card comes for the stopped refill";
 }
