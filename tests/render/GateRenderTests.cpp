@@ -18,6 +18,7 @@
 #include "features/Map/MapView.h"
 #include "installers/AppInstaller.h"
 #include "services/EnemyAI/IEnemyAiService.h"
+#include "services/EnemyAI/IEnemyAiService.h"
 #include "services/Gates/GateService.h"
 #include "services/Map/MapService.h"
 #include "support/TestSupport.h"

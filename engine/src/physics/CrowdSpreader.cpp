@@ -20,9 +20,9 @@ constexpr int MIN_PILE = 8;
 // How much of the disc the spread bodies cover: loose enough that neighbours
 // stand apart, close enough that the push then closes the gaps in a few frames.
 constexpr float SPREAD_FILL = 0.6f;
-// The furthest a body moves in one step, in its own radii (18 m/s for the
+// The furthest a body moves in one step, in its own radii (21 m/s for the
 // common unit at 60 Hz).
-constexpr float MAX_STEP_RADII = 0.6f;
+constexpr float MAX_STEP_RADII = 0.7f;
 // Bodies this close to the centre have no direction of their own; the golden
 // angle of their index gives each a different one, the same in every run.
 constexpr float NO_DIRECTION = 1e-4f;
@@ -269,6 +269,22 @@ void CrowdSpreader::RowCells() {
     for (std::size_t b = 0; b < _bodyCell.size(); ++b) {
         if (_bodyCell[b] >= 0) _cellBodies[_cellStart[static_cast<std::size_t>(_bodyCell[b]) + 1]++] = static_cast<std::uint32_t>(b);
     }
+}
+
+void CrowdSpreader::HoldBack(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies) {
+    bool any = false;
+    _move.assign(bodies.size(), glm::vec3(0.0f));
+    for (std::size_t b = 0; b < bodies.size(); ++b) {
+        if (!bodies[b].settling || _radius[b] <= 0.0f) continue;
+        const glm::vec3 moved = bodies[b].position - bodies[b].start;
+        const float length = glm::length(moved);
+        const float limit = MAX_STEP_RADII * _radius[b];
+        if (length <= limit) continue;
+        _move[b] = moved * (limit / length) - moved;
+        bodies[b].position += _move[b];
+        any = true;
+    }
+    if (any) MoveShapes(shapes);
 }
 
 void CrowdSpreader::MoveShapes(std::vector<StepShape>& shapes) const {

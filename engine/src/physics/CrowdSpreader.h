@@ -28,6 +28,9 @@ public:
     void Reserve(std::size_t bodies);
     // Marks the crowded bodies and moves them (and their shapes) one step towards their places.
     void Spread(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies, float cellSize);
+    // Cuts the step's move of every body still settling out of a pile to the
+    // speed the spreading keeps to.
+    void HoldBack(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies);
     bool IsCrowded(int body) const { return body >= 0 && _anyCrowded && _crowded[static_cast<std::size_t>(body)]; }
 
 private:

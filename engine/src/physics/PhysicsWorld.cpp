@@ -21,6 +21,10 @@ constexpr float PAIR_MARGIN = 0.1f;
 // a new peak then never allocates in the middle of a fight.
 constexpr std::size_t PAIRS_PER_COLLIDER = 16;
 
+// How long a body out of a pile keeps its moves held back: the push then
+// opens what overlap the spreading left without flinging anyone.
+constexpr long SETTLING_STEPS = 180;
+
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -99,6 +103,7 @@ int PhysicsWorld::BodyIndexOf(Rigidbody& body) {
     step.dynamic = body.IsDynamic();
     if (body._resolvedStep == _stepCount - 1) step.motion = step.start - body._resolvedPosition;
     step.wasCrowded = body._crowdedStep == _stepCount - 1;
+    step.settling = body._crowdedStep >= 0 && _stepCount - body._crowdedStep <= SETTLING_STEPS;
     _hasDynamicBodies = _hasDynamicBodies || step.dynamic;
     const RigidbodyConstraints c = body.constraints;
     step.freeAxes = {HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
@@ -155,6 +160,7 @@ void PhysicsWorld::FindCandidates() {
 
 void PhysicsWorld::Resolve() {
     _solver.Solve(_shapes, _bodies, _candidates, solverIterations);
+    _spreader.HoldBack(_shapes, _bodies);
     float farthest = 0.0f;
     for (StepBody& body : _bodies) {
         if (!body.dynamic) continue;

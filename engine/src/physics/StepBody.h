@@ -15,9 +15,11 @@ struct StepBody {
     // 1 on each world axis the body may be pushed along, 0 where it is frozen.
     glm::vec3 freeAxes{1.0f};
     bool dynamic = false;
-    // Part of a pile being spread out in the last step, and in this one.
+    // Part of a pile being spread out in the last step, and in this one; and
+    // out of one for less than three seconds, while its moves are held back.
     bool wasCrowded = false;
     bool crowded = false;
+    bool settling = false;
 };
 
 }  // namespace Vosk::Engine

@@ -162,6 +162,6 @@ TEST_F(PushResolution, ABurstOnOnePointSpreadsApartWithinTwoSeconds) {
         }
     }
     EXPECT_GT(MinPairwiseDistance(), 2 * RADIUS - Physics::ContactOffset());
-    EXPECT_LT(furthest, 4 * RADIUS);
+    EXPECT_LE(furthest, RADIUS) << "no body moves more than its radius in one step";
     for (GameObject* u : units) ASSERT_FLOAT_EQ(u->transform().Position().y, RADIUS);
 }
