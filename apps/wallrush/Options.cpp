@@ -9,6 +9,8 @@
 namespace Vosk::Apps {
 namespace {
 
+constexpr double MIN_DT = 1e-4;
+
 constexpr const char* kUsage =
     "Usage: wallrush [options]\n"
     "\n"
@@ -17,7 +19,7 @@ constexpr const char* kUsage =
     "  --headless         no window, no audio device, fixed step, as fast as possible\n"
     "  --data-dir DIR     persistent data folder (save files in DIR/saveData)\n"
     "  --seed N           seed of the game's random source\n"
-    "  --dt S             fixed frame time in seconds (default 0.0166667); given with\n"
+    "  --dt S             fixed frame time in seconds, 0.0001 to 1 (default 0.0166667); given with\n"
     "                     the window, frames are drawn as fast as they can be\n"
     "  --size WxH         screen size in pixels (default 540x960)\n"
     "  --script FILE      scenario: one action per line, 'at <seconds> <action> ...'\n"
@@ -83,7 +85,8 @@ OptionsOutcome ParseOptions(int argc, char** argv, App::GameOptions& options) {
             options.seedGiven = true;
         } else if (arg == "--dt") {
             double dt = 0;
-            if (!value(v) || !ToDouble(v, dt) || dt <= 0 || dt > 1) return Fail("--dt needs seconds in (0, 1]");
+            // Shorter steps would take more frames than any run can finish.
+            if (!value(v) || !ToDouble(v, dt) || dt < MIN_DT || dt > 1) return Fail("--dt needs seconds in [0.0001, 1]");
             options.dt = static_cast<float>(dt);
             options.dtGiven = true;
         } else if (arg == "--size") {

@@ -1,9 +1,11 @@
 #include "installers/AppInstaller.h"
 
+#include <string>
 #include <type_traits>
 
 #include "cheat-console/CheatConsole.h"
 #include "cheat-console/CheatCommandTable.h"
+#include "cheat-console/InvariantParse.h"
 #include "core/DependencyInjection/VoskInjectAttribute.h"
 #include "core/DependencyInjection/TickService.h"
 #include "core/VoskRoutines/RoutineRunner.h"
@@ -19,6 +21,7 @@
 #include "services/Cards/MockCardService.h"
 #include "services/Currencies/CurrencyService.h"
 #include "services/Currencies/MockCurrencyService.h"
+#include "services/EnemyAI/EnemyAiService.h"
 #include "services/EnemyAI/MockEnemyAiService.h"
 #include "services/GameTimer/GameTimerService.h"
 #include "services/GameTimer/MockGameTimerService.h"
@@ -41,6 +44,7 @@
 #include "services/Vfx/VfxService.h"
 #include "vosk/engine/Analytics.h"
 #include "vosk/engine/Input.h"
+#include "vosk/engine/Log.h"
 #include "vosk/engine/Time.h"
 
 namespace Vosk::Installers::Runtime {
@@ -94,7 +98,7 @@ const std::array<AppInstaller::ServiceSlot, AppInstaller::SERVICE_COUNT> AppInst
     Slot<ICameraService, &AppInstaller::_cameraService, MockCameraService, Real::CameraService>("ICameraService"),
     Slot<ICardService, &AppInstaller::_cardService, MockCardService, Real::CardService>("ICardService"),
     Slot<ICurrencyService, &AppInstaller::_currencyService, MockCurrencyService, Real::CurrencyService>("ICurrencyService"),
-    Slot<IEnemyAiService, &AppInstaller::_enemyAiService, MockEnemyAiService, MockEnemyAiService>("IEnemyAiService"),
+    Slot<IEnemyAiService, &AppInstaller::_enemyAiService, MockEnemyAiService, Real::EnemyAiService>("IEnemyAiService"),
     Slot<IGameTimerService, &AppInstaller::_gameTimerService, MockGameTimerService, Real::GameTimerService>("IGameTimerService"),
     Slot<IGateService, &AppInstaller::_gateService, MockGateService, Real::GateService>("IGateService"),
     Slot<IHUDUIService, &AppInstaller::_hudUIService, MockHUDUIService, Real::HUDUIService>("IHUDUIService"),
@@ -148,7 +152,14 @@ void AppInstaller::Run() {
     Engine::Analytics::GameStart();
 }
 
-void AppInstaller::SetTimeScaleCheat(float value) { Engine::Time::SetTimeScale(value); }
+void AppInstaller::SetTimeScaleCheat(float value) {
+    if (!(value <= MAX_TIME_SCALE)) {
+        Engine::Log::Warning("setTimeScale: the time scale goes up to 100, not " +
+                             CheatConsole::Runtime::InvariantParse::FormatFloat(value));
+        return;
+    }
+    Engine::Time::SetTimeScale(value);
+}
 
 void AppInstaller::RegisterCheatCommands(CheatConsole::Runtime::CheatCommandTable& table) {
     table.Add("setTimeScale", this, &AppInstaller::SetTimeScaleCheat);

@@ -53,6 +53,8 @@ public:
     void Awake() override;
     void Update() override;
 
+    // Beyond this a frame's step outruns every distance the battle checks.
+    static constexpr float MAX_TIME_SCALE = 100.0f;
     void SetTimeScaleCheat(float value);
     void RegisterCheatCommands(CheatConsole::Runtime::CheatCommandTable& table) override;
 

@@ -49,7 +49,12 @@ TEST(Window, ARealKeyAndClickReachTheGame) {
     // a click sent at once is lost, while a key sent to the window is not.
     ::sleep(1);
     Shell(env + "xdotool windowactivate --sync " + window + " 2>/dev/null");
-    Shell(env + "xdotool mousemove --window " + window + " 200 300 click 1");
+    // On a loaded machine the first clicks may still come too early; a few, spread out,
+    // make sure one lands (the point has no button under it).
+    for (int click = 0; click < 5; ++click) {
+        Shell(env + "xdotool mousemove --window " + window + " 200 300 click 1");
+        ::usleep(400000);
+    }
     Shell(env + "xdotool key --window " + window + " F3");
     ::sleep(1);  // a few frames to take the events in
     ::kill(pid, SIGTERM);

@@ -59,8 +59,9 @@ TEST(WindowRound, StartAGateHomeLeaveDefeatAndBackToTheMenuWithTheTrophiesTaken)
     const Json fight = Layout(start + "at 4 quit\n");
     const Json asking = Layout(start + "at 4 click HomeButton\nat 4.3 quit\n");
     const Json defeat = Layout(start + "at 4 click HomeButton\nat 4.3 click ExitFightButton\nat 4.6 quit\n");
+    // The last gate of the seeded hand is the cheap Sprint, affordable early even on a busy machine.
     int gateSlot = -1;
-    for (int slot = 0; slot < 4 && gateSlot < 0; ++slot) {
+    for (int slot = 3; slot >= 0 && gateSlot < 0; --slot) {
         if (SpotOf(fight, "Card_" + std::to_string(slot) + "_Gate").x >= 0) gateSlot = slot;
     }
     ASSERT_GE(gateSlot, 0) << "the seeded hand holds a gate card: " << fight["hand"].dump();

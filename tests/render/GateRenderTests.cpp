@@ -17,6 +17,8 @@
 #include "features/Gates/GridView.h"
 #include "features/Map/MapView.h"
 #include "installers/AppInstaller.h"
+#include "services/EnemyAI/IEnemyAiService.h"
+#include "services/EnemyAI/IEnemyAiService.h"
 #include "services/Gates/GateService.h"
 #include "services/Map/MapService.h"
 #include "support/TestSupport.h"
@@ -72,6 +74,9 @@ struct GateFightWindow {
         game = std::make_unique<Vosk::App::Game>(options);
         started = game->Start(backend, error);
         EXPECT_TRUE(started) << error;
+        if (!started) return;
+        // The opponent sits these fights out: every gate on the field is the test's own.
+        game->Installer().EnemyAiService()->HandleTutorialStarted();
     }
     bool Ready() const { return opened && started; }
 

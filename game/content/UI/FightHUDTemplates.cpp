@@ -35,7 +35,8 @@ using Engine::GameObject;
 using Engine::Transform;
 using K = ScreenKit;
 
-constexpr int HUD_SORTING_ORDER = 20;
+// Above the hand, so the exit confirmation dims it and takes its touches.
+constexpr int HUD_SORTING_ORDER = 40;
 constexpr int HAND_SORTING_ORDER = 30;
 constexpr float TOP_BAR_HEIGHT = 210.0f;
 constexpr float HAND_HEIGHT = 410.0f;
@@ -44,6 +45,8 @@ constexpr float SLOT_WIDTH = 200.0f;
 constexpr float SLOT_HEIGHT = 250.0f;
 constexpr float SLOT_GAP = 14.0f;
 constexpr float PREVIEW_WIDTH = 150.0f;
+constexpr float PROFILE_WIDTH = 410.0f;
+constexpr float NAME_FONT = 36.0f;
 
 Engine::Animator* PulseAnimator(GameObject& object) {
     auto* animator = object.AddComponent<Engine::Animator>();
@@ -64,10 +67,10 @@ UI::Runtime::MatchmakingUserUIView* ProfileRow(Transform* parent, const std::str
     Image* icon = K::Icon(&box->transform(), name + "_Icon", "");
     UIFactory::Place(icon->gameObject(), {iconLeft ? 0.0f : 1.0f, 0.5f}, {iconLeft ? 0.0f : 1.0f, 0.5f},
                      {iconLeft ? 0.0f : 1.0f, 0.5f}, {iconLeft ? 12.0f : -12.0f, 0.0f}, {110.0f, 110.0f});
-    Text* text = K::Label(&box->transform(), name + "_Name", "", K::FONT_SMALL, K::INK);
+    // A long name takes a second line rather than running out of its box.
+    Text* text = K::Label(&box->transform(), name + "_Name", "", NAME_FONT, K::INK);
     text->alignment = iconLeft ? Engine::TextAlignment::Left : Engine::TextAlignment::Right;
     text->verticalAlignment = Engine::VerticalAlignment::Middle;
-    text->wrap = false;
     UIFactory::Fill(text->gameObject(), iconLeft ? glm::vec4(136.0f, 0.0f, 16.0f, 0.0f) : glm::vec4(16.0f, 0.0f, 136.0f, 0.0f));
     row->_usernameText = text;
     row->_profileIconImage = icon;
@@ -83,7 +86,7 @@ GameObject* BuildAreYouSurePanel(Transform* parent, UI::Runtime::HUDUIView& view
     dialog->outlineColor = K::SURFACE_LIGHT;
     K::At(dialog->gameObject(), {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 700.0f});
     Transform* box = &dialog->transform();
-    Text* title = K::Label(box, "AreYouSureTitle", "Leave the fight?", K::FONT_TITLE * 0.8f, K::INK);
+    Text* title = K::Label(box, "AreYouSureTitle", "Leave the fight?", K::FONT_LARGE, K::INK);
     K::Band(title->gameObject(), 1.0f, -70.0f, 120.0f, 150.0f);
     Text* body = K::Label(box, "AreYouSureText", "You lose this fight and its trophies.", K::FONT_BODY, K::MUTED);
     K::Band(body->gameObject(), 1.0f, -250.0f, 150.0f, 60.0f);
@@ -107,20 +110,20 @@ GameObject* BuildHUD(Engine::Scene& scene) {
     K::Band(bar->gameObject(), 1.0f, 0.0f, TOP_BAR_HEIGHT);
     view->_playerProfile = ProfileRow(&bar->transform(), "PlayerProfile", K::PLAYER, true);
     UIFactory::Place(view->_playerProfile->gameObject(), {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {20.0f, 0.0f},
-                     {380.0f, 140.0f});
+                     {PROFILE_WIDTH, 150.0f});
     view->_opponentProfile = ProfileRow(&bar->transform(), "OpponentProfile", K::OPPONENT, false);
     UIFactory::Place(view->_opponentProfile->gameObject(), {1.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}, {-20.0f, 0.0f},
-                     {380.0f, 140.0f});
+                     {PROFILE_WIDTH, 150.0f});
 
     GameObject* timer = UIFactory::Object(scene, "Timer", &bar->transform());
-    K::At(*timer, {0.5f, 0.5f}, {0.0f, 0.0f}, {240.0f, 130.0f});
+    K::At(*timer, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 120.0f});
     auto* background = timer->AddComponent<Core::Runtime::VoskImage>();
     background->SetSprite("SPR_RoundedRect");
     background->type = Image::Type::Sliced;
     background->color = {0.0f, 0.0f, 0.0f, 0.4f};
     background->raycastTarget = false;
     view->_timerBackgroundImage = background;
-    view->_timerText = K::Label(&timer->transform(), "TimerText", "00:00", K::FONT_LARGE * 1.15f, K::INK);
+    view->_timerText = K::Label(&timer->transform(), "TimerText", "00:00", K::FONT_LARGE, K::INK);
     view->_timerText->verticalAlignment = Engine::VerticalAlignment::Middle;
     UIFactory::Fill(view->_timerText->gameObject());
     view->_timerAnimator = PulseAnimator(*timer);
@@ -289,12 +292,14 @@ GameObject* BuildHand(Engine::Scene& scene) {
 
     const float rowY = 36.0f + SLOT_HEIGHT * 0.5f;
     GameObject* next = UIFactory::Object(scene, "NextCard", hand);
-    UIFactory::Place(*next, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {28.0f + PREVIEW_WIDTH * 0.5f, rowY - 30.0f},
+    UIFactory::Place(*next, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f}, {28.0f + PREVIEW_WIDTH * 0.5f, rowY - 20.0f},
                      {SLOT_WIDTH, SLOT_HEIGHT});
     next->transform().SetLocalScale(glm::vec3(PREVIEW_WIDTH / SLOT_WIDTH));
     Text* nextLabel = K::Label(hand, "NextCardLabel", "Next", K::FONT_SMALL, K::MUTED);
-    UIFactory::Place(nextLabel->gameObject(), {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.5f},
-                     {28.0f + PREVIEW_WIDTH * 0.5f, rowY + SLOT_HEIGHT * 0.5f - 2.0f}, {PREVIEW_WIDTH, 50.0f});
+    // Just above the scaled-down preview, clear of the flow count above it.
+    const float previewTop = rowY - 20.0f + SLOT_HEIGHT * 0.5f * PREVIEW_WIDTH / SLOT_WIDTH;
+    UIFactory::Place(nextLabel->gameObject(), {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.0f},
+                     {28.0f + PREVIEW_WIDTH * 0.5f, previewTop + 2.0f}, {PREVIEW_WIDTH, 46.0f});
     view->_nextPickCardUIView = Slot(&next->transform(), "NextCardSlot", nullptr);
     UIFactory::Fill(view->_nextPickCardUIView->gameObject());
     view->_nextPickCardUIView->_cardPlaceholder = next;

@@ -343,7 +343,7 @@ GameObject* BuildNewCard(Engine::Scene& scene) {
     Transform* content = nullptr;
     GameObject* root = K::Screen(scene, "NewCardUIView", NEW_CARD_SORTING_ORDER, content);
     auto* view = root->AddComponent<UI::Runtime::NewCardUIView>();
-    K::Backdrop(content, "NewCardBackdrop", glm::vec4(0.03f, 0.04f, 0.09f, 0.94f));
+    K::Backdrop(content, "NewCardBackdrop", glm::vec4(0.03f, 0.04f, 0.09f, 1.0f));
     view->_arenaUnlockedText = K::Label(content, "ArenaUnlockedText", "", K::FONT_TITLE, K::GOLD);
     view->_arenaUnlockedText->verticalAlignment = Engine::VerticalAlignment::Middle;
     K::Band(view->_arenaUnlockedText->gameObject(), 1.0f, -300.0f, 260.0f, 40.0f);

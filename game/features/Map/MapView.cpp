@@ -1,5 +1,6 @@
 #include "features/Map/MapView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -21,8 +22,11 @@ void MapView::InitStatic(const MapViewSettings* settings) { Settings() = setting
 void MapView::Destroy() { gameObject().scene().Destroy(&gameObject()); }
 
 void MapView::UpdateEval(float eval) {
+    // A score is a share of the lane; anything else shows as the nearest share
+    // (a score that is not a number as the middle), so both texts stay 0 to 100.
+    const float share = std::isnan(eval) ? 0.5f : std::clamp(eval, 0.0f, 1.0f);
     // Halves go to the even neighbour: the default rounding mode of nearbyint.
-    const int percent = static_cast<int>(std::nearbyint(static_cast<double>(eval) * 100.0));
+    const int percent = static_cast<int>(std::nearbyint(static_cast<double>(share) * 100.0));
     if (_fields.evalPlayerText) _fields.evalPlayerText->text = std::to_string(percent);
     if (_fields.evalEnemyText) _fields.evalEnemyText->text = std::to_string(100 - percent);
 }

@@ -73,12 +73,15 @@ float WallView::GetNormalizedScore() const {
 
 void WallView::Push(float totalPower) {
     const WallViewSettings& settings = *Settings();
-    if (std::fabs(totalPower) < settings.PushPowerDeadZone()) totalPower = 0.0f;
+    // Both sides beyond every bound (infinity against infinity) push nothing.
+    if (std::isnan(totalPower) || std::fabs(totalPower) < settings.PushPowerDeadZone()) totalPower = 0.0f;
     UpdateTotalPushPowerText(totalPower);
     if (totalPower == 0.0f) return;
 
     const float limit = settings.MaxPositionDelta();
     const float step = std::clamp(totalPower * Engine::Time::DeltaTime() * Speed(), -limit, limit);
+    // An endless push in a paused frame (infinity times 0) moves nothing either.
+    if (std::isnan(step)) return;
     const glm::vec3 displacement(0.0f, 0.0f, step);
     transform().SetPosition(transform().Position() + displacement);
     if (_onWallPushed) _onWallPushed(displacement);

@@ -75,6 +75,7 @@ void Battlefield::Clear() {
 // ---- Spawning and death ---------------------------------------------------
 
 Unit* Battlefield::SpawnUnit(UnitModel* model, glm::vec3 position) {
+    if (Room() == 0) return nullptr;
     static const std::vector<Gates::Runtime::Gate*> noGates;
     Unit* unit = Unit::Create(model, position, noGates);
     AddToField(unit);
@@ -90,6 +91,7 @@ void Battlefield::AddToField(Unit* unit) {
 }
 
 void Battlefield::MakeCopy(Unit* original, glm::vec3 position) {
+    if (Room() == 0) return;
     Unit* copy = Unit::Create(original, position);
     AddToField(copy);
     _callbacks.unitMultiplied(copy);

@@ -76,9 +76,16 @@ public:
     // Destroys every unit and lets go of the cannons and the wall.
     void Clear();
 
-    // A unit of `model` on the field at `position`, reported as spawned.
+    // Far more than any cannon, gate or card puts on a lane; past it new units
+    // would only exhaust memory, so spawns and copies stop there.
+    static constexpr std::size_t MAX_UNITS_ON_FIELD = 10000;
+    std::size_t Room() const { return _all.size() < MAX_UNITS_ON_FIELD ? MAX_UNITS_ON_FIELD - _all.size() : 0; }
+
+    // A unit of `model` on the field at `position`, reported as spawned;
+    // nothing when the field is full.
     Unit* SpawnUnit(UnitModel* model, glm::vec3 position);
-    // A copy of `original` on the field at `position`, reported as multiplied.
+    // A copy of `original` on the field at `position`, reported as multiplied,
+    // unless the field is full.
     void MakeCopy(Unit* original, glm::vec3 position);
     void HandleUnitDied(Unit* unit);
     // The wall carries the front units of the side it moved towards.

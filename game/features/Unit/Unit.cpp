@@ -58,6 +58,7 @@ Unit* Unit::TakeFromPool() {
     UnitPool& pool = Pool();
     if (!pool.free.Empty()) return pool.free.Dequeue();
     pool.all.push_back(std::make_unique<Unit>());
+    pool.all.back()->PassedGates.reserve(PASSED_GATES_CAPACITY);
     return pool.all.back().get();
 }
 

@@ -24,6 +24,10 @@ class Unit {
 public:
     using Callback = std::function<void(Unit*)>;
 
+    // A unit walks a straight line and meets a gate per grid row at most; a unit object made
+    // with room for this many never allocates when it passes one.
+    static constexpr std::size_t PASSED_GATES_CAPACITY = 8;
+
     static void InitStatic(UnitSettings* settings, Callback onUnitSpedUp, Callback onUnitDied);
     // The oldest free unit, or a new one when the pool is empty, initialised.
     static Unit* Create(UnitModel* model, glm::vec3 position, const std::vector<Gates::Runtime::Gate*>& passedGates);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "cheat-console/CheatCommandTable.h"
 #include "core/DependencyInjection/TickService.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
@@ -15,6 +17,9 @@
 #include "features/Gates/GateModel.h"
 #include "features/Gates/GridRowView.h"
 #include "features/Gates/GridView.h"
+#include "features/Magic/Effects/MeteorMagicEffect.h"
+#include "features/Magic/Effects/TornadoMagicEffect.h"
+#include "features/Magic/MagicModel.h"
 #include "vosk/engine/Random.h"
 #include "vosk/engine/Time.h"
 
@@ -110,8 +115,11 @@ void EnemyAiService::HandleMapLoaded(Gates::Runtime::GridView* gridView) {
 
 void EnemyAiService::HandleTutorialStarted() { Core::Runtime::TickService::UnregisterTickable(this); }
 
+// Joined once, whoever joined it before: a second entry would tick it twice a frame.
 void EnemyAiService::HandleTutorialStepCompleted(int step) {
-    if (step == 0) Core::Runtime::TickService::RegisterTickable(this);
+    if (step != 0) return;
+    Core::Runtime::TickService::UnregisterTickable(this);
+    Core::Runtime::TickService::RegisterTickable(this);
 }
 
 // Once no gate fits, gate cards leave the draws for the rest of the fight.
@@ -161,6 +169,7 @@ void EnemyAiService::Regenerate(float deltaTime) {
 // A card that is neither a gate nor a magic has nothing to do and counts as played.
 bool EnemyAiService::TryUseCard() {
     if (auto* gate = dynamic_cast<GateModel*>(_nextCard)) return TryBuildGate(gate);
+    if (auto* magic = dynamic_cast<Magic::Runtime::MagicModel*>(_nextCard)) return TryCastMagic(magic->MagicEffect());
     return true;
 }
 
@@ -173,6 +182,23 @@ bool EnemyAiService::TryBuildGate(GateModel* model) {
     const auto& window = windows[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(windows.size())))];
     if (Gates::Runtime::Gate* gate = _gateService->SpawnEnemyGate(model, window)) _gates.push_back(gate);
     ++_counts.gatesBuilt;
+    return true;
+}
+
+// A meteor waits for a crowd of the player's units; a tornado starts over the player's grid,
+// where the units it is meant for run through their gates.
+bool EnemyAiService::TryCastMagic(Magic::Runtime::MagicEffect* effect) {
+    if (!effect) return true;
+    if (auto* meteor = dynamic_cast<Magic::Runtime::MeteorMagicEffect*>(effect)) {
+        const glm::vec3 point = _unitService->FindPointWithNPlayerUnits(_settings->MinUnitsForMeteor(), METEOR_SQR_RANGE);
+        // The battle answers the origin when no such crowd exists.
+        if (glm::dot(point, point) < 1e-10f) return false;
+        meteor->SetEnemyDropPosition(point);
+    } else if (auto* tornado = dynamic_cast<Magic::Runtime::TornadoMagicEffect*>(effect)) {
+        tornado->SetEnemyDropPosition(PlayerGridCentre());
+    }
+    effect->Execute(false);
+    ++_counts.casts;
     return true;
 }
 
@@ -213,6 +239,21 @@ Gates::Runtime::Gate* EnemyAiService::PickGateToMove() const {
 const std::vector<Gates::Runtime::GridRowView*>& EnemyAiService::EnemyRows() const {
     static const std::vector<Gates::Runtime::GridRowView*> none;
     return _gridView ? _gridView->EnemyRows() : none;
+}
+
+// On the ground at the middle of the player's cells; the origin when the map has none.
+glm::vec3 EnemyAiService::PlayerGridCentre() const {
+    glm::vec3 sum(0.0f);
+    int count = 0;
+    if (!_gridView) return sum;
+    for (const Gates::Runtime::GridRowView* row : _gridView->PlayerRows()) {
+        for (const Gates::Runtime::GridCell& cell : row->GridCells()) {
+            sum += cell.Position();
+            ++count;
+        }
+    }
+    if (count == 0) return sum;
+    return {sum.x / static_cast<float>(count), 0.0f, sum.z / static_cast<float>(count)};
 }
 
 // Each case fires at most once per fight, its reactions in list order.

@@ -20,6 +20,9 @@ class VoskTimer;
 namespace Vosk::Maps::Runtime {
 class WallView;
 }
+namespace Vosk::Magic::Runtime {
+class MagicEffect;
+}
 
 
 namespace Vosk::Services::Runtime {
@@ -29,6 +32,9 @@ namespace Vosk::Services::Runtime {
 // moves one of its gates now and then, and fires the arena's one-shot reactions to the wall.
 class EnemyAiService : public IEnemyAiService, public CheatConsole::Runtime::ICheatCommandSource {
 public:
+    // The squared range within which a meteor target's player units must gather.
+    static constexpr float METEOR_SQR_RANGE = 10.0f;
+
     EnemyAiService() = default;
     EnemyAiService(const EnemyAiService&) = delete;
     EnemyAiService& operator=(const EnemyAiService&) = delete;
@@ -81,10 +87,12 @@ private:
     void Regenerate(float deltaTime);
     bool TryUseCard();
     bool TryBuildGate(Gates::Runtime::GateModel* model);
+    bool TryCastMagic(Magic::Runtime::MagicEffect* effect);
     void MoveGatesInTime(float deltaTime);
     void MoveRandomGate();
     Gates::Runtime::Gate* PickGateToMove() const;
     const std::vector<Gates::Runtime::GridRowView*>& EnemyRows() const;
+    glm::vec3 PlayerGridCentre() const;
     void HandleWallMoved(Maps::Runtime::WallView* wallView, float eval);
     void HandleGateDestroyed(Gates::Runtime::Gate* gate);
     void GainInstantFlowReaction(float amount);

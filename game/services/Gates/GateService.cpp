@@ -178,7 +178,8 @@ Gate* GateService::MakeGate(GateModel* model, glm::vec3 position, bool isPlayerG
     GateView* view = object ? object->GetComponent<GateView>() : nullptr;
     if (!view) {
         if (object) object->scene().Destroy(object);
-        Engine::Log::Error("Gate " + model->AssetName() + ": template " + model->Template() + " makes no gate");
+        Engine::Log::Error("Gate card " + model->Name() + " (" + model->AssetName() + "): template " +
+                           model->Template() + " makes no gate; the card does nothing");
         return nullptr;
     }
     _made.push_back(std::make_unique<Gate>(view, model, isPlayerGate));

@@ -1,8 +1,10 @@
 #include "services/Unit/UnitCheats.h"
 
+#include <cmath>
 #include <string>
 
 #include "cheat-console/CheatCommandTable.h"
+#include "cheat-console/InvariantParse.h"
 #include "features/Map/WallView.h"
 #include "features/Unit/Battlefield.h"
 #include "features/Unit/Unit.h"
@@ -114,19 +116,30 @@ void UnitCheats::SetUnitSpawnerTierCheat(int index) {
     _indexOfUnitSpawnerTierOverridden = index;
 }
 
-void UnitCheats::SetWallSpeedCheat(float value) { Maps::Runtime::WallView::SetSpeedCheat(value); }
+void UnitCheats::SetWallSpeedCheat(float value) {
+    if (AcceptsStat("setWallSpeed", value)) Maps::Runtime::WallView::SetSpeedCheat(value);
+}
 
-void UnitCheats::SpawnUnitsCheat(int value) { CheatShots("Player", value, false, false); }
+void UnitCheats::SpawnUnitsCheat(int value) { CheatShots("spawnUnits", "Player", value, false, false); }
 
-void UnitCheats::SpawnEnemyUnitsCheat(int value) { CheatShots("Enemy", value, true, false); }
+void UnitCheats::SpawnEnemyUnitsCheat(int value) { CheatShots("spawnEnemyUnits", "Enemy", value, true, false); }
 
-void UnitCheats::SpawnGrandeUnitsCheat(int value) { CheatShots("Player", value, false, true); }
+void UnitCheats::SpawnGrandeUnitsCheat(int value) { CheatShots("spawnGrandeUnits", "Player", value, false, true); }
 
-void UnitCheats::SpawnGrandeEnemyUnitsCheat(int value) { CheatShots("Enemy", value, true, true); }
+void UnitCheats::SpawnGrandeEnemyUnitsCheat(int value) {
+    CheatShots("spawnGrandeEnemyUnits", "Enemy", value, true, true);
+}
 
-void UnitCheats::CheatShots(const char* nameFragment, int count, bool enemies, bool isGrande) {
+void UnitCheats::CheatShots(const char* command, const char* nameFragment, int count, bool enemies, bool isGrande) {
     UnitSpawnerView* cannon = FindCannonView(nameFragment);
     if (!cannon) return;
+    const std::size_t room = _battlefield.Room();
+    if (count > 0 && static_cast<std::size_t>(count) > room) {
+        Engine::Log::Warning(std::string(command) + ": the field holds at most " +
+                             std::to_string(Units::Runtime::Battlefield::MAX_UNITS_ON_FIELD) + " units; " +
+                             std::to_string(room) + " of " + std::to_string(count) + " spawned");
+        count = static_cast<int>(room);
+    }
     const float z = cannon->transform().Position().z;
     for (int i = 0; i < count; ++i) {
         const glm::vec3 position(Engine::Random::Range(-CHEAT_SPAWN_HALF_WIDTH, CHEAT_SPAWN_HALF_WIDTH), 0.0f, z);
@@ -151,7 +164,15 @@ void UnitCheats::ForEachSelectedUnit(int team, int unitType, Action action) {
     }
 }
 
+bool UnitCheats::AcceptsStat(const char* command, float value) {
+    if (std::fabs(value) <= MAX_CHEAT_STAT) return true;
+    Engine::Log::Warning(std::string(command) + ": values go from -1000000 to 1000000, not " +
+                         CheatConsole::Runtime::InvariantParse::FormatFloat(value));
+    return false;
+}
+
 void UnitCheats::SetUnitSpeedCheat(float value) {
+    if (!AcceptsStat("setUnitSpeed", value)) return;
     _isSpeedOverridden = true;
     _speedOverrideValue = value;
     _overriddenRowStale = true;
@@ -159,6 +180,7 @@ void UnitCheats::SetUnitSpeedCheat(float value) {
 }
 
 void UnitCheats::SpeedUpUnitsCheat(float value, int team) {
+    if (!AcceptsStat("speedUpUnits", value)) return;
     ForEachSelectedUnit(team, UNIT_TYPE_ALL, [value](Unit& unit) { unit.AddSpeed(value); });
 }
 
@@ -169,6 +191,7 @@ void UnitCheats::ResetUnitSpeedCheat() {
 }
 
 void UnitCheats::SetUnitHealthCheat(float value) {
+    if (!AcceptsStat("setUnitHealth", value)) return;
     _isHealthOverridden = true;
     _healthOverrideValue = value;
     _overriddenRowStale = true;
@@ -176,6 +199,7 @@ void UnitCheats::SetUnitHealthCheat(float value) {
 }
 
 void UnitCheats::AddHealthToUnitsCheat(float value, int team, int unitType) {
+    if (!AcceptsStat("addHealthToUnits", value)) return;
     ForEachSelectedUnit(team, unitType, [value](Unit& unit) { unit.AddHealth(value); });
 }
 
@@ -186,6 +210,7 @@ void UnitCheats::ResetUnitHealthCheat() {
 }
 
 void UnitCheats::SetUnitPushPowerCheat(float value) {
+    if (!AcceptsStat("setUnitPushPower", value)) return;
     _isPushPowerOverridden = true;
     _pushPowerOverrideValue = value;
     _overriddenRowStale = true;
@@ -200,6 +225,7 @@ void UnitCheats::ResetUnitPushPower() {
 }
 
 void UnitCheats::AddPushPowerToUnitsCheat(float value, int team, int unitType) {
+    if (!AcceptsStat("addPushPowerToUnits", value)) return;
     ForEachSelectedUnit(team, unitType, [value](Unit& unit) { unit.AddPushPower(value); });
 }
 

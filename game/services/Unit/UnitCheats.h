@@ -23,6 +23,9 @@ class UnitServiceSettings;
 class UnitCheats {
 public:
     static constexpr float CHEAT_SPAWN_HALF_WIDTH = 5.0f;
+    // The largest speed, health or push power a command may give or add, so
+    // that sums over a full field stay finite.
+    static constexpr float MAX_CHEAT_STAT = 1.0e6f;
 
     // A cannon's shot from `position`, made as the cannon makes its own.
     using FireShot = std::function<void(glm::vec3 position, bool enemies, bool isGrande)>;
@@ -56,7 +59,8 @@ public:
     void SetGrandeSpawnerTimeCheat(int value, int team);
 
 private:
-    void CheatShots(const char* nameFragment, int count, bool enemies, bool isGrande);
+    void CheatShots(const char* command, const char* nameFragment, int count, bool enemies, bool isGrande);
+    static bool AcceptsStat(const char* command, float value);
     Units::Runtime::UnitSpawnerView* FindCannonView(const char* nameFragment) const;
     template <class Action>
     void ForEachSelectedUnit(int team, int unitType, Action action);

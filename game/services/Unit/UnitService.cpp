@@ -68,13 +68,8 @@ Units::Runtime::Battlefield::Callbacks UnitService::BattlefieldCallbacks() {
                 _onUnitMultiplied(copy);
             },
             [this](Unit* unit) {
-                if (unit->IsEnemy()) {
-                    ++_enemyCounts.died;
-                    _onEnemyUnitDied(unit);
-                } else {
-                    ++_playerCounts.died;
-                    _onYourUnitDied(unit);
-                }
+                ++(unit->IsEnemy() ? _enemyCounts : _playerCounts).died;
+                (unit->IsEnemy() ? _onEnemyUnitDied : _onYourUnitDied)(unit);
             },
             [this](glm::vec3 position, bool isPlayerGrid) {
                 return _mapService->IsPositionInGridArea(position, isPlayerGrid);
@@ -82,13 +77,8 @@ Units::Runtime::Battlefield::Callbacks UnitService::BattlefieldCallbacks() {
 }
 
 void UnitService::CountSpawned(Unit* unit) {
-    if (unit->IsEnemy()) {
-        ++_enemyCounts.spawned;
-        _onEnemyUnitSpawned(unit);
-    } else {
-        ++_playerCounts.spawned;
-        _onYourUnitSpawned(unit);
-    }
+    ++(unit->IsEnemy() ? _enemyCounts : _playerCounts).spawned;
+    (unit->IsEnemy() ? _onEnemyUnitSpawned : _onYourUnitSpawned)(unit);
 }
 
 void UnitService::DeclareInjectedFields(Core::Runtime::InjectedFields& f) {

@@ -77,6 +77,10 @@ void ConfigDatabase::Impl::Parse(const std::string& fileName, const std::string&
         document = json::parse(text);
     } catch (const json::parse_error& error) {
         throw ConfigError(fileName + ": " + SyntaxError(text, error));
+    } catch (const json::exception& error) {
+        // Well-formed text the reader still cannot hold, such as the number 1e999.
+        const std::string detail = error.what();
+        throw ConfigError(fileName + ": " + detail.substr(detail.find("] ") + 2));
     }
     if (!document.is_object()) throw ConfigError(fileName + ": expected an object holding the record's fields");
     entries[fs::path(fileName).stem().string()] = Entry{fileName, std::move(document), nullptr, State::PARSED};

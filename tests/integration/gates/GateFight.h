@@ -14,7 +14,9 @@
 #include "features/Gates/GridRowView.h"
 #include "features/Gates/GridView.h"
 #include "installers/AppInstaller.h"
+#include "services/EnemyAI/IEnemyAiService.h"
 #include "services/Cards/CardService.h"
+#include "services/EnemyAI/IEnemyAiService.h"
 #include "services/Gates/GateService.h"
 #include "services/Gates/GateServiceSettings.h"
 #include "services/Map/MapService.h"
@@ -46,8 +48,9 @@ private:
 };
 
 // The real game in a fight with the shipped content, the cannons switched off so that only
-// the units a test spawns walk the lane, and a panel over the bottom of the screen standing
-// in for the card hand.
+// the units a test spawns walk the lane, the opponent held back as the tutorial holds it so
+// that only the gates a test places stand on the lane, and a panel over the bottom of the
+// screen standing in for the card hand.
 struct GateFight {
     static constexpr float CARD_AREA_HEIGHT = 150.0f;
 
@@ -63,7 +66,10 @@ struct GateFight {
         std::string error;
         started = game->Start(backend, error);
         if (!started) return;
+        // The opponent sits these fights out: every gate on the field is the test's own.
+        game->Installer().EnemyAiService()->HandleTutorialStarted();
         game->Installer().UnitService()->HandleTutorialStepFinished(0);
+        game->Installer().EnemyAiService()->HandleTutorialStarted();
         BuildCardArea();
         game->RunFrame();
     }

@@ -8,6 +8,8 @@
 #include "features/Unit/Unit.h"
 #include "features/Unit/UnitView.h"
 #include "integration/gates/GateFight.h"
+#include "support/RecordFromJson.h"
+#include "vosk/engine/Log.h"
 #include "vosk/engine/Transform.h"
 
 using Vosk::Gates::Runtime::Gate;
@@ -394,4 +396,22 @@ TEST(GateService, GateCardsComeIntoTheHandOnlyWhileAGateFits) {
     std::vector<Vosk::Cards::Runtime::CardModel*> flush(4, nullptr);
     f.Cards().RollCardModels(flush);
     EXPECT_EQ(drawGates(), 0);
+}
+
+TEST(GateService, AGateCardWhoseTemplateIsMissingIsNeitherBoughtNorPaidFor) {
+    GateFight f;
+    ASSERT_TRUE(f.started);
+    Vosk::Gates::Runtime::GateModel broken;
+    Vosk::Tests::ReadRecord(broken, R"({"_id": 90, "_price": 3, "_template": "PFB_Gate_Missing", "_type": "SPEED"})");
+    Console("setFlow 8");
+    Console("setTimeScale 0");
+    f.Gates().BuyGate(&broken);
+    EXPECT_FALSE(f.Gates().IsPlacingAGate());
+    EXPECT_FLOAT_EQ(f.Cards().Flow(), 8.0f);
+    EXPECT_EQ(f.Gates().SpawnEnemyGate(&broken, {&f.EnemyRow(0)[0]}), nullptr);
+    EXPECT_FALSE(f.EnemyRow(0)[0].IsTaken());
+    const auto& lines = Vosk::Engine::Log::Lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& line) {
+        return line.text.find("PFB_Gate_Missing") != std::string::npos;
+    }));
 }

@@ -217,7 +217,9 @@ TEST_P(BadPresses, PickNothingUp) {
     if (GetParam().overCardArea) at = GateFight::OverCardArea();
     if (GetParam().onEnemyGate) at = f.Over(f.EnemyRow(3)[3].Position());
     f.Press(at);
-    EXPECT_EQ(f.Gates().MouseGate(), nullptr) << GetParam().what;
+    // A press on a gate card of the hand may buy a new gate; no placed gate is picked up.
+    const auto* carried = f.Gates().MouseGate();
+    EXPECT_FALSE(carried && carried->IsPlaced()) << GetParam().what;
     EXPECT_EQ(clicked, 0) << GetParam().what;
     f.Release(at);
     EXPECT_EQ(f.Gates().All().size(), 2u) << GetParam().what;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "features/Map/MapView.h"
 #include "features/Map/WallView.h"
 #include "features/UI/PickCardUIView.h"
+#include "features/UI/PickCardsUIView.h"
 #include "features/Unit/Unit.h"
 #include "features/Unit/UnitSettings.h"
 #include "features/Unit/UnitView.h"
@@ -402,7 +404,10 @@ TEST(MagicFight, AMagicCardPressedInTheHandIsDraggedOntoTheLaneAndUsed) {
     f.Cards().SetFlow(8.0f);
     f.RunFor(0.5f);
     const Vosk::UI::Runtime::PickCardUIView* slot = nullptr;
-    for (const auto* view : Vosk::Engine::Scene::Current().FindObjectsOfType<Vosk::UI::Runtime::PickCardUIView>()) {
+    // The hand's slots only: the next-card preview shows a card but cannot be pressed.
+    const auto* hand = Vosk::Engine::Scene::Current().FindObjectOfType<Vosk::UI::Runtime::PickCardsUIView>();
+    ASSERT_NE(hand, nullptr);
+    for (const auto* view : hand->_pickCardUIViews) {
         auto* model = dynamic_cast<MagicModel*>(view->CardModel());
         if (model && model->Price() <= 8 && !slot) slot = view;
     }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "support/TestSupport.h"
 
@@ -9,18 +12,32 @@ using Vosk::Tests::RunWallrush;
 using Vosk::Tests::TempDir;
 
 namespace {
+// The shipped records with an opponent that never has flow to play a card, so that only the
+// cannons fight.
+std::string CannonOnlyAssets(const TempDir& dir) {
+    const std::string assets = dir.File("assets");
+    std::filesystem::copy(WALLRUSH_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+    const std::string arena = assets + "/config/CFG_ArenaModel_00.json";
+    nlohmann::ordered_json record = nlohmann::ordered_json::parse(Vosk::Tests::ReadFile(arena));
+    record["_maxEnemyFlow"] = 0.0;
+    Vosk::Tests::WriteFile(arena, record.dump(2));
+    return assets;
+}
+
 GameRun CannonOnlyFight(int seed) {
     TempDir dir;
-    return RunWallrush(dir, {"--fight", "--seed", std::to_string(seed), "--max-time", "240"});
+    return RunWallrush(dir, {"--fight", "--seed", std::to_string(seed), "--max-time", "240", "--assets",
+                             CannonOnlyAssets(dir)});
 }
 }  // namespace
 
-// With no tutorial there is no fight clock, so only the wall can end these fights.
+// With no tutorial there is no fight clock, so only the wall can end these fights. Cannons
+// alone give fights of half a minute to three minutes, a fair share of them one minute or more.
 TEST(CannonOnlyFight, EndsByTheWallInOneToThreeMinutesAndEitherSideCanWin) {
     int inTime = 0;
     int wins = 0;
     int losses = 0;
-    for (int seed = 1; seed <= 6; ++seed) {
+    for (int seed = 1; seed <= 12; ++seed) {
         const GameRun run = CannonOnlyFight(seed);
         ASSERT_EQ(run.exitCode, 0) << run.output;
         const auto& fights = run.report["fights"];

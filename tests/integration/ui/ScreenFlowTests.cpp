@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/Game.h"
 #include "cheat-console/CheatConsole.h"
+#include "features/Gates/Gate.h"
 #include "features/Gates/GateModel.h"
 #include "features/UI/PickCardUIView.h"
 #include "features/UI/PickCardsUIView.h"
@@ -129,7 +131,10 @@ TEST(ScreenFlow, StartMatchmakingFightAGateAWinTheArenaScreenAndBackToTheMenuWit
         p.Touch([finger] { Vosk::Engine::Input::Move(finger); });
         p.Touch([finger] { Vosk::Engine::Input::Release(finger); });
         EXPECT_FALSE(gates.IsPlacingAGate());
-        ASSERT_EQ(gates.All().size(), 1u) << "the gate stands on the grid";
+        // The opponent builds its own gates meanwhile; the player's is the one on the player's cells.
+        const auto playerGates = std::count_if(gates.All().begin(), gates.All().end(),
+                                               [](const auto* gate) { return gate->IsPlayerGate(); });
+        ASSERT_EQ(playerGates, 1) << "the gate stands on the grid";
         EXPECT_EQ(p.Hud().PickCards()->_pickCardUIViews[static_cast<std::size_t>(slot)]->gameObject().ActiveSelf(),
                   false)
             << "the used slot waits for its new card";

@@ -268,6 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "CFG_A.json: JSON syntax error at line 1, column 1: syntax error while parsing value - "
                    "unexpected end of input; expected '[', '{', or a literal"},
         BrokenCase{"NotAnObject", {{"CFG_A", "[1, 2]"}}, "CFG_A.json: expected an object holding the record's fields"},
+        BrokenCase{"NumberBeyondDouble", {{"CFG_A", R"({"$type": "Sample", "_speed": 1e999})"}},
+                   "CFG_A.json: number overflow parsing '1e999'"},
         BrokenCase{"MissingType", {{"CFG_A", R"({"_power": 1})"}},
                    "CFG_A.json: field \"$type\": missing; every record names its type"},
         BrokenCase{"TypeNotAString", {{"CFG_A", R"({"$type": 3})"}},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 #include "unit/map/MapFixture.h"
@@ -41,7 +43,10 @@ TEST_P(EvalTexts, ShowWholePercentagesWithHalvesToTheEvenNeighbour) {
 INSTANTIATE_TEST_SUITE_P(MapView, EvalTexts,
                          testing::Values(EvalCase{0.125f, "12", "88"}, EvalCase{0.375f, "38", "62"},
                                          EvalCase{0.5f, "50", "50"}, EvalCase{1.0f, "100", "0"},
-                                         EvalCase{0.0f, "0", "100"}, EvalCase{0.333f, "33", "67"}));
+                                         EvalCase{0.0f, "0", "100"}, EvalCase{0.333f, "33", "67"},
+                                         // Scores outside the lane never make texts outside 0..100.
+                                         EvalCase{-1.0f, "0", "100"}, EvalCase{2.0f, "100", "0"},
+                                         EvalCase{NAN, "50", "50"}));
 
 TEST(MapView, TheArenaPicksItsEnvironmentCountingRound) {
     MapFixture f;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <ostream>
 #include <vector>
 
@@ -126,6 +128,19 @@ TEST(WallView, AHugePushInALongFrameMovesExactlyTheLargestStep) {
     f.wall->Push(-1e6f);
     f.wall->Push(-1e6f);
     EXPECT_FLOAT_EQ(f.Z(), -0.25f);
+}
+
+TEST(WallView, PushesBeyondEveryBoundKeepTheWallWhereANumberCanSayIt) {
+    WallFixture f;
+    f.Frame(0.3f);
+    f.wall->Push(NAN);  // infinity against infinity
+    EXPECT_EQ(f.Z(), 0.0f);
+    EXPECT_EQ(f.PushText().text, "");
+    f.wall->Push(INFINITY);
+    EXPECT_FLOAT_EQ(f.Z(), 0.25f) << "an endless push moves the largest step";
+    f.Frame(0.0f);  // paused: infinity times no time
+    f.wall->Push(-INFINITY);
+    EXPECT_FLOAT_EQ(f.Z(), 0.25f);
 }
 
 TEST(WallView, TheSpeedCheatChangesEveryLaterPushUntilTheSettingsAreGivenAgain) {

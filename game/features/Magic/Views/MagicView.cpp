@@ -67,7 +67,7 @@ bool MagicView::Contains(glm::vec4 area, glm::vec3 point) {
 }
 
 void MagicView::DestroyObject() {
-    if (IsAlive() && !gameObject().IsDestroyed()) gameObject().scene().Destroy(&gameObject());
+    if (IsAlive()) gameObject().scene().Destroy(&gameObject());
 }
 
 }  // namespace Vosk::Magic::Runtime
