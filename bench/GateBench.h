@@ -15,6 +15,8 @@
 #include "services/Gates/GateService.h"
 #include "services/Gates/GateServiceSettings.h"
 #include "services/Map/MapService.h"
+#include "vfx/VfxView.h"
+#include "vfx/VfxViewParams.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/FrameLoop.h"
 #include "vosk/engine/Input.h"
@@ -33,21 +35,36 @@ struct GateBench {
           gates(dynamic_cast<Services::Runtime::GateService&>(*bench.game->Installer().GateService())) {}
 
     // Views of every tier of both sides, made and put back in their pools before the gates go
-    // down, so that the evolve gates' peaks of high tiers find views waiting. The units die
-    // where they were made, as a meteor would kill them.
-    // Every pooled view costs the scene's walk each frame, so only as many as the fight needs:
-    // `firstTier` of the cannons' tier, `higherTiers` of each other.
+    // down, so that the evolve gates' peaks of high tiers find views waiting. The units never
+    // join the field, so no effect or event follows them. Every pooled view costs the scene's
+    // walk each frame, so only as many as the fight needs: `firstTier` of the cannons' tier,
+    // `higherTiers` of each other.
     void WarmUnitViews(int firstTier, int higherTiers) {
         const auto& tiers = *bench.service->Settings()->UnitSettings();
+        std::vector<Units::Runtime::Unit*> made;
         for (const auto* row : {&tiers.Tiers(), &tiers.EnemyTiers()}) {
             for (std::size_t tier = 0; tier < row->size(); ++tier) {
                 const int count = tier == 0 ? firstTier : higherTiers;
-                for (int i = 0; i < count; ++i) bench.service->SpawnUnit((*row)[tier], WARM_UP_SPOT);
+                for (int i = 0; i < count; ++i) made.push_back(Units::Runtime::Unit::Create((*row)[tier], WARM_UP_SPOT, {}));
             }
         }
-        constexpr float EVERYWHERE = 1.0f;
-        bench.service->KillAllWithinSqrRange(WARM_UP_SPOT, EVERYWHERE, true);
-        bench.service->KillAllWithinSqrRange(WARM_UP_SPOT, EVERYWHERE, false);
+        for (Units::Runtime::Unit* unit : made) unit->Destroy();
+    }
+
+    // Every effect pool the fight has used so far, doubled: the gates' effects come in bursts
+    // (copies, rank-ups, heals), and a pool grows only at a new peak.
+    void WarmEffects() {
+        _effectPools = Vfx::Runtime::VfxView::Pools();
+        for (const Vfx::Runtime::VfxView::PoolInfo& pool : _effectPools) {
+            Vfx::Runtime::VfxViewParams params;
+            params.Template = pool.templateName;
+            params.TargetPosition = WARM_UP_SPOT;
+            params.DurationOption = Vfx::Runtime::VfxDurationOption::FIXED_DURATION;
+            params.Duration = 0.0f;
+            for (int i = 0; i < pool.idle + pool.created; ++i) Vfx::Runtime::VfxView::Create(params);
+        }
+        // A second's frames see every one of them end and queue up idle.
+        for (int i = 0; i < 60; ++i) bench.game->RunFrame();
     }
 
     // Eight gates of every type per side, two or three to a row, spread across the lane.
@@ -109,6 +126,9 @@ struct GateBench {
     Services::Runtime::GateService& gates;
 
 private:
+    // The effects keep the template names they were made with.
+    std::vector<Vfx::Runtime::VfxView::PoolInfo> _effectPools;
+
     void Touch(std::function<void()> touch) {
         Engine::FrameLoop::SetInputHook(std::move(touch));
         bench.game->RunFrame();

@@ -13,8 +13,9 @@
 // The game's first fight with eight gates of mixed types on each side, the cannons firing
 // every 0.21 s so that about 500 units stream down the lane, through the gates and into the
 // pushing crowd: units are sped up, healed, evolved and copied, and the gates pulse. The wall
-// is held still. The views the fight needs are made before it, and twelve minutes let every
-// other pool and buffer reach the fight's peaks; after that a frame allocates nothing.
+// is held still. The unit views the fight needs are made before it, twelve minutes let every
+// other pool and buffer reach the fight's peaks and the effect pools are doubled; from then on
+// the gates allocate nothing, and the counter shows whatever else still grows at a new peak.
 static void BM_SteadyGateFightFrame(benchmark::State& state) {
     constexpr float SPAWN_INTERVAL = 0.21f;
     Vosk::Bench::BenchGame& bench = Vosk::Bench::BenchGame::Shared();
@@ -24,6 +25,7 @@ static void BM_SteadyGateFightFrame(benchmark::State& state) {
     bench.service->Cheats().SetWallSpeedCheat(0.0f);
     bench.service->Cheats().SetSpawnerTimeCheat(SPAWN_INTERVAL, 0);
     for (int i = 0; i < 60 * 60 * 12; ++i) bench.game->RunFrame();
+    gates.WarmEffects();
     long frames = 0;
     std::size_t fewest = bench.service->All().size();
     const long before = g_allocations.load();
