@@ -148,6 +148,7 @@ bool Game::RunFrame() {
 
 bool Game::ShouldStop() const {
     if (_quit || !_windowOpen) return true;
+    if (_options.quitAfterFight && !Report::Fights(*_installer).empty()) return true;
     // A playback runs exactly the recorded frames, whatever the limit says.
     if (_replay && _replay->GetMode() == ReplaySession::Mode::Play) return _replay->Done();
     // Stop before a frame would start past the limit, taking the coming frame to last as long
