@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "automation/PlayerBot.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -27,6 +29,8 @@ constexpr const char* kUsage =
     "  --assets DIR       the asset folder\n"
     "  --report FILE      at exit, write a JSON snapshot of the game to FILE\n"
     "  --fight            start a fight right after start-up\n"
+    "  --quit-after-fight stop once a fight has ended\n"
+    "  --bot STRATEGY     a bot plays the player's cards: greedy or random\n"
     "  --record FILE      write the run's seed, records digest and per-frame input to FILE\n"
     "  --replay FILE      play a recorded run back and check each frame's state against it\n"
     "  --help, --version  as usual\n"
@@ -105,6 +109,11 @@ OptionsOutcome ParseOptions(int argc, char** argv, App::GameOptions& options) {
         } else if (arg == "--report") {
             if (!value(v) || v.empty()) return Fail("--report needs a file");
             options.reportPath = v;
+        } else if (arg == "--quit-after-fight") {
+            options.quitAfterFight = true;
+        } else if (arg == "--bot") {
+            if (!value(v) || !Automation::PlayerBot::StrategyNamed(std::string(v))) return Fail("--bot needs greedy or random");
+            options.bot = v;
         } else if (arg == "--record") {
             if (!value(v) || v.empty()) return Fail("--record needs a file");
             options.recordPath = v;

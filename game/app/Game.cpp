@@ -107,10 +107,14 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
     Engine::FrameLoop::SetInputHook([this] {
         if (_pendingRelease) Engine::Input::Release(*std::exchange(_pendingRelease, std::nullopt));
         if (_scenario) _scenario->ApplyDue(Engine::Time::UnscaledTime());
+        if (_bot) _bot->FeedInput(Engine::Time::UnscaledTime());
         if (_replay) _replay->OnInput();
     });
     Engine::Physics::Install();
     BuildStartScene();
+    // A playback's recorded input already holds whatever the bot did.
+    const auto strategy = Automation::PlayerBot::StrategyNamed(_options.bot);
+    if (strategy && !_options.replay) _bot.emplace(*strategy, _options.seed, *_installer);
     Engine::RenderStats::SetCounter(UNITS_COUNTER, [this] { return static_cast<long>(Report::UnitsOnField(*_installer)); });
     return true;
 }
@@ -144,6 +148,7 @@ bool Game::RunFrame() {
 
 bool Game::ShouldStop() const {
     if (_quit || !_windowOpen) return true;
+    if (_options.quitAfterFight && !Report::Fights(*_installer).empty()) return true;
     // A playback runs exactly the recorded frames, whatever the limit says.
     if (_replay && _replay->GetMode() == ReplaySession::Mode::Play) return _replay->Done();
     // Stop before a frame would start past the limit, taking the coming frame to last as long

@@ -8,6 +8,7 @@
 
 #include "app/GameOptions.h"
 #include "app/ReplaySession.h"
+#include "automation/PlayerBot.h"
 #include "automation/ScenarioRunner.h"
 
 namespace Vosk::Engine {
@@ -73,6 +74,7 @@ private:
     std::vector<std::string> _screenshots;
     // The second half of a scripted click: the finger lifts in the next frame.
     std::optional<glm::vec2> _pendingRelease;
+    std::optional<Automation::PlayerBot> _bot;
     std::unique_ptr<ReplaySession> _replay;
     // A playback without --data-dir plays in a folder of its own, never over the player's saves.
     std::string _replayDataDir;

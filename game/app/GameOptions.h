@@ -22,6 +22,8 @@ struct GameOptions {
     std::string assetsDir;
     std::string reportPath;
     bool fight = false;  // start a fight right after start-up
+    std::string bot;  // "greedy" or "random" plays the player's side; empty: nobody does
+    bool quitAfterFight = false;  // stop once a fight has a result
     std::string recordPath;  // write a replay of the run here
     std::string replayPath;
     std::shared_ptr<const ReplayFile> replay;  // the replay to play back, read and checked
