@@ -115,8 +115,11 @@ void EnemyAiService::HandleMapLoaded(Gates::Runtime::GridView* gridView) {
 
 void EnemyAiService::HandleTutorialStarted() { Core::Runtime::TickService::UnregisterTickable(this); }
 
+// Joined once, whoever joined it before: a second entry would tick it twice a frame.
 void EnemyAiService::HandleTutorialStepCompleted(int step) {
-    if (step == 0) Core::Runtime::TickService::RegisterTickable(this);
+    if (step != 0) return;
+    Core::Runtime::TickService::UnregisterTickable(this);
+    Core::Runtime::TickService::RegisterTickable(this);
 }
 
 // Once no gate fits, gate cards leave the draws for the rest of the fight.

@@ -152,4 +152,7 @@ TEST(EnemyAiService, TheTutorialsFirstStepsTakeTheOpponentOffTheTickListAndStepZ
     f.service.HandleTutorialStepCompleted(0);
     TickService::Tick(1.0f, 1.0f);
     EXPECT_FLOAT_EQ(f.service.Flow(), 1.0f);
+    f.service.HandleTutorialStepCompleted(0);
+    TickService::Tick(1.0f, 1.0f);
+    EXPECT_FLOAT_EQ(f.service.Flow(), 2.0f) << "ticked once a frame, however often it joined";
 }
