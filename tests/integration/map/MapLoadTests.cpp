@@ -26,8 +26,10 @@ using Vosk::Tests::TempDir;
 namespace {
 
 // The real composition root, headless, with the shipped content.
+// The game on its menu, as every start after the guided first fight opens.
 struct GameFixture {
     GameFixture() {
+        Vosk::Tests::WriteFile(dir.File("saveData/tutorialService.txt"), "{\"TutorialCompleted\": true}");
         Vosk::App::GameOptions options;
         options.headless = true;
         options.dataDir = dir.Path();
