@@ -19,6 +19,7 @@
 #include "sdl/SdlKeyNames.h"
 #include "sdl/SpriteBatch.h"
 #include "sdl/StatsOverlay.h"
+#include "sdl/TtfGlyphSource.h"
 #include "vosk/engine/AudioDevice.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/Device.h"
@@ -185,10 +186,12 @@ void SdlBackend::Impl::OpenText() {
     }
     ttfStarted = true;
     std::string error;
-    if (!atlas->Open(FONT_PATH, FONT_BASE_SIZE, error)) {
+    auto font = Sdl::TtfGlyphSource::Open(FONT_PATH, FONT_BASE_SIZE, error);
+    if (!font) {
         Log::Warning("texts are not drawn: " + error);
         return;
     }
+    atlas->Open(std::move(font));
     TextMetrics::SetMeasurer([this](std::string_view text, float size) { return atlas->Measure(text, size); },
                              atlas->LineHeightPerPixel());
 }

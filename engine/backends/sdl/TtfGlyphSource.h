@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "sdl/GlyphSource.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace Vosk::Engine::Sdl {
+
+// A TrueType font through SDL2_ttf (TTF_Init must have run).
+class TtfGlyphSource : public GlyphSource {
+public:
+    static std::unique_ptr<TtfGlyphSource> Open(const std::string& fontPath, int basePixelSize, std::string& error);
+    ~TtfGlyphSource() override;
+    TtfGlyphSource(const TtfGlyphSource&) = delete;
+    TtfGlyphSource& operator=(const TtfGlyphSource&) = delete;
+
+    int BaseSize() const override { return _baseSize; }
+    int LineSkip() const override;
+    bool Provides(char32_t codePoint) const override;
+    int Kerning(char32_t previous, char32_t next) const override;
+    Ink Render(char32_t codePoint) override;
+
+private:
+    TtfGlyphSource(TTF_Font* font, int baseSize) : _font(font), _baseSize(baseSize) {}
+    TTF_Font* _font;
+    int _baseSize;
+};
+
+}  // namespace Vosk::Engine::Sdl
