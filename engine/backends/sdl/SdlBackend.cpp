@@ -34,8 +34,6 @@
 
 namespace Vosk::Engine {
 namespace {
-constexpr const char* FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr int FONT_BASE_SIZE = 48;
 constexpr int REQUIRED_GL_VERSION = 33;
 constexpr float RUMBLE_STRENGTH = 0.6f;
 constexpr Uint32 RUMBLE_MILLISECONDS = 120;
@@ -186,7 +184,7 @@ void SdlBackend::Impl::OpenText() {
     }
     ttfStarted = true;
     std::string error;
-    auto font = Sdl::TtfGlyphSource::Open(FONT_PATH, FONT_BASE_SIZE, error);
+    auto font = Sdl::TtfGlyphSource::Open(Sdl::TtfGlyphSource::GAME_FONT, Sdl::TtfGlyphSource::GAME_FONT_SIZE, error);
     if (!font) {
         Log::Warning("texts are not drawn: " + error);
         return;

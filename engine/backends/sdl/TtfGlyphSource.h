@@ -11,6 +11,10 @@ namespace Vosk::Engine::Sdl {
 // A TrueType font through SDL2_ttf (TTF_Init must have run).
 class TtfGlyphSource : public GlyphSource {
 public:
+    // The game's font and the size its atlas is rasterised at.
+    static constexpr const char* GAME_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr int GAME_FONT_SIZE = 48;
+
     static std::unique_ptr<TtfGlyphSource> Open(const std::string& fontPath, int basePixelSize, std::string& error);
     ~TtfGlyphSource() override;
     TtfGlyphSource(const TtfGlyphSource&) = delete;
