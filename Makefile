@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 WALLRUSH := build/default/apps/wallrush
 ARGS ?=
 
-.PHONY: run test bench fuzz deps build build-asan build-fuzz web serve-web test-web clean
+.PHONY: run test bench fuzz deps build build-asan build-fuzz screenshot web serve-web test-web clean
 
 deps:
 	@scripts/install-deps
@@ -60,6 +60,14 @@ test-web: web
 
 bench: build
 	@for b in build/default/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The README's picture: a seeded fight drawn offscreen, a fixed step a frame, so the
+# same commit always gives the same picture. Saves go to a throwaway folder.
+screenshot: build
+	@data=$$(mktemp -d); SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy $(WALLRUSH) --fight --seed 9 \
+		--dt 0.0166667 --size 540x960 --data-dir $$data --script docs/screenshot.txt >$$data/log 2>&1; \
+		status=$$?; [ $$status -eq 0 ] || cat $$data/log; rm -rf $$data; exit $$status
+	@echo "screenshot: docs/screenshot.png"
 
 clean:
 	rm -rf build

@@ -11,22 +11,28 @@ namespace Vosk::Bench {
 // coming back from the pools, the wall held still so that the fight never
 // ends. The warm-up lets the pools and every buffer reach the size the fight
 // needs; from then on a frame must not allocate.
-inline void MeasureSteadyFight(benchmark::State& state, BenchGame& bench, int crowd, int warmFrames) {
+// `split` (may be null) runs over the measured frames as the allocation hook,
+// and `report` (may be null) adds its counters afterwards.
+inline void MeasureSteadyFight(benchmark::State& state, BenchGame& bench, int crowd, int warmFrames,
+                               void (*split)() = nullptr, void (*report)(benchmark::State&, long) = nullptr) {
     bench.Restart();
     bench.service->Cheats().SetWallSpeedCheat(0.0f);
     bench.Strew(crowd);
     for (int i = 0; i < warmFrames; ++i) bench.game->RunFrame();
     long frames = 0;
     const long before = g_allocations.load();
+    g_allocationHook = split;
     for (auto _ : state) {
         bench.game->RunFrame();
         ++frames;
     }
+    g_allocationHook = nullptr;
     const long allocations = g_allocations.load() - before;
     state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["units"] = static_cast<double>(bench.service->All().size());
     state.counters["died"] = static_cast<double>(bench.service->PlayerCounts().died + bench.service->EnemyCounts().died);
+    if (report) report(state, frames);
 }
 
 }  // namespace Vosk::Bench

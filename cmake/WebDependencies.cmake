@@ -18,8 +18,5 @@ add_link_options(-fexceptions)
 # Debian's Emscripten (clang 14 with its libc++) lacks two C++20 pieces the
 # game uses; these stand in for them in this build only.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web-compat)
-# Warnings only clang 14 gives, on code g++ -Werror accepts: the card views'
-# Show overloads hide their base's on purpose; typeid of a dereferenced slot
-# is meant to look at the object; the coroutine types are the stand-ins above.
-add_compile_options(-Wno-overloaded-virtual -Wno-potentially-evaluated-expression
-                    -Wno-deprecated-experimental-coroutine)
+# clang 14 warns that the stand-in coroutine types above are going away.
+add_compile_options(-Wno-deprecated-experimental-coroutine)

@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "automation/PlayerBot.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -27,6 +29,10 @@ constexpr const char* kUsage =
     "  --assets DIR       the asset folder\n"
     "  --report FILE      at exit, write a JSON snapshot of the game to FILE\n"
     "  --fight            start a fight right after start-up\n"
+    "  --quit-after-fight stop once a fight has ended\n"
+    "  --bot STRATEGY     a bot plays the player's cards: greedy or random\n"
+    "  --record FILE      write the run's seed, records digest and per-frame input to FILE\n"
+    "  --replay FILE      play a recorded run back and check each frame's state against it\n"
     "  --help, --version  as usual\n"
     "\n"
     "Scenario actions: console <line>, press X Y, move X Y, release X Y, tap X Y,\n"
@@ -103,10 +109,22 @@ OptionsOutcome ParseOptions(int argc, char** argv, App::GameOptions& options) {
         } else if (arg == "--report") {
             if (!value(v) || v.empty()) return Fail("--report needs a file");
             options.reportPath = v;
+        } else if (arg == "--quit-after-fight") {
+            options.quitAfterFight = true;
+        } else if (arg == "--bot") {
+            if (!value(v) || !Automation::PlayerBot::StrategyNamed(std::string(v))) return Fail("--bot needs greedy or random");
+            options.bot = v;
+        } else if (arg == "--record") {
+            if (!value(v) || v.empty()) return Fail("--record needs a file");
+            options.recordPath = v;
+        } else if (arg == "--replay") {
+            if (!value(v) || v.empty()) return Fail("--replay needs a file");
+            options.replayPath = v;
         } else {
             return Fail("unknown option '" + std::string(arg) + "'");
         }
     }
+    if (!options.recordPath.empty() && !options.replayPath.empty()) return Fail("--record and --replay exclude each other");
     return OptionsOutcome::Run;
 }
 

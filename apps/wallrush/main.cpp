@@ -6,6 +6,7 @@
 
 #include "Options.h"
 #include "app/Game.h"
+#include "app/ReplaySession.h"
 #include "vosk/engine/HeadlessBackend.h"
 #include "vosk/engine/SdlBackend.h"
 
@@ -40,10 +41,14 @@ int main(int argc, char** argv) {
         case Vosk::Apps::OptionsOutcome::Run: break;
     }
     options.assetsDir = FindAssets(options.assetsDir);
+    std::string error;
+    if (!options.replayPath.empty() && !Vosk::App::ReplaySession::Load(options, error)) {
+        std::fprintf(stderr, "wallrush: %s\n", error.c_str());
+        return 2;
+    }
     if (!options.seedGiven) options.seed = std::random_device{}();
 
     auto backend = MakeBackend(options);
-    std::string error;
     if (!backend->Open(error)) {
         std::fprintf(stderr, "wallrush: cannot open the game window: %s\n", error.c_str());
         return 2;
@@ -55,9 +60,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     game.RunToEnd();
+    int replayCode = 0;
+    if (const auto* replay = game.Replay()) {
+        std::string message;
+        replayCode = replay->Finish(message);
+        std::fprintf(replayCode == 0 ? stdout : stderr, "wallrush: %s\n", message.c_str());
+    }
     if (!game.WriteReport(error)) {
         std::fprintf(stderr, "wallrush: %s\n", error.c_str());
         return 2;
     }
-    return 0;
+    return replayCode;
 }

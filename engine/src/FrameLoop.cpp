@@ -24,6 +24,11 @@ void FrameLoop::SetPhysicsStep(std::function<void(float)> step) { PhysicsStep() 
 bool FrameLoop::RunFrame(Scene& scene, Backend& backend) {
     Input::BeginFrame();
     const bool open = backend.PollEvents();
+    // Resumed later, the game goes on from the very frame it stood at.
+    if (backend.IsPaused()) {
+        backend.Render(scene);
+        return open;
+    }
     if (InputHook()) InputHook()();
     Time::Advance(backend.FrameTime());
     if (PhysicsStep()) PhysicsStep()(Time::DeltaTime());

@@ -93,6 +93,28 @@ void Input::KeyDown(std::string_view key) {
 void Input::KeyUp(std::string_view key) { std::erase(S().keysHeld, std::string(key)); }
 void Input::TypeText(std::string_view text) { S().text.append(text); }
 
+Input::Frame Input::CurrentFrame() {
+    const InputState& s = S();
+    return Frame{s.down, s.held, s.up, s.position, s.explicitTouchCount, s.keysDown, s.keysHeld, s.text};
+}
+
+void Input::RestoreFrame(const Frame& frame) {
+    InputState& s = S();
+    s.down = frame.down;
+    s.held = frame.held;
+    s.up = frame.up;
+    s.position = frame.position;
+    s.explicitTouchCount = frame.explicitTouchCount;
+    s.keysDown = frame.keysDown;
+    s.keysHeld = frame.keysHeld;
+    s.text = frame.text;
+    s.presses += frame.down ? 1 : 0;
+    s.releases += frame.up ? 1 : 0;
+    for (const std::string& key : frame.keysDown) {
+        if (!Contains(s.keysSeen, key)) s.keysSeen.push_back(key);
+    }
+}
+
 long Input::Presses() { return S().presses; }
 long Input::Releases() { return S().releases; }
 const std::vector<std::string>& Input::KeysSeen() { return S().keysSeen; }

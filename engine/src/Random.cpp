@@ -76,6 +76,11 @@ struct Seeder {
 
 std::uint64_t Random::Seed() { return Generator().seed; }
 
+std::uint64_t Random::StateDigest() {
+    const std::uint32_t* s = Generator().s;
+    return (static_cast<std::uint64_t>(s[0] ^ s[2]) << 32) ^ (static_cast<std::uint64_t>(s[1]) << 16) ^ s[3];
+}
+
 std::uint32_t Random::NextUInt() { return Next(Generator()); }
 
 int Random::Range(int minInclusive, int maxExclusive) {

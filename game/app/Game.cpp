@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <utility>
 
 #include "automation/Scenario.h"
@@ -50,14 +52,20 @@ Engine::GameObject* FindClickableButton(const std::string& objectName) {
 Game::Game(GameOptions options) : _options(std::move(options)) {}
 
 Game::~Game() {
+    if (!_replayDataDir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(_replayDataDir, ec);
+    }
     Engine::FrameLoop::SetInputHook(nullptr);
     Engine::RenderStats::RemoveCounter(UNITS_COUNTER);
 }
 
 bool Game::Start(Engine::Backend& backend, std::string& error) {
     _backend = &backend;
+    std::string scriptText;
     if (!_options.scriptPath.empty()) {
         auto text = Engine::Files::ReadAllBytes(_options.scriptPath, &error);
+        if (text) scriptText = *text;
         if (!text) {
             error = "cannot read the script " + _options.scriptPath + ": " + error;
             return false;
@@ -80,24 +88,44 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
     _config = std::move(loaded.database);
     _appConfig = loaded.appConfig;
 
-    const std::string dataDir = _options.dataDir.empty() ? Engine::Files::DefaultPersistentDataPath() : _options.dataDir;
-    if (!Engine::Files::CreateDirectory(dataDir, &error)) {
+    const std::string dataDir = DataDir();
+    if (dataDir.empty() || !Engine::Files::CreateDirectory(dataDir, &error)) {
         error = "cannot use the data folder " + dataDir + ": " + error;
         return false;
     }
     Engine::Files::SetPersistentDataPath(dataDir);
     DataPersistence::Runtime::SaveFiles::RemoveLeftoverTemporaries();
+    if (!ReplaySession::Begin(_options, scriptText, Engine::Files::Join(dataDir, "saveData"), _replay, error))
+        return false;
+    if (_replay) {
+        _replay->SetDevices(backend);
+        _backend = _replay.get();
+    }
     Engine::Random::InitState(_options.seed);
     if (backend.IsHeadless()) Engine::Screen::SetSize(_options.width, _options.height);
 
     Engine::FrameLoop::SetInputHook([this] {
         if (_pendingRelease) Engine::Input::Release(*std::exchange(_pendingRelease, std::nullopt));
         if (_scenario) _scenario->ApplyDue(Engine::Time::UnscaledTime());
+        if (_bot) _bot->FeedInput(Engine::Time::UnscaledTime());
+        if (_replay) _replay->OnInput();
     });
     Engine::Physics::Install();
     BuildStartScene();
+    // A playback's recorded input already holds whatever the bot did.
+    const auto strategy = Automation::PlayerBot::StrategyNamed(_options.bot);
+    if (strategy && !_options.replay) _bot.emplace(*strategy, _options.seed, *_installer);
     Engine::RenderStats::SetCounter(UNITS_COUNTER, [this] { return static_cast<long>(Report::UnitsOnField(*_installer)); });
     return true;
+}
+
+std::string Game::DataDir() {
+    if (!_options.dataDir.empty()) return _options.dataDir;
+    if (!_options.replay) return Engine::Files::DefaultPersistentDataPath();
+    std::string pattern = (std::filesystem::temp_directory_path() / "wallrush-replay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    _replayDataDir = pattern;
+    return pattern;
 }
 
 void Game::BuildStartScene() {
@@ -114,11 +142,15 @@ void Game::BuildStartScene() {
 
 bool Game::RunFrame() {
     _windowOpen = Engine::FrameLoop::RunFrame(*_scene, *_backend);
+    if (_replay) _replay->AfterFrame();
     return !ShouldStop();
 }
 
 bool Game::ShouldStop() const {
     if (_quit || !_windowOpen) return true;
+    if (_options.quitAfterFight && !Report::Fights(*_installer).empty()) return true;
+    // A playback runs exactly the recorded frames, whatever the limit says.
+    if (_replay && _replay->GetMode() == ReplaySession::Mode::Play) return _replay->Done();
     // Stop before a frame would start past the limit, taking the coming frame to last as long
     // as the last one did: the fixed step headless, the real frame time in the window.
     const double frame = Engine::Time::FrameCount() > 0 ? Engine::Time::UnscaledDeltaTime() : _options.dt;

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameOptions.h"
+#include "app/ReplaySession.h"
+#include "automation/PlayerBot.h"
 #include "automation/ScenarioRunner.h"
 
 namespace Vosk::Engine {
@@ -49,6 +51,9 @@ public:
     // Writes the report when --report asked for one; false with `error` on failure.
     bool WriteReport(std::string& error) const;
 
+    // The recording or playback of this run; null when there is none.
+    const ReplaySession* Replay() const { return _replay.get(); }
+
     Installers::Runtime::AppInstaller& Installer() const { return *_installer; }
     const GameOptions& Options() const { return _options; }
     const std::vector<std::string>& ScreenshotsWritten() const { return _screenshots; }
@@ -57,6 +62,7 @@ private:
     void BuildStartScene();
     void HandleScreenshot(const std::string& file);
     void HandleClick(const std::string& objectName);
+    std::string DataDir();
 
     GameOptions _options;
     Engine::Backend* _backend = nullptr;
@@ -68,6 +74,10 @@ private:
     std::vector<std::string> _screenshots;
     // The second half of a scripted click: the finger lifts in the next frame.
     std::optional<glm::vec2> _pendingRelease;
+    std::optional<Automation::PlayerBot> _bot;
+    std::unique_ptr<ReplaySession> _replay;
+    // A playback without --data-dir plays in a folder of its own, never over the player's saves.
+    std::string _replayDataDir;
     bool _quit = false;
     bool _windowOpen = true;
 };

@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Vosk::App {
+
+struct ReplayFile;
 
 // How one run of the game is set up: the command line's options.
 struct GameOptions {
@@ -19,6 +22,11 @@ struct GameOptions {
     std::string assetsDir;
     std::string reportPath;
     bool fight = false;  // start a fight right after start-up
+    std::string bot;  // "greedy" or "random" plays the player's side; empty: nobody does
+    bool quitAfterFight = false;  // stop once a fight has a result
+    std::string recordPath;  // write a replay of the run here
+    std::string replayPath;
+    std::shared_ptr<const ReplayFile> replay;  // the replay to play back, read and checked
 };
 
 }  // namespace Vosk::App

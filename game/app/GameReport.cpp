@@ -35,9 +35,10 @@ Json Services(const Installers::Runtime::AppInstaller& installer) {
     Json list = Json::array();
     const auto& services = installer.Services();
     for (std::size_t slot = 0; slot < services.size(); ++slot) {
+        const auto& service = *services[slot];
         list.push_back({{"slot", slot},
                         {"interface", Installers::Runtime::AppInstaller::InterfaceName(slot)},
-                        {"class", Core::Runtime::TypeNameHelper::ShortName(typeid(*services[slot]))}});
+                        {"class", Core::Runtime::TypeNameHelper::ShortName(typeid(service))}});
     }
     return list;
 }

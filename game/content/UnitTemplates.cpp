@@ -133,6 +133,7 @@ GameObject* BuildUnit(Scene& scene, const UnitLook& look, const UnitLookAssets& 
     parts.defaultTexture = assets.teamTexture.get();
     parts.whiteTexture = assets.whiteTexture.get();
     parts.finalColor = look.FinalColor();
+    parts.flashColor = look.FlashColor();
     parts.outlineMaterial = assets.outlineMaterial;
     parts.bodyCollider = collider;
     parts.bodyRadius = look.BodyRadius();

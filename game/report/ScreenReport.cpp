@@ -17,7 +17,9 @@ nlohmann::ordered_json HandSection(const Installers::Runtime::AppInstaller& inst
     nlohmann::ordered_json cards = nlohmann::ordered_json::array();
     if (hud && hud->PickCards()) {
         for (const Cards::Runtime::CardModel* card : hud->PickCards()->CurrentRoll()) {
-            cards.push_back(card ? nlohmann::ordered_json(card->Name()) : nlohmann::ordered_json(nullptr));
+            cards.push_back(card ? nlohmann::ordered_json{{"name", card->Name()},
+                                                          {"offensive", card->CardType() == Cards::Runtime::CardType::OFFENSIVE}}
+                                 : nlohmann::ordered_json(nullptr));
         }
     }
     return {{"cards", cards}, {"used", hud ? hud->CardsUsed() : 0}};

@@ -21,7 +21,6 @@ using Vosk::Tests::VirtualDisplay;
 namespace {
 
 constexpr int WINDOW_HEIGHT = 960;
-const std::vector<std::string> SEED = {"--seed", "11"};
 
 // Where a person would put a finger on the button, in window pixels from the top-left,
 // read from a headless run of the same seed that stops on the screen that shows it.
@@ -40,39 +39,50 @@ Spot SpotOf(const Json& report, const std::string& name) {
     return {};
 }
 
-Json Layout(const std::string& script) {
+Json Layout(const std::string& seed, const std::string& script) {
     TempDir dir;
-    std::vector<std::string> args = SEED;
-    args.insert(args.end(), {"--max-time", "20"});
-    return RunWallrush(dir, args, script).report;
+    return RunWallrush(dir, {"--seed", seed, "--max-time", "20"}, script).report;
 }
 
 }  // namespace
 
 // One whole round as a person plays it in the real window: start, a gate from the hand
-// onto the lane, home, leave, the defeat screen, back to the menu; the trophies changed
-// and stay changed.
-TEST(WindowRound, StartAGateHomeLeaveDefeatAndBackToTheMenuWithTheTrophiesTaken) {
+// onto the lane, a magic cast, home, leave, the defeat screen, back to the menu; the
+// trophies changed and stay changed.
+TEST(WindowRound, StartAGateAMagicHomeLeaveDefeatAndBackToTheMenuWithTheTrophiesTaken) {
     if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are installed by make test";
+    // The first seed whose opening hand holds both kinds of card.
     const std::string start = "at 0.3 click StartFightButton\n";
-    const Json menu = Layout("at 0.2 quit\n");
-    const Json fight = Layout(start + "at 4 quit\n");
-    const Json asking = Layout(start + "at 4 click HomeButton\nat 4.3 quit\n");
-    const Json defeat = Layout(start + "at 4 click HomeButton\nat 4.3 click ExitFightButton\nat 4.6 quit\n");
-    // The last gate of the seeded hand is the cheap Sprint, affordable early even on a busy machine.
+    std::string seed;
+    Json fight;
     int gateSlot = -1;
-    for (int slot = 3; slot >= 0 && gateSlot < 0; --slot) {
-        if (SpotOf(fight, "Card_" + std::to_string(slot) + "_Gate").x >= 0) gateSlot = slot;
+    int magicSlot = -1;
+    for (int candidate = 1; candidate <= 12 && (gateSlot < 0 || magicSlot < 0); ++candidate) {
+        seed = std::to_string(candidate);
+        fight = Layout(seed, start + "at 4 quit\n");
+        gateSlot = magicSlot = -1;
+        for (int slot = 0; slot < 4; ++slot) {
+            const std::string card = "Card_" + std::to_string(slot);
+            if (gateSlot < 0 && SpotOf(fight, card + "_Gate").x >= 0) gateSlot = slot;
+            if (magicSlot < 0 && SpotOf(fight, card + "_Magic").x >= 0) magicSlot = slot;
+        }
     }
-    ASSERT_GE(gateSlot, 0) << "the seeded hand holds a gate card: " << fight["hand"].dump();
+    ASSERT_TRUE(gateSlot >= 0 && magicSlot >= 0) << "no seed deals a gate and a magic card: " << fight["hand"].dump();
+    const Json menu = Layout(seed, "at 0.2 quit\n");
+    const Json asking = Layout(seed, start + "at 4 click HomeButton\nat 4.3 quit\n");
+    const Json defeat = Layout(seed, start + "at 4 click HomeButton\nat 4.3 click ExitFightButton\nat 4.6 quit\n");
     const Spot startButton = SpotOf(menu, "StartFightButton");
-    const Spot card = SpotOf(fight, "Card_" + std::to_string(gateSlot) + "_Gate");
+    const Spot gateCard = SpotOf(fight, "Card_" + std::to_string(gateSlot) + "_Gate");
+    const Spot magicCard = SpotOf(fight, "Card_" + std::to_string(magicSlot) + "_Magic");
     const Spot home = SpotOf(fight, "HomeButton");
     const Spot leave = SpotOf(asking, "ExitFightButton");
     const Spot back = SpotOf(defeat, "DefeatButton");
-    for (const Spot& spot : {startButton, card, home, leave, back}) ASSERT_GE(spot.x, 0);
-    // The middle of the player's half of the lane, above the hand.
+    for (const Spot& spot : {startButton, gateCard, magicCard, home, leave, back}) ASSERT_GE(spot.x, 0);
+    // The middle of the player's half of the lane, above the hand; a magic card against
+    // the other side goes beyond the wall.
     const Spot lane{270, WINDOW_HEIGHT - 330};
+    const bool offensive = fight["hand"]["cards"][magicSlot]["offensive"].get<bool>();
+    const Spot magicTarget{270, WINDOW_HEIGHT - (offensive ? 720 : 450)};
 
     VirtualDisplay display;
     ASSERT_FALSE(display.Name().empty()) << "no Xvfb server would start";
@@ -84,7 +94,7 @@ TEST(WindowRound, StartAGateHomeLeaveDefeatAndBackToTheMenuWithTheTrophiesTaken)
     Vosk::Tests::WriteFile(dir.File("flow.txt"), flow);
     const std::string env = "DISPLAY=" + display.Name() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ";
     const std::string report = dir.File("report.json");
-    const std::string game = env + "exec " + WALLRUSH_BINARY + std::string(" --seed 11 --data-dir ") +
+    const std::string game = env + "exec " + WALLRUSH_BINARY + std::string(" --seed ") + seed + " --data-dir " +
                              dir.File("data") + " --script " + dir.File("flow.txt") + " --report " + report +
                              " > " + dir.File("game.log") + " 2>&1";
     const pid_t pid = ::fork();
@@ -131,15 +141,18 @@ TEST(WindowRound, StartAGateHomeLeaveDefeatAndBackToTheMenuWithTheTrophiesTaken)
         fightBegan = waitFor("levelStart", 60);
     }
     pause();
-    Shell(env + "xdotool " + at(card) + " mousedown 1");
-    pause();
-    for (int step = 1; step <= 4; ++step) {
-        const Spot between{card.x + (lane.x - card.x) * step / 4, card.y + (lane.y - card.y) * step / 4};
-        Shell(env + "xdotool " + at(between));
+    const auto drag = [&](const Spot& from, const Spot& to) {
+        Shell(env + "xdotool " + at(from) + " mousedown 1");
         pause();
-    }
-    Shell(env + "xdotool mouseup 1");
-    pause();
+        for (int step = 1; step <= 4; ++step) {
+            Shell(env + "xdotool " + at({from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4}));
+            pause();
+        }
+        Shell(env + "xdotool mouseup 1");
+        pause();
+    };
+    drag(gateCard, lane);
+    drag(magicCard, magicTarget);
     tap(home);
     pause();
     tap(leave);
@@ -157,13 +170,11 @@ TEST(WindowRound, StartAGateHomeLeaveDefeatAndBackToTheMenuWithTheTrophiesTaken)
     EXPECT_TRUE(fightBegan);
     EXPECT_TRUE(fightEnded);
     EXPECT_EQ(played["screen"], "mainMenu");
-    EXPECT_EQ(played["hand"]["used"], 1) << "the gate was placed";
+    EXPECT_EQ(played["hand"]["used"], 2) << "the gate was placed and the magic cast";
     ASSERT_EQ(played["fights"].size(), 1u);
     EXPECT_TRUE(played["fights"][0]["wasSurrendered"].get<bool>());
     EXPECT_EQ(played["user"]["trophies"], -15);
 
-    std::vector<std::string> args = SEED;
-    args.insert(args.end(), {"--max-time", "0.2"});
-    const Json again = RunWallrush(dir, args).report;
+    const Json again = RunWallrush(dir, {"--seed", seed, "--max-time", "0.2"}).report;
     EXPECT_EQ(again["user"]["trophies"], -15) << "kept over a restart";
 }

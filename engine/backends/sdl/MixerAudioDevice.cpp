@@ -64,6 +64,7 @@ AudioDevice::Voice MixerAudioDevice::Play(const AudioClip& clip, float volume, b
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= static_cast<int>(_channelVoice.size())) return NO_VOICE;
     Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (_paused) Mix_Pause(channel);
     const Voice voice = _nextVoice++;
     _channelVoice[static_cast<std::size_t>(channel)] = voice;
     _channelClip[static_cast<std::size_t>(channel)] = clip.Id();
@@ -86,6 +87,15 @@ void MixerAudioDevice::Stop(Voice voice) {
 void MixerAudioDevice::SetVolume(Voice voice, float volume) {
     const int channel = ChannelOf(voice);
     if (channel >= 0) Mix_Volume(channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+void MixerAudioDevice::SetPaused(bool paused) {
+    _paused = paused;
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
 }
 
 void MixerAudioDevice::ReleaseClip(const AudioClip& clip) {

@@ -23,6 +23,8 @@ public:
     void Stop(Voice voice) override;
     void SetVolume(Voice voice, float volume) override;
     void ReleaseClip(const AudioClip& clip) override;
+    // Holds every voice where it is, and any started meanwhile, until resumed.
+    void SetPaused(bool paused);
 
 private:
     MixerAudioDevice(int frequency, Uint16 format, int channels);
@@ -42,6 +44,7 @@ private:
     std::vector<Voice> _channelVoice;
     std::vector<std::uint64_t> _channelClip;
     Voice _nextVoice = 1;
+    bool _paused = false;
 };
 
 }  // namespace Vosk::Engine::Sdl

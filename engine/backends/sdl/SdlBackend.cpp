@@ -37,6 +37,8 @@ namespace {
 constexpr int REQUIRED_GL_VERSION = 33;
 constexpr float RUMBLE_STRENGTH = 0.6f;
 constexpr Uint32 RUMBLE_MILLISECONDS = 120;
+// A paused game waits this long for the window's next event instead of spinning.
+constexpr int PAUSED_WAIT_MILLISECONDS = 100;
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -79,6 +81,10 @@ struct SdlBackend::Impl {
     SDL_FingerID primaryFinger = 0;
     bool primaryFingerDown = false;
     bool fingersSeen = false;
+    // The player has left the window: time and sound stop until it is back.
+    bool minimised = false;
+    bool unfocused = false;
+    bool paused = false;
 
     Impl(int w, int h, std::string t)
         : width(std::max(1, w)), height(std::max(1, h)), title(std::move(t)),
@@ -97,6 +103,8 @@ struct SdlBackend::Impl {
     glm::vec2 ToGame(float windowX, float windowY) const;
     glm::vec2 FingerToGame(float x, float y) const;
     bool Handle(const SDL_Event& event);
+    void HandleWindow(const SDL_WindowEvent& window);
+    void UpdatePause();
     void HandleKey(const SDL_KeyboardEvent& key, bool down);
     void HandleMouseButton(const SDL_MouseButtonEvent& button, bool down);
     void HandleFinger(const SDL_TouchFingerEvent& finger);
@@ -283,9 +291,7 @@ bool SdlBackend::Impl::Handle(const SDL_Event& event) {
             return false;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) return false;
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED) {
-                UpdateLayout();
-            }
+            HandleWindow(event.window);
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -310,6 +316,51 @@ bool SdlBackend::Impl::Handle(const SDL_Event& event) {
             return true;
         default:
             return true;
+    }
+}
+
+void SdlBackend::Impl::HandleWindow(const SDL_WindowEvent& window) {
+    switch (window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            UpdateLayout();
+            return;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimised = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            minimised = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            unfocused = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            unfocused = false;
+            break;
+        default:
+            return;
+    }
+    UpdatePause();
+}
+
+// As a phone does with an app in the background: the game stands still where it
+// was, silent, and the time away is never counted as a frame.
+void SdlBackend::Impl::UpdatePause() {
+    const bool leave = minimised || unfocused;
+    if (leave == paused) return;
+    paused = leave;
+    if (audio) audio->SetPaused(paused);
+    char at[32];
+    SDL_snprintf(at, sizeof at, "%.3f", Time::TimeSinceStart());
+    if (paused) {
+        Log::Info(std::string("paused: the window is ") + (minimised ? "minimised" : "out of focus") + " at " + at +
+                  " s of game time");
+    } else {
+        lastFrame = SDL_GetPerformanceCounter();
+        Log::Info(std::string("resumed at ") + at + " s of game time");
     }
 }
 
@@ -443,6 +494,10 @@ bool SdlBackend::PollEvents() {
     bool open = true;
     SDL_Event event;
     while (SDL_PollEvent(&event)) open = _impl->Handle(event) && open;
+    if (open && _impl->paused && SDL_WaitEventTimeout(&event, PAUSED_WAIT_MILLISECONDS)) {
+        open = _impl->Handle(event);
+        while (SDL_PollEvent(&event)) open = _impl->Handle(event) && open;
+    }
     return open;
 }
 
@@ -468,8 +523,11 @@ float SdlBackend::FrameTime() {
 void SdlBackend::SetFixedFrameTime(float seconds) { _impl->fixedFrameTime = seconds > 0.0f ? seconds : 0.0f; }
 
 void SdlBackend::Render(Scene& scene) {
-    if (_impl->window) _impl->Render(scene);
+    // Nothing of a minimised window shows; an unfocused one still does.
+    if (_impl->window && !_impl->minimised) _impl->Render(scene);
 }
+
+bool SdlBackend::IsPaused() const { return _impl->paused; }
 
 bool SdlBackend::Screenshot(const std::string& path, std::string& error) {
     if (!_impl->window) {

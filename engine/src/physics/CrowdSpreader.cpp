@@ -12,13 +12,13 @@ constexpr float PI = 3.14159265358979f;
 // falling unevenly into cells make a packed crowd reach about 1.2 in places.
 constexpr float OVERFULL_FILL = 2.0f;
 // Bodies that were crowded in the last step stay crowded down to this fill,
-// so a burst is spread loose before the push takes over rather than handed
+// so a burst is spread loose before the separation takes over rather than handed
 // to it packed.
 constexpr float KEEP_FILL = 1.25f;
 // Fewer bodies than this are never a pile, whatever their size.
 constexpr int MIN_PILE = 8;
 // How much of the disc the spread bodies cover: loose enough that neighbours
-// stand apart, close enough that the push then closes the gaps in a few frames.
+// stand apart, close enough that the separation then closes the gaps in a few frames.
 constexpr float SPREAD_FILL = 0.6f;
 // The furthest a body moves in one step, in its own radii (21 m/s for the
 // common unit at 60 Hz).

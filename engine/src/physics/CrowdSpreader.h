@@ -21,7 +21,7 @@ namespace Vosk::Engine {
 // and by direction around it, and moves towards its place at a bounded speed,
 // so a burst opens like a flower rather than exploding. Once a cell no longer
 // holds more than the ground can, its bodies meet each other as usual and the
-// push settles what overlap is left.
+// separation settles what overlap is left.
 class CrowdSpreader {
 public:
     // Room for `bodies` bodies, so steps with as many never allocate.

@@ -13,7 +13,7 @@ namespace Vosk::Engine {
 namespace {
 
 // Pairs are searched on boxes grown by this much (plus the contact offset),
-// so the same candidates serve the push and, while no body was pushed
+// so the same candidates serve the separation and, while no body was moved
 // further than this, the contact notices after it.
 constexpr float PAIR_MARGIN = 0.1f;
 
@@ -21,7 +21,7 @@ constexpr float PAIR_MARGIN = 0.1f;
 // a new peak then never allocates in the middle of a fight.
 constexpr std::size_t PAIRS_PER_COLLIDER = 16;
 
-// How long a body out of a pile keeps its moves held back: the push then
+// How long a body out of a pile keeps its moves held back: the separation then
 // opens what overlap the spreading left without flinging anyone.
 constexpr long SETTLING_STEPS = 180;
 
@@ -152,7 +152,7 @@ void PhysicsWorld::FindCandidates() {
         const StepShape& b = _shapes[static_cast<std::size_t>(j)];
         if (a.body == b.body || _layers.Ignores(a.layer, b.layer)) return;
         // A pile being spread out passes through the bodies around it; the
-        // push sorts them out once it is loose.
+        // separation sorts them out once it is loose.
         if ((a.dynamic && _spreader.IsCrowded(b.body)) || (b.dynamic && _spreader.IsCrowded(a.body))) return;
         _candidates.push_back({i, j});
     });
@@ -183,7 +183,7 @@ void PhysicsWorld::Resolve() {
 
 // Triggers count from the moment they touch; solid pairs stay in contact
 // within the contact offset, so bodies resting against each other after a
-// push do not leave and re-enter every step.
+// separation do not leave and re-enter every step.
 void PhysicsWorld::DetectContacts() {
     _contacts.BeginStep();
     for (const StepPair& pair : _candidates) {

@@ -8,7 +8,7 @@
 #include "ContactTracker.h"
 #include "CrowdSpreader.h"
 #include "LayerMatrix.h"
-#include "PushSolver.h"
+#include "SeparationSolver.h"
 #include "SpatialGrid.h"
 #include "StepBody.h"
 #include "StepPair.h"
@@ -69,7 +69,7 @@ private:
     std::vector<StepPair> _candidates;
     std::size_t _reservedColliders = 0;
     CrowdSpreader _spreader;
-    PushSolver _solver;
+    SeparationSolver _solver;
     ContactTracker _contacts;
 };
 

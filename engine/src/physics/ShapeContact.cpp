@@ -7,7 +7,7 @@ namespace Vosk::Engine {
 namespace {
 
 // Coincident centres have no direction of their own; any fixed one keeps the
-// push deterministic.
+// separation deterministic.
 constexpr glm::vec3 FALLBACK_NORMAL{1.0f, 0.0f, 0.0f};
 
 ShapeContact SphereSphere(const ColliderShape& a, const ColliderShape& b) {

@@ -303,6 +303,8 @@ GameObject* BuildHand(Engine::Scene& scene) {
     view->_nextPickCardUIView = Slot(&next->transform(), "NextCardSlot", nullptr);
     UIFactory::Fill(view->_nextPickCardUIView->gameObject());
     view->_nextPickCardUIView->_cardPlaceholder = next;
+    // The preview follows no flow, so it never glows as affordable.
+    view->_nextPickCardUIView->_activeWhenAffordable->SetActive(false);
 
     const float firstX = 28.0f + PREVIEW_WIDTH + 26.0f + SLOT_WIDTH * 0.5f;
     for (int i = 0; i < SLOTS; ++i) {

@@ -44,7 +44,7 @@ CantAffordEffectUIView* CantAffordEffectUIView::Instantiate() {
 
 CantAffordEffectUIView* CantAffordEffectUIView::Create(const glm::vec3& position) {
     CantAffordEffectUIView* effect = Pool().Empty() ? Instantiate() : Pool().Dequeue();
-    if (effect) effect->Start(position);
+    if (effect) effect->PlayAt(position);
     return effect;
 }
 
@@ -54,7 +54,7 @@ void CantAffordEffectUIView::ClearPool() {
 
 int CantAffordEffectUIView::IdleCount() { return static_cast<int>(Pool().Count()); }
 
-void CantAffordEffectUIView::Start(const glm::vec3& position) {
+void CantAffordEffectUIView::PlayAt(const glm::vec3& position) {
     transform().SetPosition(position);
     Show();
     if (_animator) Core::Runtime::AnimatorHelper::SetActive(*_animator, true, "Animation");

@@ -32,7 +32,7 @@ public:
 
 private:
     static CantAffordEffectUIView* Instantiate();
-    void Start(const glm::vec3& position);
+    void PlayAt(const glm::vec3& position);
     void Finish();
 
     static Core::Runtime::RingQueue<CantAffordEffectUIView*>& Pool();

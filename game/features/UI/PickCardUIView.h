@@ -53,6 +53,8 @@ public:
     static const PickCardUIViewSettings* Settings() { return _settings; }
 
     PickCardUIView* Init(CardClicked onCardClicked);
+    // The view's own Show stays callable beside the one that fills it from a model.
+    using Core::Runtime::View::Show;
     void Show(std::shared_ptr<const PickCardUIViewModel> model, bool shouldAnimate);
     void Hide() override;
     void SetAlpha(bool isFaded);

@@ -41,6 +41,8 @@ public:
     static PickCardsUIView* Create(const std::string& templateName, PickCardUIView::CardClicked onCardClicked);
     void Init(PickCardUIView::CardClicked onCardClicked);
 
+    // The view's own Show stays callable beside the one that fills it from a model.
+    using Core::Runtime::View::Show;
     void Show(const PickCardsUIViewModel& model);
     void UpdateNextCard(Cards::Runtime::CardModel* cardModel);
     void UpdateFlow(float current, float max);

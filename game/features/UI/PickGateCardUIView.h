@@ -40,6 +40,8 @@ public:
 
     // `onClicked` gets the face's gate the moment a finger lands on it.
     void Init(std::function<void(Gates::Runtime::GateModel*)> onClicked);
+    // The view's own Show stays callable beside the one that fills it from a model.
+    using Core::Runtime::View::Show;
     void Show(const PickGateCardUIViewModel& model);
     void HandleFlowChanged(float flow, int price, bool canAfford);
 

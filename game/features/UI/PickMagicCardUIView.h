@@ -29,6 +29,8 @@ public:
     Engine::UI::Image* _loaderImage = nullptr;
 
     void Init(std::function<void(Magic::Runtime::MagicModel*)> onClicked);
+    // The view's own Show stays callable beside the one that fills it from a model.
+    using Core::Runtime::View::Show;
     void Show(const PickMagicCardUIViewModel& model);
     void HandleFlowChanged(float flow, int price, bool canAfford);
 

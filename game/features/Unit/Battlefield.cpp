@@ -184,7 +184,7 @@ void Battlefield::MoveUnit(Unit& unit, float deltaTime, float wallZ) {
         const bool ranPast = unit.IsEnemy() ? position.z < wallZ - RUN_PAST_WALL_DISTANCE
                                             : position.z > wallZ + RUN_PAST_WALL_DISTANCE;
         if (ranPast && _wallView) {
-            unit.TakeDamage(RUN_PAST_WALL_DAMAGE);
+            KillRunnerPastTheWall(unit);
             return;
         }
     } else if (!_callbacks.isPositionInGridArea(position, !unit.IsEnemy())) {
@@ -196,6 +196,11 @@ void Battlefield::MoveUnit(Unit& unit, float deltaTime, float wallZ) {
 
 // Contact units in field order, then every unit chained to them. Positions
 // are read once for both steps; the wall's shape once for all units.
+// A unit that got round the wall would walk on to the other cannon unopposed.
+// It dies as a unit worn out by pushing does, through its own health, so the
+// died callback, the death's effect and sound and the field lists all follow.
+void Battlefield::KillRunnerPastTheWall(Unit& unit) { unit.TakeDamage(RUN_PAST_WALL_DAMAGE); }
+
 void Battlefield::FindPushingCluster() {
     const Engine::ColliderShape wall = _wallView->Collider()->WorldShape();
     const std::size_t count = _all.size();

@@ -32,6 +32,7 @@ public:
     static constexpr float PUSH_DAMAGE_PER_SECOND = 1.0f;
     // A unit this far past the wall has run around it and is removed.
     static constexpr float RUN_PAST_WALL_DISTANCE = 1.0f;
+    // More than any unit's health: the run-past death is a death like any other.
     static constexpr float RUN_PAST_WALL_DAMAGE = 1000.0f;
 
     struct Callbacks {
@@ -115,6 +116,7 @@ private:
     void TickSpawners(float deltaTime);
     void MoveUnits(float deltaTime);
     void MoveUnit(Unit& unit, float deltaTime, float wallZ);
+    static void KillRunnerPastTheWall(Unit& unit);
     void FindPushingCluster();
     void PushWall(float deltaTime);
     void ApplyAnimations();

@@ -9,6 +9,7 @@ void UnitLook::Read(Core::Runtime::RecordReader& reader) {
     reader.PositiveField("_scale", _scale);
     reader.Colour("_teamColor", _teamColor);
     reader.Colour("_finalColor", _finalColor);
+    reader.Colour("_flashColor", _flashColor);
     reader.Field("_bodySize", _bodySize);
     reader.Field("_headSize", _headSize);
     reader.Field("_headHeight", _headHeight);

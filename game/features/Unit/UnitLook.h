@@ -10,13 +10,16 @@ namespace Vosk::Units::Runtime {
 
 // How the unit view template of one tier and side is built: a body, a head
 // that grows as health runs out, the team colour and the look of a unit that
-// has blinked its last. Asset "CFG_UnitLook_xy".
+// has blinked its last. Asset "CFG_UnitLook_xy". A hurt unit keeps its side:
+// the blink's light frames are a pale shade of the team colour and the final
+// look a dark one, so a worn crowd still reads as one team or the other.
 class UnitLook : public Core::Runtime::ConfigRecord {
 public:
     const std::string& Template() const { return _template; }
     float Scale() const { return _scale; }
     glm::vec4 TeamColor() const { return _teamColor; }
     glm::vec4 FinalColor() const { return _finalColor; }
+    glm::vec4 FlashColor() const { return _flashColor; }
     glm::vec3 BodySize() const { return _bodySize; }
     float HeadSize() const { return _headSize; }
     float HeadHeight() const { return _headHeight; }
@@ -40,6 +43,7 @@ private:
     float _scale = 1.0f;
     glm::vec4 _teamColor{1.0f};
     glm::vec4 _finalColor{0.3f, 0.3f, 0.3f, 1.0f};
+    glm::vec4 _flashColor{1.0f};
     glm::vec3 _bodySize{0.7f, 0.4f, 0.7f};
     float _headSize = 0.45f;
     float _headHeight = 1.0f;

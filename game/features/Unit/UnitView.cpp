@@ -156,11 +156,15 @@ void UnitView::Blink() {
     _flashTimer = Core::Runtime::VoskRoutineRunner::Run(
         this, _settings->BlinkDuration(),
         [this](float) {
-            SetMainTextures(Engine::Time::FrameCount() % 2 == 0 ? _parts.whiteTexture : _parts.defaultTexture);
+            if (Engine::Time::FrameCount() % 2 == 0) {
+                SetMainLook(_parts.whiteTexture, _parts.flashColor);
+            } else {
+                SetMainLook(_parts.defaultTexture, WHITE);
+            }
         },
         [this] {
             _flashTimer = nullptr;
-            ShowFinalLook();
+            SetMainLook(_parts.whiteTexture, _parts.finalColor);
         });
 }
 
@@ -197,18 +201,12 @@ void UnitView::OnDestroy() {
     _flashTimer = nullptr;
 }
 
-void UnitView::SetMainTextures(const Engine::Texture* texture) {
-    for (Engine::Renderer* renderer : _parts.renderers) {
-        if (const auto& own = renderer->material()) own->SetMainTexture(texture);
-    }
-}
-
-void UnitView::ShowFinalLook() {
+void UnitView::SetMainLook(const Engine::Texture* texture, glm::vec4 colour) {
     for (Engine::Renderer* renderer : _parts.renderers) {
         const auto& own = renderer->material();
         if (!own) continue;
-        own->SetMainTexture(_parts.whiteTexture);
-        own->SetMainColor(_parts.finalColor);
+        own->SetMainTexture(texture);
+        own->SetMainColor(colour);
     }
 }
 

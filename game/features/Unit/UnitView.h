@@ -39,6 +39,8 @@ public:
         const Engine::Texture* defaultTexture = nullptr;
         const Engine::Texture* whiteTexture = nullptr;
         glm::vec4 finalColor{1.0f};
+        // Tints the white texture on the blink's light frames.
+        glm::vec4 flashColor{1.0f};
         std::shared_ptr<Engine::Material> outlineMaterial;
         // The body the physics step keeps apart from the wall and from other units,
         // and its radius in the world, which growth does not change.
@@ -85,8 +87,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void SetMainTextures(const Engine::Texture* texture);
-    void ShowFinalLook();
+    void SetMainLook(const Engine::Texture* texture, glm::vec4 colour);
     void KeepBodySize();
 
     static UnitViewSettings* _settings;

@@ -250,6 +250,8 @@ void HUDUIService::HandleGameIsEnding() {
 
 // A switched-off vibration is honoured: a player who turned it off expects none.
 void HUDUIService::HandleFightEnded(const Units::Runtime::FightEndedParams& params) {
+    // A card still held when the fight ended must not start the next fight faded.
+    if (_mousePickCardUIView) _mousePickCardUIView->SetAlpha(false);
     _mousePickCardUIView = nullptr;
     if (_audioService->AreVibrationsOn()) Engine::Device::Vibrate();
     Engine::Analytics::LevelEnd(LevelName(), params.YouWon, 0);

@@ -7,8 +7,16 @@
 #include "app/Game.h"
 #include "cheat-console/CheatConsole.h"
 #include "features/Gates/Gate.h"
+#include "features/Gates/Gate.h"
 #include "features/Gates/GateModel.h"
+#include "features/Magic/MagicModel.h"
+#include "features/Map/MapView.h"
+#include "features/Map/WallView.h"
+#include "vosk/engine/Transform.h"
+#include "features/UI/CantAffordEffectUIView.h"
 #include "features/UI/PickCardUIView.h"
+#include "features/UI/PickCardUIViewSettings.h"
+#include "vosk/engine/ui/CanvasGroup.h"
 #include "features/UI/PickCardsUIView.h"
 #include "integration/gates/GateFight.h"
 #include "services/Gates/GateService.h"
@@ -70,19 +78,31 @@ struct Player {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f) && Screen() != screen; ++i) game->RunFrame();
         return Screen() == screen;
     }
-    // The first hand slot showing a gate card.
-    int GateSlot() const {
+    // The first hand slot showing a card of that kind.
+    template <class Model>
+    int SlotOf() const {
         const auto roll = Hud().PickCards()->CurrentRoll();
         for (std::size_t i = 0; i < roll.size(); ++i) {
-            if (dynamic_cast<Vosk::Gates::Runtime::GateModel*>(roll[i])) return static_cast<int>(i);
+            if (dynamic_cast<Model*>(roll[i])) return static_cast<int>(i);
         }
         return -1;
+    }
+    // A card carried from its slot to `to` and let go there.
+    void Drag(const glm::vec2& from, const glm::vec2& to) {
+        Touch([from] { Vosk::Engine::Input::Press(from); });
+        Touch([to] { Vosk::Engine::Input::Move(to); });
+        Touch([to] { Vosk::Engine::Input::Release(to); });
     }
 
     FingerBackend backend;
     std::unique_ptr<Vosk::App::Game> game;
     bool started = false;
 };
+
+int PlayerGates(const Vosk::Services::Runtime::GateService& gates) {
+    const auto& all = gates.All();
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [](const auto* g) { return g->IsPlayerGate(); }));
+}
 
 std::vector<std::string> Texts(const Json& report) {
     std::vector<std::string> texts;
@@ -97,7 +117,7 @@ bool Shows(const Json& report, const std::string& text) {
 
 }  // namespace
 
-TEST(ScreenFlow, StartMatchmakingFightAGateAWinTheArenaScreenAndBackToTheMenuWithTheProgressKept) {
+TEST(ScreenFlow, StartMatchmakingFightAGateAMagicAWinTheArenaScreenAndBackToTheMenuWithTheProgressKept) {
     TempDir dir;
     {
         Player p(dir);
@@ -117,7 +137,7 @@ TEST(ScreenFlow, StartMatchmakingFightAGateAWinTheArenaScreenAndBackToTheMenuWit
         // A gate card bought from the hand and carried onto the grid.
         Console("setFlow 10");
         p.game->RunFrame();
-        const int slot = p.GateSlot();
+        const int slot = p.SlotOf<Vosk::Gates::Runtime::GateModel>();
         ASSERT_GE(slot, 0) << "the seeded hand holds a gate card";
         auto& gates = dynamic_cast<Vosk::Services::Runtime::GateService&>(*p.game->Installer().GateService());
         const glm::vec2 card = Player::CentreOf("Card_" + std::to_string(slot) + "_Gate");
@@ -131,6 +151,7 @@ TEST(ScreenFlow, StartMatchmakingFightAGateAWinTheArenaScreenAndBackToTheMenuWit
         p.Touch([finger] { Vosk::Engine::Input::Move(finger); });
         p.Touch([finger] { Vosk::Engine::Input::Release(finger); });
         EXPECT_FALSE(gates.IsPlacingAGate());
+        EXPECT_EQ(p.Report()["hand"]["used"], 1);
         // The opponent builds its own gates meanwhile; the player's is the one on the player's cells.
         const auto playerGates = std::count_if(gates.All().begin(), gates.All().end(),
                                                [](const auto* gate) { return gate->IsPlayerGate(); });
@@ -140,6 +161,21 @@ TEST(ScreenFlow, StartMatchmakingFightAGateAWinTheArenaScreenAndBackToTheMenuWit
             << "the used slot waits for its new card";
         for (int i = 0; i < 90; ++i) p.game->RunFrame();
         EXPECT_TRUE(p.Hud().PickCards()->_pickCardUIViews[static_cast<std::size_t>(slot)]->gameObject().ActiveSelf());
+
+        // A magic card dragged from the hand onto its side of the wall and cast there.
+        for (int i = 0; i < 20 && p.SlotOf<Vosk::Magic::Runtime::MagicModel>() < 0; ++i) Console("reroll");
+        const int magicSlot = p.SlotOf<Vosk::Magic::Runtime::MagicModel>();
+        ASSERT_GE(magicSlot, 0) << "a reroll deals a magic card";
+        auto* magic = dynamic_cast<Vosk::Magic::Runtime::MagicModel*>(
+            p.Hud().PickCards()->CurrentRoll()[static_cast<std::size_t>(magicSlot)]);
+        const float wallZ = dynamic_cast<Vosk::Services::Runtime::MapService&>(*p.game->Installer().MapService())
+                                .MapView()->WallView()->transform().Position().z;
+        const float side = magic->CardType() == Vosk::Cards::Runtime::CardType::OFFENSIVE ? 4.0f : -4.0f;
+        const glm::vec2 target(Vosk::Engine::Camera::Main()->WorldToScreenPoint({0.0f, 0.0f, wallZ + side}));
+        Console("setFlow 10");
+        p.game->RunFrame();
+        p.Drag(Player::CentreOf("Card_" + std::to_string(magicSlot) + "_Magic"), target);
+        EXPECT_EQ(p.Report()["hand"]["used"], 2) << magic->Name() << " was cast";
 
         // The player's crowd pushes the wall home: the arena is passed with this win.
         Console("setWallSpeed 40");
@@ -274,4 +310,86 @@ TEST(ScreenFlow, TheMenuTabsShowTheArenaTheLeaderboardAndAProfileThatRefusesABla
     bool fieldKeepsName = false;
     for (const Json& input : run.report["ui"]["inputs"]) fieldKeepsName |= input["text"] == name;
     EXPECT_TRUE(fieldKeepsName) << run.report["ui"]["inputs"].dump();
+}
+
+namespace {
+// A fight begun through the start button, with the pointer's touches in frames of their own.
+struct HandFight {
+    HandFight() : p(dir) {
+        if (!p.started) return;
+        p.Tap("StartFightButton");
+        inFight = p.WaitFor("fight", 5.0f);
+        p.Hud().OnCardClicked() += [this](Vosk::Cards::Runtime::CardModel*) { ++clicked; };
+        p.Hud().OnCardReleased() += [this] { ++released; };
+    }
+    Vosk::UI::Runtime::PickCardUIView& Slot(int slot) const {
+        return *p.Hud().PickCards()->_pickCardUIViews[static_cast<std::size_t>(slot)];
+    }
+    glm::vec2 GateFace(int slot) const { return Player::CentreOf("Card_" + std::to_string(slot) + "_Gate"); }
+
+    TempDir dir;
+    Player p;
+    bool inFight = false;
+    int clicked = 0;
+    int released = 0;
+};
+}  // namespace
+
+TEST(HandTouches, ACardTheFlowCannotPayForShowsTheCantAffordPopAndNothingElse) {
+    HandFight f;
+    ASSERT_TRUE(f.inFight);
+    Console("setFlow 0");
+    f.p.game->RunFrame();
+    const int slot = f.p.SlotOf<Vosk::Gates::Runtime::GateModel>();
+    ASSERT_GE(slot, 0);
+    const int idle = Vosk::UI::Runtime::CantAffordEffectUIView::IdleCount();
+    const glm::vec2 card = f.GateFace(slot);
+    f.p.Touch([card] { Vosk::Engine::Input::Press(card); });
+    EXPECT_EQ(Vosk::UI::Runtime::CantAffordEffectUIView::IdleCount(), idle - 1) << "one pop plays";
+    f.p.Touch([card] { Vosk::Engine::Input::Release(card); });
+    EXPECT_EQ(f.clicked, 0);
+    EXPECT_FALSE(f.p.game->Installer().GateService()->IsPlacingAGate());
+    EXPECT_FLOAT_EQ(f.Slot(slot)._canvasGroup->alpha, f.Slot(slot).Settings()->AlphaWhenGrayscale());
+    for (int i = 0; i < 60; ++i) f.p.game->RunFrame();
+    EXPECT_EQ(Vosk::UI::Runtime::CantAffordEffectUIView::IdleCount(), idle) << "the pop goes back to its pool";
+}
+
+TEST(HandTouches, AGateLetGoOverTheHandGoesBackAndItsCardStays) {
+    HandFight f;
+    ASSERT_TRUE(f.inFight);
+    Console("setFlow 8");
+    f.p.game->RunFrame();
+    const int slot = f.p.SlotOf<Vosk::Gates::Runtime::GateModel>();
+    ASSERT_GE(slot, 0);
+    auto* card = f.Slot(slot).CardModel();
+    const glm::vec2 face = f.GateFace(slot);
+    f.p.Touch([face] { Vosk::Engine::Input::Press(face); });
+    EXPECT_EQ(f.clicked, 1);
+    EXPECT_LT(f.Slot(slot)._canvasGroup->alpha, 1.0f) << "held cards fade (or grey out once the rest cannot pay)";
+    f.p.Touch([face] { Vosk::Engine::Input::Release(face); });
+    EXPECT_EQ(f.released, 1);
+    EXPECT_FLOAT_EQ(f.Slot(slot)._canvasGroup->alpha, 1.0f);
+    EXPECT_EQ(f.Slot(slot).CardModel(), card);
+    EXPECT_TRUE(f.Slot(slot).gameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(f.p.game->Installer().CardService()->Flow(), 8.0f) << "the price came back";
+}
+
+TEST(HandTouches, AStoppedRefillLeavesTheUsedSlotEmpty) {
+    HandFight f;
+    ASSERT_TRUE(f.inFight);
+    Console("setFlow 8");
+    f.p.game->RunFrame();
+    const int slot = f.p.SlotOf<Vosk::Gates::Runtime::GateModel>();
+    ASSERT_GE(slot, 0);
+    const auto& cell = dynamic_cast<Vosk::Services::Runtime::MapService&>(*f.p.game->Installer().MapService())
+                           .MapView()->GridView()->PlayerRows()[2]->GridCells()[4];
+    auto& gates = dynamic_cast<Vosk::Services::Runtime::GateService&>(*f.p.game->Installer().GateService());
+    const glm::vec2 finger = glm::vec2(Vosk::Engine::Camera::Main()->WorldToScreenPoint(cell.Position())) -
+                             gates.Settings()->GateDragScreenOffset();
+    f.p.Drag(f.GateFace(slot), finger);
+    ASSERT_EQ(PlayerGates(gates), 1);
+    EXPECT_FALSE(f.Slot(slot).gameObject().ActiveSelf());
+    f.p.Hud().StopNewCardTimer();
+    for (int i = 0; i < 120; ++i) f.p.game->RunFrame();
+    EXPECT_FALSE(f.Slot(slot).gameObject().ActiveSelf()) << "no card comes for the stopped refill";
 }

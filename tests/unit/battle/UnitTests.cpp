@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "features/Unit/UnitLook.h"
 #include "features/Unit/UnitViewSettings.h"
 #include "unit/battle/BattleFixture.h"
 #include "vosk/engine/Material.h"
@@ -32,6 +33,14 @@ struct UnitFixture : BattleFixture {
 };
 
 Vosk::Engine::Renderer& FirstRenderer(const Unit* unit) { return *unit->View()->GetParts().renderers.front(); }
+
+// Where a colour sits between the hues, whatever its brightness: a dark shade and a pale
+// one of a colour share it.
+glm::vec3 Chroma(glm::vec4 colour) {
+    const glm::vec3 rgb(colour);
+    const float sum = rgb.x + rgb.y + rgb.z;
+    return sum > 0.0f ? rgb / sum : glm::vec3(1.0f / 3.0f);
+}
 
 }  // namespace
 
@@ -199,7 +208,7 @@ TEST(Unit, TheHeadGrowsFromItsInitialToItsFinalScaleAsHealthRunsOut) {
     EXPECT_FLOAT_EQ(f.HeadScale(unit), s.InitialHeadScale());
 }
 
-TEST(Unit, ABlinkFlashesWhiteOnEvenFramesAndEndsInTheFinalLookUntilReuse) {
+TEST(Unit, ABlinkFlashesPaleOnEvenFramesAndEndsInTheFinalLookUntilReuse) {
     UnitFixture f;
     f.DrainViews();
     Unit* unit = f.Make();
@@ -211,6 +220,7 @@ TEST(Unit, ABlinkFlashesWhiteOnEvenFramesAndEndsInTheFinalLookUntilReuse) {
         f.Frame();
         const bool even = Vosk::Engine::Time::FrameCount() % 2 == 0;
         EXPECT_EQ(renderer.material()->MainTexture(), even ? parts.whiteTexture : parts.defaultTexture);
+        EXPECT_EQ(renderer.material()->MainColor(), even ? parts.flashColor : glm::vec4(1.0f));
     }
     f.Frames(60);
     EXPECT_FALSE(unit->View()->IsBlinking());
@@ -301,4 +311,24 @@ TEST(Unit, UnitObjectsAreReusedOldestFirstAndADoubleDestroyQueuesOnce) {
     EXPECT_EQ(Unit::Create(model, {0, 0, -8}, none), first);
     EXPECT_EQ(Unit::Create(model, {0, 0, -8}, none), second);
     EXPECT_EQ(Unit::PoolCount(), 0u);
+}
+
+// A hurt crowd must still read as a side: every look's blink and final colour lean to
+// its own team's colour, away from every look of the other side.
+TEST(Unit, EveryShippedLookBlinksAndEndsInAShadeOfItsOwnTeamColour) {
+    Vosk::Tests::ShippedUnitRecords records;
+    const auto& looks = records.settings->UnitLooks();
+    ASSERT_FALSE(looks.empty());
+    for (const Vosk::Units::Runtime::UnitLook* look : looks) {
+        const bool enemy = look->Template().find("Enemy") != std::string::npos;
+        const glm::vec3 own = Chroma(look->TeamColor());
+        for (const Vosk::Units::Runtime::UnitLook* other : looks) {
+            if ((other->Template().find("Enemy") != std::string::npos) == enemy) continue;
+            const glm::vec3 theirs = Chroma(other->TeamColor());
+            for (const glm::vec4 hurt : {look->FinalColor(), look->FlashColor()}) {
+                EXPECT_LT(glm::distance(Chroma(hurt), own), glm::distance(Chroma(hurt), theirs))
+                    << look->Template() << " against " << other->Template();
+            }
+        }
+    }
 }

@@ -17,6 +17,9 @@ public:
     virtual bool PollEvents() = 0;
     // Real seconds the last frame took (a fixed step when headless).
     virtual float FrameTime() = 0;
+    // The player has left the game (a window minimised or out of focus): the
+    // frame loop keeps the picture but lets no time pass. Never when headless.
+    virtual bool IsPaused() const { return false; }
     virtual void Render(Scene& scene) = 0;
     virtual bool Screenshot(const std::string& path, std::string& error) = 0;
 };

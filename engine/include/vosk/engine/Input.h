@@ -12,6 +12,23 @@ namespace Vosk::Engine {
 // first finger: button 0 is the primary pointer.
 class Input {
 public:
+    // Everything a frame's input is, so a recording can put back exactly what
+    // the player did in that frame.
+    struct Frame {
+        bool down = false;
+        bool held = false;
+        bool up = false;
+        glm::vec2 position{0.0f};
+        int explicitTouchCount = -1;
+        std::vector<std::string> keysDown;
+        std::vector<std::string> keysHeld;
+        std::string text;
+        bool operator==(const Frame&) const = default;
+    };
+    static Frame CurrentFrame();
+    // Replaces whatever the devices fed this frame.
+    static void RestoreFrame(const Frame& frame);
+
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);

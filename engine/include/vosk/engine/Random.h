@@ -14,6 +14,9 @@ public:
     static float Range(float minInclusive, float maxInclusive);
     static float Value();  // [0, 1], both ends included
     static std::uint32_t NextUInt();
+    // Where the game's stream stands, without drawing from it: two runs that drew
+    // differently tell apart here.
+    static std::uint64_t StateDigest();
     // A second stream, seeded with the first, for what only shows on screen:
     // drawing from it never changes what the game's own stream gives next.
     static float CosmeticRange(float minInclusive, float maxInclusive);

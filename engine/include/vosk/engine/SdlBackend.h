@@ -44,6 +44,9 @@ public:
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
     bool HasAudio() const;
+    // While the window is minimised, hidden or out of focus: the sound is
+    // paused and a frame only waits for the window's events and redraws.
+    bool IsPaused() const override;
 
 private:
     struct Impl;

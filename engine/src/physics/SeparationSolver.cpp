@@ -1,4 +1,4 @@
-#include "PushSolver.h"
+#include "SeparationSolver.h"
 
 #include <cmath>
 #include <limits>
@@ -24,7 +24,7 @@ glm::vec3 DirectionOf(const glm::vec3& v) {
 
 }  // namespace
 
-void PushSolver::Reserve(std::size_t bodies, std::size_t pairs) {
+void SeparationSolver::Reserve(std::size_t bodies, std::size_t pairs) {
     _bodyPairs.reserve(pairs);
     _solidPairs.reserve(pairs);
     _bodyShapes.Reserve(bodies, bodies);
@@ -37,7 +37,7 @@ void PushSolver::Reserve(std::size_t bodies, std::size_t pairs) {
     _resting.reserve(pairs);
 }
 
-void PushSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies,
+void SeparationSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies,
                        const std::vector<StepPair>& candidates, int iterations) {
     _shapes = &shapes;
     _bodies = &bodies;
@@ -54,7 +54,7 @@ void PushSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBody>& bo
     }
 }
 
-void PushSolver::SelectPairs(const std::vector<StepPair>& candidates) {
+void SeparationSolver::SelectPairs(const std::vector<StepPair>& candidates) {
     const std::vector<StepShape>& shapes = *_shapes;
     _bodyPairs.clear();
     _solidPairs.clear();
@@ -66,20 +66,20 @@ void PushSolver::SelectPairs(const std::vector<StepPair>& candidates) {
             _bodyPairs.push_back(p);
         } else {
             const StepPair solid = a.dynamic ? p : StepPair{p.b, p.a};
-            if (CanPush(solid)) _solidPairs.push_back(solid);
+            if (CanMoveBodyOutOf(solid)) _solidPairs.push_back(solid);
         }
     }
 }
 
-// A solid that could only push a body along its frozen axes (the ground
+// A solid that could only move a body along its frozen axes (the ground
 // under a body held at its height) is left out of the step.
-bool PushSolver::CanPush(const StepPair& solid) const {
+bool SeparationSolver::CanMoveBodyOutOf(const StepPair& solid) const {
     const glm::vec3 normal = ShapeContact::Between(Shape(solid.a), Shape(solid.b)).normal;
     const glm::vec3 followed = normal * (*_bodies)[BodyIndex(solid.a)].freeAxes;
     return glm::dot(followed, followed) > FROZEN_EPSILON;
 }
 
-void PushSolver::BuildAllRows() {
+void SeparationSolver::BuildAllRows() {
     const std::vector<StepShape>& shapes = *_shapes;
     BuildRows(
         shapes.size(),
@@ -101,7 +101,7 @@ void PushSolver::BuildAllRows() {
 // Counting sort of items by body: `bodiesOf(item, add)` calls add(body) for
 // each body the item belongs to.
 template <class BodiesOf>
-void PushSolver::BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows& rows) {
+void SeparationSolver::BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows& rows) {
     const std::size_t bodyCount = _bodies->size();
     rows.start.assign(bodyCount + 1, 0);
     for (std::uint32_t i = 0; i < count; ++i) bodiesOf(i, [&](std::size_t b) { ++rows.start[b + 1]; });
@@ -111,7 +111,7 @@ void PushSolver::BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows& rows) {
     for (std::uint32_t i = 0; i < count; ++i) bodiesOf(i, [&](std::size_t b) { rows.items[rows.cursor[b]++] = i; });
 }
 
-void PushSolver::Relax(int iterations) {
+void SeparationSolver::Relax(int iterations) {
     _pushedBySolids.assign(_bodies->size(), glm::vec3(0.0f));
     for (int i = 0; i < iterations; ++i) {
         for (const StepPair& p : _bodyPairs) SplitApart(p.a, p.b);
@@ -123,7 +123,7 @@ void PushSolver::Relax(int iterations) {
 // them, so every body comes after its supports. A body presses the way game
 // code moved it; one that did not move presses the way its support does, and
 // one pressing on a solid without moving presses into the solid.
-void PushSolver::OrderBySupport() {
+void SeparationSolver::OrderBySupport() {
     const std::vector<StepBody>& bodies = *_bodies;
     _level.assign(bodies.size(), UNREACHED);
     _ahead.resize(bodies.size());
@@ -155,7 +155,7 @@ void PushSolver::OrderBySupport() {
 }
 
 // Decided once a step, so the passes agree on who rests on whom.
-void PushSolver::DecideResting() {
+void SeparationSolver::DecideResting() {
     _resting.resize(_bodyPairs.size());
     for (std::size_t i = 0; i < _bodyPairs.size(); ++i) {
         const StepPair& p = _bodyPairs[i];
@@ -165,16 +165,16 @@ void PushSolver::DecideResting() {
     }
 }
 
-bool PushSolver::RestsOn(std::size_t body, int own, int other) const {
+bool SeparationSolver::RestsOn(std::size_t body, int own, int other) const {
     return _level[body] != UNREACHED && _level[BodyIndex(other)] < _level[body] && LiesAhead(other, own, _ahead[body]);
 }
 
-bool PushSolver::LiesAhead(int front, int own, const glm::vec3& ahead) const {
+bool SeparationSolver::LiesAhead(int front, int own, const glm::vec3& ahead) const {
     const glm::vec3 d = Shape(front).center - Shape(own).center;
     return glm::dot(d, ahead) >= CONE_COSINE * glm::length(d);
 }
 
-void PushSolver::PlaceBody(std::uint32_t b) {
+void SeparationSolver::PlaceBody(std::uint32_t b) {
     for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
         const std::uint32_t i = _bodyPairRows.items[e];
         const StepPair& p = _bodyPairs[i];
@@ -197,7 +197,7 @@ void PushSolver::PlaceBody(std::uint32_t b) {
     PushOutOfSolids(b);
 }
 
-void PushSolver::PushOutOfSolids(std::uint32_t b) {
+void SeparationSolver::PushOutOfSolids(std::uint32_t b) {
     for (std::uint32_t e = _solidPairRows.start[b]; e < _solidPairRows.start[b + 1]; ++e) {
         const StepPair& p = _solidPairs[_solidPairRows.items[e]];
         PushOut(p.a, p.b);
@@ -205,14 +205,14 @@ void PushSolver::PushOutOfSolids(std::uint32_t b) {
 }
 
 // A body carries all of its shapes with it.
-void PushSolver::MoveBody(std::size_t b, const glm::vec3& delta) {
+void SeparationSolver::MoveBody(std::size_t b, const glm::vec3& delta) {
     (*_bodies)[b].position += delta;
     for (std::uint32_t e = _bodyShapes.start[b]; e < _bodyShapes.start[b + 1]; ++e) {
         (*_shapes)[_bodyShapes.items[e]].shape.center += delta;
     }
 }
 
-glm::vec3 PushSolver::PushOut(int shape, int from) {
+glm::vec3 SeparationSolver::PushOut(int shape, int from) {
     if (ClearlyApart(shape, from)) return glm::vec3(0.0f);
     const ShapeContact contact = ShapeContact::Between(Shape(shape), Shape(from));
     if (contact.separation >= 0.0f) return glm::vec3(0.0f);
@@ -225,7 +225,7 @@ glm::vec3 PushSolver::PushOut(int shape, int from) {
 // Each overlap is shared equally, except along an axis one body may not move
 // on, where the other takes all of it. (Free axes are 0 or 1, so the shares
 // come out as 1/2, 1 or 0 without dividing.)
-void PushSolver::SplitApart(int a, int b) {
+void SeparationSolver::SplitApart(int a, int b) {
     if (ClearlyApart(a, b)) return;
     const ShapeContact contact = ShapeContact::Between(Shape(a), Shape(b));
     if (contact.separation >= 0.0f) return;
@@ -239,7 +239,7 @@ void PushSolver::SplitApart(int a, int b) {
 }
 
 // Most pairs of a crowd are spheres; two that do not touch need no square root.
-bool PushSolver::ClearlyApart(int a, int b) const {
+bool SeparationSolver::ClearlyApart(int a, int b) const {
     const ColliderShape& sa = Shape(a);
     const ColliderShape& sb = Shape(b);
     if (sa.type != ColliderShape::Type::Sphere || sb.type != ColliderShape::Type::Sphere) return false;

@@ -10,7 +10,10 @@
 
 namespace Vosk::Engine {
 
-// Moves dynamic bodies out of solid colliders and out of each other.
+// Moves dynamic bodies out of solid colliders and out of each other: the
+// physics' separation of bodies that overlap. It is not the game's wall push;
+// how hard a crowd pushes the wall is the battle's business (the pushing
+// cluster), decided from where the separation leaves the bodies.
 //
 // A few rounds of relaxation share each overlap between the two bodies and
 // push bodies fully out of solids. Relaxation alone lets a long queue sink
@@ -22,7 +25,7 @@ namespace Vosk::Engine {
 // shares overlaps with the bodies beside it and steps out of the solids. The
 // wall and the other solids therefore always win, and a queue of any length
 // ends up one diameter apart.
-class PushSolver {
+class SeparationSolver {
 public:
     // `candidates` are the step's pairs of shapes that may meet; the solver
     // keeps those of two solid shapes with a dynamic body among them.
@@ -46,7 +49,7 @@ private:
     };
 
     void SelectPairs(const std::vector<StepPair>& candidates);
-    bool CanPush(const StepPair& solid) const;
+    bool CanMoveBodyOutOf(const StepPair& solid) const;
     void BuildAllRows();
     template <class BodiesOf>
     void BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows& rows);
