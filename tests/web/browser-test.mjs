@@ -1,7 +1,8 @@
 // The browser build in Debian's headless Chromium, driven over its DevTools
 // protocol through a pipe (no WebSocket, no downloaded browser): the page
-// loads at a phone's size, a seeded fight runs to its end, and a screenshot
-// of the lane is written for a person to look at.
+// loads at a phone's size, a seeded fight runs to its end, a screenshot of
+// the lane is written for a person to look at, and a reload finds the saves
+// the first visit left.
 // usage: node browser-test.mjs PAGE_DIR OUT_DIR
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:http';
@@ -14,6 +15,10 @@ const [pageDir, outDir] = process.argv.slice(2);
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
 const FIGHT_SECONDS = 8;
+// The save files in the page's storage folder, by name.
+const SAVES = `(() => { const dir = '/persistent/saveData'; const out = {};
+  try { for (const name of FS.readdir(dir)) if (name[0] !== '.') out[name] = FS.readFile(dir + '/' + name, { encoding: 'utf8' }); }
+  catch (e) {} return out; })()`;
 
 let failures = 0;
 let passes = 0;
@@ -165,6 +170,21 @@ async function main() {
     writeFileSync(join(outDir, 'report.json'), JSON.stringify(report, null, 2));
     const spawned = report.units ? report.units.spawned.player + report.units.spawned.enemy : 0;
     check('a fight ran in the browser', report.screen === 'fight' && spawned > 0, `screen ${report.screen}, ${spawned} units spawned`);
+
+    // Whatever is still queued reaches IndexedDB before the page goes.
+    await page('Runtime.evaluate', { expression: 'new Promise((done) => FS.syncfs(false, done))', awaitPromise: true });
+    const saves = await evaluate(SAVES);
+    writeFileSync(join(outDir, 'saves.json'), JSON.stringify(saves, null, 2));
+    check('the visit wrote saves', Object.keys(saves).length > 0, Object.keys(saves).join(' '));
+    await page('Page.navigate', { url: `http://127.0.0.1:${server.address().port}/?max-time=1` });
+    const reloadStart = Date.now();
+    await sleep(200);
+    while (Date.now() - reloadStart < 30000 && (now = await state()) !== 'running' && now !== 'ended') await sleep(100);
+    const kept = (await evaluate(SAVES)) || {};
+    // Each file as the first visit left it: a fresh start would write new ones
+    // (a new random player name among them) under the same names.
+    const lost = Object.keys(saves).filter((name) => kept[name] !== saves[name]);
+    check('a reload keeps the saves', now !== '' && lost.length === 0, lost.length ? `not kept: ${lost.join(' ')}` : now);
   } catch (error) {
     check('the browser session', false, error.message);
   } finally {
