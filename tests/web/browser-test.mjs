@@ -14,7 +14,7 @@ import { inflateSync } from 'node:zlib';
 const [pageDir, outDir] = process.argv.slice(2);
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true };
-const FIGHT_SECONDS = 8;
+const FIGHT_SECONDS = 14;
 // The save files in the page's storage folder, by name.
 const SAVES = `(() => { const dir = '/persistent/saveData'; const out = {};
   try { for (const name of FS.readdir(dir)) if (name[0] !== '.') out[name] = FS.readFile(dir + '/' + name, { encoding: 'utf8' }); }
@@ -126,6 +126,27 @@ function colourCount({ width, height, pixels }) {
   return [...counts.values()].filter((n) => n >= width * height / 100).length;
 }
 
+// The game's 540 x 960 area (origin bottom-left) as the phone's page points:
+// letterboxed at full width, centred in height.
+function toPage(x, y) {
+  const scale = PHONE.width / 540;
+  const top = (PHONE.height - 960 * scale) / 2;
+  return { x: x * scale, y: top + (960 - y) * scale, id: 1 };
+}
+
+// One finger takes the hand's fourth card (with seed 7 a Sprint gate, price
+// 3, paid for by then) up onto the player's half of the lane.
+async function dragGateCard(page) {
+  const path = [toPage(368, 86), toPage(340, 150), toPage(300, 260), toPage(270, 330)];
+  await page('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [path[0]] });
+  for (const point of path.slice(1)) {
+    await sleep(150);
+    await page('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [point] });
+  }
+  await sleep(300);
+  await page('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
 async function main() {
   mkdirSync(outDir, { recursive: true });
   const server = await serve();
@@ -155,7 +176,7 @@ async function main() {
     while (Date.now() - loadStart < 30000 && (now = await state()) !== 'running' && now !== 'ended') await sleep(100);
     check('the page loads and the game starts', now === 'running' || now === 'ended', `${now} after ${Date.now() - loadStart} ms`);
 
-    await sleep(FIGHT_SECONDS * 500);
+    await sleep(4000);
     const shot = await page('Page.captureScreenshot', { format: 'png' });
     const png = Buffer.from(shot.data, 'base64');
     writeFileSync(join(outDir, 'fight.png'), png);
@@ -163,6 +184,8 @@ async function main() {
     check('the screenshot is at the phone\'s device pixels', picture.width === PHONE.width * 3, `${picture.width} x ${picture.height}`);
     check('the screenshot shows a drawn lane', colourCount(picture) >= 3, `${colourCount(picture)} colours`);
 
+    await sleep(5000);
+    await dragGateCard(page);
     const endBy = Date.now() + FIGHT_SECONDS * 4000;
     while (Date.now() < endBy && (now = await state()) !== 'ended') await sleep(200);
     check('the run reaches its end', now === 'ended', now);
@@ -170,6 +193,9 @@ async function main() {
     writeFileSync(join(outDir, 'report.json'), JSON.stringify(report, null, 2));
     const spawned = report.units ? report.units.spawned.player + report.units.spawned.enemy : 0;
     check('a fight ran in the browser', report.screen === 'fight' && spawned > 0, `screen ${report.screen}, ${spawned} units spawned`);
+    const mine = (report.gates || []).filter((gate) => gate.isPlayer);
+    check('a finger drags a gate card onto the lane', mine.length === 1 && report.hand.used === 1,
+      JSON.stringify(mine.map((gate) => [gate.type, gate.cells])));
 
     // Whatever is still queued reaches IndexedDB before the page goes.
     await page('Runtime.evaluate', { expression: 'new Promise((done) => FS.syncfs(false, done))', awaitPromise: true });
