@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 WALLRUSH := build/default/apps/wallrush
 ARGS ?=
 
-.PHONY: run test bench fuzz deps build build-asan build-fuzz screenshot clean
+.PHONY: run test bench fuzz deps build build-asan build-fuzz screenshot web serve-web test-web clean
 
 deps:
 	@scripts/install-deps
@@ -36,6 +36,27 @@ test: build build-asan build-fuzz
 FUZZ_SECONDS ?= 600
 fuzz: build-fuzz
 	@scripts/run-fuzzers $(FUZZ_SECONDS)
+
+# The browser build in build/web: the desktop build bakes the glyphs (the
+# browser has no font library), Emscripten builds the page. Its optimizer needs
+# Debian's node modules even when another node comes first on PATH.
+WEB_GLYPHS := build/web-cmake/glyphs.bin
+WEB_PORT ?= 8019
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+web: build
+	@scripts/install-deps web
+	@mkdir -p $(dir $(WEB_GLYPHS))
+	@build/default/apps/wallrush-bake-glyphs $(WEB_GLYPHS) $$(find assets/config game -name '*.json' -o -name '*.cpp' -o -name '*.h')
+	@$(WEB_ENV) emcmake cmake --preset web -DWALLRUSH_GLYPHS=$(CURDIR)/$(WEB_GLYPHS) >/dev/null
+	@$(WEB_ENV) cmake --build --preset web -j $(JOBS)
+
+serve-web: web
+	@echo "serve-web: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+
+# The page in headless Chromium over its DevTools protocol.
+test-web: web
+	@node tests/web/browser-test.mjs build/web build/web-test
 
 bench: build
 	@for b in build/default/bench/bench_*; do echo "== $$b"; $$b; done

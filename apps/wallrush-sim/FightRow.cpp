@@ -1,6 +1,7 @@
 #include "FightRow.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 #include <vector>
@@ -55,6 +56,9 @@ std::optional<FightRow> FightRow::FromReport(const nlohmann::json& report, std::
         row.winner = fights[0].value("youWon", false) ? "player" : "enemy";
         row.length = fights[0].value("time", 0.0);
     }
+    // To the millisecond the CSV holds, so a summary of these rows and one of the rows read
+    // back from shards' files are the same.
+    row.length = std::round(row.length * 1000.0) / 1000.0;
     row.overtime = row.length > REGULAR_LENGTH;
     row.playerCards = report.contains("hand") ? report["hand"].value("used", 0) : 0;
     if (report.contains("opponent") && report["opponent"].is_object())

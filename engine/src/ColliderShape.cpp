@@ -1,5 +1,6 @@
 #include "vosk/engine/ColliderShape.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

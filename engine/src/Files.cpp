@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +17,16 @@ namespace fs = std::filesystem;
 
 namespace Vosk::Engine {
 namespace {
+std::function<void()>& ChangeHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+bool Changed(bool done) {
+    if (done && ChangeHook()) ChangeHook()();
+    return done;
+}
+
 std::string& DataPath() {
     static std::string path = ".";
     return path;
@@ -189,8 +200,8 @@ bool Files::WriteAllBytesAtomic(const std::string& path, const std::string& byte
         SetError(error, target.string() + " is a folder");
         return false;
     }
-    if (fs::exists(status) && !fs::is_regular_file(status)) return WriteInPlace(target.string(), bytes, error);
-    return ReplaceAtomically(target, bytes, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) return Changed(WriteInPlace(target.string(), bytes, error));
+    return Changed(ReplaceAtomically(target, bytes, error));
 }
 
 bool Files::IsTemporaryName(const std::string& name) {
@@ -207,7 +218,8 @@ bool Files::AppendAllBytes(const std::string& path, const std::string& bytes, st
         return false;
     }
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    out.close();
+    return Changed(static_cast<bool>(out));
 }
 
 bool Files::Rename(const std::string& from, const std::string& to, std::string* error) {
@@ -217,7 +229,9 @@ bool Files::Rename(const std::string& from, const std::string& to, std::string* 
         SetError(error, ec.message());
         return false;
     }
-    return true;
+    return Changed(true);
 }
+
+void Files::SetChangeHook(std::function<void()> hook) { ChangeHook() = std::move(hook); }
 
 }  // namespace Vosk::Engine

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -14,6 +15,7 @@
 #include "installers/LoadedAppConfig.h"
 #include "app/GameReport.h"
 #include "report/UnitReport.h"
+#include "services/Cards/ICardService.h"
 #include "services/Tutorials/TutorialServiceSaveData.h"
 #include "services/UI/HUDUIService.h"
 #include "services/Unit/IUnitService.h"
@@ -115,6 +117,7 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
     });
     Engine::Physics::Install();
     BuildStartScene();
+    if (_replay) _replay->SetGameNumbers([this] { return GameNumbers(); });
     // A playback's recorded input already holds whatever the bot did.
     const auto strategy = Automation::PlayerBot::StrategyNamed(_options.bot);
     if (strategy && !_options.replay) _bot.emplace(*strategy, _options.seed, *_installer);
@@ -127,6 +130,14 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
 void Game::CountTutorialAsCompleted() {
     Services::Runtime::TutorialServiceSaveData saveData = Services::Runtime::TutorialServiceSaveData().Load();
     if (!saveData.TutorialCompleted()) saveData.SetTutorialCompleted(true);
+}
+
+std::uint64_t Game::GameNumbers() const {
+    const auto* hud = dynamic_cast<const Services::Runtime::HUDUIService*>(_installer->HUDUIService());
+    const float flow = _installer->CardService() ? _installer->CardService()->Flow() : 0.0f;
+    std::uint32_t flowBits = 0;
+    std::memcpy(&flowBits, &flow, sizeof flowBits);
+    return static_cast<std::uint64_t>(flowBits) << 32 | static_cast<std::uint32_t>(hud ? hud->CardsUsed() : 0);
 }
 
 std::string Game::DataDir() {

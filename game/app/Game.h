@@ -64,6 +64,8 @@ private:
     void HandleScreenshot(const std::string& file);
     void HandleClick(const std::string& objectName);
     std::string DataDir();
+    // What the replay's state hash adds to the scene: numbers that change without moving anything.
+    std::uint64_t GameNumbers() const;
 
     GameOptions _options;
     Engine::Backend* _backend = nullptr;

@@ -146,10 +146,14 @@ int ReplaySession::Finish(std::string& message) const {
     return 0;
 }
 
-std::uint64_t ReplaySession::StateHash() {
+std::uint64_t ReplaySession::StateHash() const {
     std::uint64_t hash = ReplayFile::Digest("");
     const std::uint64_t random = Engine::Random::StateDigest();
     hash = Mix(hash, &random, sizeof random);
+    if (_gameNumbers) {
+        const std::uint64_t numbers = _gameNumbers();
+        hash = Mix(hash, &numbers, sizeof numbers);
+    }
     if (!Engine::Scene::HasCurrent()) return hash;
     for (const auto& object : Engine::Scene::Current().Objects()) {
         if (!object->ActiveInHierarchy()) continue;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,9 +45,10 @@ public:
     // recording could not be written. `message` says which.
     int Finish(std::string& message) const;
 
-    // The state a frame ended in: the random stream and every active object's
-    // name and place.
-    static std::uint64_t StateHash();
+    // The state a frame ended in: the random stream, every active object's name and
+    // place, and the game's own numbers that move nothing (the flow, cards played).
+    std::uint64_t StateHash() const;
+    void SetGameNumbers(std::function<std::uint64_t()> numbers) { _gameNumbers = std::move(numbers); }
 
     bool IsHeadless() const override { return _devices->IsHeadless(); }
     bool Open(std::string& error) override { return _devices->Open(error); }
@@ -64,6 +66,7 @@ private:
     Engine::Backend* _devices = nullptr;
     std::size_t _frame = 0;  // playing: the frame running or next to run
     std::optional<std::uint64_t> _divergedHash;
+    std::function<std::uint64_t()> _gameNumbers;
 };
 
 }  // namespace Vosk::App

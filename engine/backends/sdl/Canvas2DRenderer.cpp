@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <epoxy/gl.h>
+#include "sdl/Gl.h"
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "sdl/SpriteBatch.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "sdl/Gl.h"
 
 namespace Vosk::Engine::Sdl {
 

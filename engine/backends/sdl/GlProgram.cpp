@@ -10,7 +10,7 @@ namespace {
 // keep to what both accept. The ground shades by world position, which needs
 // full float precision (every GLES 3.0 fragment stage has it).
 std::string VersionLine() {
-    return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
+    return IsDesktopGl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
 }
 
 std::string InfoLog(GLuint object, bool isProgram) {

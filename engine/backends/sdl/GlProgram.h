@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include <epoxy/gl.h>
+#include "sdl/Gl.h"
 #include <glm/glm.hpp>
 
 namespace Vosk::Engine::Sdl {

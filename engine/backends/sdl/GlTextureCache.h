@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include <epoxy/gl.h>
+#include "sdl/Gl.h"
 
 namespace Vosk::Engine {
 class Texture;

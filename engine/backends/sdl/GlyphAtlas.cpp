@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include "vosk/engine/Log.h"
 
 namespace Vosk::Engine::Sdl {
@@ -51,23 +48,12 @@ void DecodeUtf8(std::string_view text, std::u32string& out) {
 }
 }  // namespace
 
-GlyphAtlas::~GlyphAtlas() {
-    if (_font) TTF_CloseFont(_font);
-}
-
-bool GlyphAtlas::Open(const std::string& fontPath, int basePixelSize, std::string& error) {
-    _font = TTF_OpenFont(fontPath.c_str(), basePixelSize);
-    if (!_font) {
-        error = "cannot open the font " + fontPath + ": " + TTF_GetError();
-        return false;
-    }
-    TTF_SetFontHinting(_font, TTF_HINTING_LIGHT);
-    _baseSize = basePixelSize;
-    _ascent = TTF_FontAscent(_font);
-    _lineSkip = TTF_FontLineSkip(_font);
+void GlyphAtlas::Open(std::unique_ptr<GlyphSource> source) {
+    _source = std::move(source);
+    _baseSize = _source->BaseSize();
+    _lineSkip = _source->LineSkip();
     _texture = std::make_unique<Texture>(ATLAS_SIZE, ATLAS_SIZE, glm::u8vec4(255, 255, 255, 0), "glyph atlas");
     for (char32_t c = 32; c < 127; ++c) GlyphFor(c);
-    return true;
 }
 
 float GlyphAtlas::LineHeightPerPixel() const {
@@ -76,53 +62,31 @@ float GlyphAtlas::LineHeightPerPixel() const {
 
 const GlyphAtlas::Glyph& GlyphAtlas::GlyphFor(char32_t codePoint) {
     if (auto found = _glyphs.find(codePoint); found != _glyphs.end()) return found->second;
-    if (!TTF_GlyphIsProvided32(_font, codePoint) && codePoint != REPLACEMENT) return GlyphFor(REPLACEMENT);
+    if (!_source->Provides(codePoint) && codePoint != REPLACEMENT) return GlyphFor(REPLACEMENT);
     return _glyphs.emplace(codePoint, Rasterise(codePoint)).first->second;
 }
 
 GlyphAtlas::Glyph GlyphAtlas::Rasterise(char32_t codePoint) {
+    const GlyphSource::Ink ink = _source->Render(codePoint);
     Glyph glyph{};
-    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    TTF_GlyphMetrics32(_font, codePoint, &minX, &maxX, &minY, &maxY, &advance);
-    glyph.advance = static_cast<float>(advance);
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(_font, codePoint, SDL_Color{255, 255, 255, 255});
-    if (!rendered) return glyph;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    if (!rgba) return glyph;
-    // The ink's box inside the surface, whose top row is the line's top.
-    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
-    int left = rgba->w, right = -1, top = rgba->h, bottom = -1;
-    for (int y = 0; y < rgba->h; ++y) {
-        for (int x = 0; x < rgba->w; ++x) {
-            if (pixels[y * rgba->pitch + x * 4 + 3] == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
+    glyph.advance = static_cast<float>(ink.advance);
     glm::ivec2 at;
-    if (right >= left && Reserve(right - left + 1, bottom - top + 1, at)) {
-        const int width = right - left + 1;
-        const int height = bottom - top + 1;
-        std::uint8_t* atlas = _texture->Data();
-        // The atlas keeps row 0 at the bottom, so the surface's rows go in upside down.
-        for (int y = 0; y < height; ++y) {
-            const int atlasRow = at.y + height - 1 - y;
-            for (int x = 0; x < width; ++x) {
-                atlas[(atlasRow * ATLAS_SIZE + at.x + x) * 4 + 3] = pixels[(top + y) * rgba->pitch + (left + x) * 4 + 3];
-            }
+    if (ink.width <= 0 || !Reserve(ink.width, ink.height, at)) return glyph;
+    std::uint8_t* atlas = _texture->Data();
+    // The atlas keeps row 0 at the bottom, so the ink's rows go in upside down.
+    for (int y = 0; y < ink.height; ++y) {
+        const int atlasRow = at.y + ink.height - 1 - y;
+        for (int x = 0; x < ink.width; ++x) {
+            atlas[(atlasRow * ATLAS_SIZE + at.x + x) * 4 + 3] = ink.alpha[static_cast<std::size_t>(y * ink.width + x)];
         }
-        _texture->MarkChanged();
-        glyph.hasInk = true;
-        glyph.offset = {static_cast<float>(minX), -static_cast<float>(top)};
-        glyph.size = {static_cast<float>(width), static_cast<float>(height)};
-        const float s = 1.0f / ATLAS_SIZE;
-        glyph.uv = {static_cast<float>(at.x) * s, static_cast<float>(at.y) * s, static_cast<float>(at.x + width) * s,
-                    static_cast<float>(at.y + height) * s};
     }
-    SDL_FreeSurface(rgba);
+    _texture->MarkChanged();
+    glyph.hasInk = true;
+    glyph.offset = {static_cast<float>(ink.left), -static_cast<float>(ink.top)};
+    glyph.size = {static_cast<float>(ink.width), static_cast<float>(ink.height)};
+    const float s = 1.0f / ATLAS_SIZE;
+    glyph.uv = {static_cast<float>(at.x) * s, static_cast<float>(at.y) * s, static_cast<float>(at.x + ink.width) * s,
+                static_cast<float>(at.y + ink.height) * s};
     return glyph;
 }
 
@@ -146,7 +110,7 @@ float GlyphAtlas::LineWidth(std::u32string_view line) {
     float width = 0.0f;
     char32_t previous = 0;
     for (const char32_t c : line) {
-        if (previous) width += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(_font, previous, c));
+        if (previous) width += static_cast<float>(_source->Kerning(previous, c));
         width += GlyphFor(c).advance;
         previous = c;
     }
@@ -154,7 +118,7 @@ float GlyphAtlas::LineWidth(std::u32string_view line) {
 }
 
 glm::vec2 GlyphAtlas::Layout(std::string_view text, float pixelSize, TextAlignment alignment, std::vector<Quad>& out) {
-    if (!_font || text.empty() || pixelSize <= 0.0f) return glm::vec2(0.0f);
+    if (!_source || text.empty() || pixelSize <= 0.0f) return glm::vec2(0.0f);
     DecodeUtf8(text, _decoded);
     const std::u32string_view all(_decoded);
     const float scale = pixelSize / static_cast<float>(_baseSize);
@@ -181,7 +145,7 @@ glm::vec2 GlyphAtlas::Layout(std::string_view text, float pixelSize, TextAlignme
         const float lineTop = -static_cast<float>(i) * static_cast<float>(_lineSkip);
         char32_t previous = 0;
         for (const char32_t c : lines[i]) {
-            if (previous) pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(_font, previous, c));
+            if (previous) pen += static_cast<float>(_source->Kerning(previous, c));
             const Glyph& g = GlyphFor(c);
             if (g.hasInk) {
                 const glm::vec2 topLeft(pen + g.offset.x, lineTop + g.offset.y);
@@ -196,7 +160,7 @@ glm::vec2 GlyphAtlas::Layout(std::string_view text, float pixelSize, TextAlignme
 }
 
 glm::vec2 GlyphAtlas::Measure(std::string_view text, float pixelSize) {
-    if (!_font || text.empty() || pixelSize <= 0.0f) return glm::vec2(0.0f);
+    if (!_source || text.empty() || pixelSize <= 0.0f) return glm::vec2(0.0f);
     DecodeUtf8(text, _decoded);
     const std::u32string_view all(_decoded);
     float widest = 0.0f;

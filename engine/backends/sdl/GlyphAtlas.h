@@ -7,10 +7,9 @@
 
 #include <glm/glm.hpp>
 
+#include "sdl/GlyphSource.h"
 #include "vosk/engine/TextAlignment.h"
 #include "vosk/engine/Texture.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace Vosk::Engine::Sdl {
 
@@ -25,12 +24,11 @@ public:
     };
 
     GlyphAtlas() = default;
-    ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-    bool Open(const std::string& fontPath, int basePixelSize, std::string& error);
-    bool IsOpen() const { return _font != nullptr; }
+    void Open(std::unique_ptr<GlyphSource> source);
+    bool IsOpen() const { return _source != nullptr; }
     const Texture* AtlasTexture() const { return _texture.get(); }
 
     // Appends the glyph quads of `text` at `pixelSize`; returns the block's size.
@@ -51,9 +49,8 @@ private:
     bool Reserve(int width, int height, glm::ivec2& at);
     float LineWidth(std::u32string_view line);
 
-    TTF_Font* _font = nullptr;
+    std::unique_ptr<GlyphSource> _source;
     int _baseSize = 0;
-    int _ascent = 0;
     int _lineSkip = 0;
     std::unique_ptr<Texture> _texture;
     std::unordered_map<char32_t, Glyph> _glyphs;

@@ -19,6 +19,7 @@
 #include "sdl/SdlKeyNames.h"
 #include "sdl/SpriteBatch.h"
 #include "sdl/StatsOverlay.h"
+#include "sdl/TtfGlyphSource.h"
 #include "vosk/engine/AudioDevice.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/Device.h"
@@ -33,8 +34,6 @@
 
 namespace Vosk::Engine {
 namespace {
-constexpr const char* FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr int FONT_BASE_SIZE = 48;
 constexpr int REQUIRED_GL_VERSION = 33;
 constexpr float RUMBLE_STRENGTH = 0.6f;
 constexpr Uint32 RUMBLE_MILLISECONDS = 120;
@@ -193,10 +192,12 @@ void SdlBackend::Impl::OpenText() {
     }
     ttfStarted = true;
     std::string error;
-    if (!atlas->Open(FONT_PATH, FONT_BASE_SIZE, error)) {
+    auto font = Sdl::TtfGlyphSource::Open(Sdl::TtfGlyphSource::GAME_FONT, Sdl::TtfGlyphSource::GAME_FONT_SIZE, error);
+    if (!font) {
         Log::Warning("texts are not drawn: " + error);
         return;
     }
+    atlas->Open(std::move(font));
     TextMetrics::SetMeasurer([this](std::string_view text, float size) { return atlas->Measure(text, size); },
                              atlas->LineHeightPerPixel());
 }

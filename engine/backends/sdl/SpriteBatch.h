@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <epoxy/gl.h>
+#include "sdl/Gl.h"
 #include <glm/glm.hpp>
 
 #include "sdl/GlProgram.h"

@@ -13,8 +13,9 @@ namespace {
 // Built beside the game.
 std::string Sim() { return (std::filesystem::path(WALLRUSH_BINARY).parent_path() / "wallrush-sim").string(); }
 
-// A handful of short fights, so the run costs CI a second or two.
-const std::string FIGHTS = " --fights 6 --seed 40 --max-time 25 --bot greedy";
+// A handful of fights, most of which end within the limit (so their lengths have fractions
+// the CSV rounds), at a cost to CI of a few seconds.
+const std::string FIGHTS = " --fights 6 --seed 1 --max-time 90 --bot greedy";
 }  // namespace
 
 // The README's recipe on this machine alone: four shards through GNU Parallel, merged,
@@ -36,7 +37,9 @@ TEST(SimShards, FourShardsThroughGnuParallelMergeToTheSingleRun) {
     ASSERT_EQ(code, 0);
     EXPECT_EQ(ReadFile(dir.File("merged/summary.json")), ReadFile(dir.File("one/summary.json")));
     EXPECT_EQ(ReadFile(dir.File("merged/fights.csv")), ReadFile(dir.File("one/fights.csv")));
-    EXPECT_NE(ReadFile(dir.File("one/summary.json")).find("\"fights\": 6"), std::string::npos);
+    const std::string summary = ReadFile(dir.File("one/summary.json"));
+    EXPECT_NE(summary.find("\"fights\": 6"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("\"unfinished\": 0"), std::string::npos) << "fights of a known length: " << summary;
 
     // The same shard given twice would count its fights twice.
     const std::string twice = RunCommand(Sim() + " merge --out " + dir.File("bad") + " " + dir.File("shard1") + " " +

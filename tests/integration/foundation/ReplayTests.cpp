@@ -59,25 +59,21 @@ TEST(Replay, ARecordedFightPlaysBackToTheSameStateAndReport) {
     EXPECT_EQ(back.report["hand"], r.run.report["hand"]);
 }
 
-// The press on the card moved away from it: the gate is never bought. The playback names
-// the first frame whose state differs, which is no earlier than the edited one (frame
-// lines follow the eight header lines) and comes before the drag would have placed the gate.
+// The press on the card moved away from it: the gate is never bought, so the flow differs
+// from that very frame on, and the playback names it (frame lines follow the eight header lines).
 TEST(Replay, OneChangedInputByteNamesTheFrameWhereTheRunDiverged) {
     Recording r;
     Record(r);
     std::string text = ReadFile(r.file());
     const auto at = text.find(" i 110 479 86 ");
     ASSERT_NE(at, std::string::npos) << "the press on the card is recorded";
-    text[at + 8] = '1';  // 479 -> 179
+    text[at + 7] = '9';  // 479 -> 979, off the screen
     WriteFile(r.file(), text);
     const long frame = static_cast<long>(std::count(text.begin(), text.begin() + at, '\n')) - 8 + 1;
     const GameRun back = Replay(r.file());
     EXPECT_EQ(back.exitCode, 1) << back.output;
-    const auto named = back.output.find("replay diverged at frame ");
-    ASSERT_NE(named, std::string::npos) << back.output;
-    const long diverged = std::stol(back.output.substr(named + 25));
-    EXPECT_GE(diverged, frame) << back.output;
-    EXPECT_LE(diverged, frame + 31) << "the release at 9.5 s places the gate: " << back.output;
+    EXPECT_NE(back.output.find("replay diverged at frame " + std::to_string(frame) + " of 720:"), std::string::npos)
+        << back.output;
 }
 
 TEST(Replay, AReplayFromAnotherBuildRecordsSavesOrScriptIsRefused) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,9 @@ public:
     // Appends to a file, creating it when missing.
     static bool AppendAllBytes(const std::string& path, const std::string& bytes, std::string* error = nullptr);
     static bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr);
+    // Called after each write, append or rename that succeeded: a platform
+    // whose files live in memory copies them to its lasting storage here.
+    static void SetChangeHook(std::function<void()> hook);
 };
 
 }  // namespace Vosk::Engine
