@@ -50,6 +50,8 @@ public:
     static PointerUIView* Create(const PointerUIViewSettings& settings, std::function<void()> defaultOnHide);
     void Init(std::function<void()> defaultOnHide);
 
+    // The view's own Show stays callable beside the one that takes a queue.
+    using Core::Runtime::View::Show;
     void Show(Queue queue);
     void ShowNext();
     void ShowNext(const std::shared_ptr<PointerShowParams>& request);
