@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,72 +13,19 @@
 #include "features/Unit/UnitView.h"
 #include "installers/AppInstaller.h"
 #include "services/Magic/IMagicService.h"
-#include "services/Map/MapService.h"
-#include "services/Unit/UnitService.h"
+#include "support/GameWindow.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Camera.h"
-#include "vosk/engine/SdlBackend.h"
-#include "vosk/engine/Time.h"
 
 using Vosk::Engine::Camera;
-using Vosk::Engine::Time;
 using Vosk::Tests::Frame;
-using Vosk::Tests::TempDir;
 
 namespace {
 
-constexpr float STEP = 1.0f / 60.0f;
-
-// The shipped game in the offscreen window, a fixed step a frame; the test
-// raises the events the effects answer, as the battle and the magic would.
-struct EffectsWindow {
-    EffectsWindow() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Vosk::App::GameOptions options;
-        options.dataDir = dir.File("data");
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = 5;
-        options.seedGiven = true;
-        options.fight = true;
-        std::string error;
-        opened = backend.Open(error);
-        EXPECT_TRUE(opened) << error;
-        if (!opened) return;
-        backend.SetFixedFrameTime(STEP);
-        game = std::make_unique<Vosk::App::Game>(options);
-        started = game->Start(backend, error);
-        EXPECT_TRUE(started) << error;
-    }
-
-    bool Ready() const { return opened && started; }
-
-    void RunFor(double seconds) {
-        const double until = Time::UnscaledTime() + seconds;
-        while (Time::UnscaledTime() + STEP * 0.5 < until && game->RunFrame()) {
-        }
-    }
-
-    Frame Picture(const std::string& keepAs) {
-        Frame frame;
-        EXPECT_TRUE(backend.ReadFrame(frame.rgba, frame.width, frame.height));
-        std::string error;
-        EXPECT_TRUE(backend.Screenshot(keepAs, error)) << error;
-        return frame;
-    }
-
-    Vosk::Services::Runtime::UnitService& Battle() const {
-        return dynamic_cast<Vosk::Services::Runtime::UnitService&>(*game->Installer().UnitService());
-    }
-    Vosk::Maps::Runtime::WallView* Wall() const {
-        return dynamic_cast<Vosk::Services::Runtime::MapService&>(*game->Installer().MapService()).MapView()->WallView();
-    }
-
-    TempDir dir;
-    Vosk::Engine::SdlBackend backend{540, 960};
-    std::unique_ptr<Vosk::App::Game> game;
-    bool opened = false;
-    bool started = false;
+// The test raises the events the effects answer, as the battle and the magic would.
+struct EffectsWindow : Vosk::Tests::GameWindow<> {
+    EffectsWindow() : GameWindow({.seed = 5}) {}
+    Vosk::Maps::Runtime::WallView* Wall() const { return Map().WallView(); }
 };
 
 using PixelTest = bool (*)(const glm::ivec4&);
