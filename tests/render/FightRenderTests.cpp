@@ -22,7 +22,9 @@
 #include "vosk/engine/Transform.h"
 
 using Vosk::Engine::Camera;
+using Vosk::Tests::CountAround;
 using Vosk::Tests::Frame;
+using Vosk::Tests::PixelTest;
 
 namespace {
 
@@ -30,8 +32,6 @@ namespace {
 struct FightWindow : Vosk::Tests::GameWindow<> {
     explicit FightWindow(const std::string& script = "") : GameWindow({.seed = 3, .script = script}) {}
 };
-
-using PixelTest = std::function<bool(const glm::ivec4&)>;
 
 // Colour families as the lit scene shows them: the pale grounds of each half,
 // the saturated team colours of units, cannons and the wall, the deep team
@@ -45,18 +45,6 @@ bool Near(const glm::ivec4& p, const glm::ivec3& c) {
 }
 bool TextBlue(const glm::ivec4& p) { return Near(p, {20, 66, 184}); }
 bool TextRed(const glm::ivec4& p) { return Near(p, {189, 31, 26}); }
-
-// Pixels passing `test` in the square of `half` pixels around where the main camera sees `world`.
-int CountAround(const Frame& frame, const glm::vec3& world, int half, const PixelTest& test) {
-    const glm::vec3 seen = Camera::Main()->WorldToScreenPoint(world);
-    int count = 0;
-    for (int y = static_cast<int>(seen.y) - half; y <= static_cast<int>(seen.y) + half; ++y) {
-        for (int x = static_cast<int>(seen.x) - half; x <= static_cast<int>(seen.x) + half; ++x) {
-            if (x >= 0 && y >= 0 && x < frame.width && y < frame.height && test(frame.At(x, y))) ++count;
-        }
-    }
-    return count;
-}
 
 // Units whose body shows their team's colour where the camera sees it.
 int UnitsSeenIn(const Frame& frame, const std::vector<Vosk::Units::Runtime::Unit*>& units, const PixelTest& team) {

@@ -15,7 +15,9 @@
 #include "vosk/engine/Scene.h"
 
 using Vosk::Engine::Camera;
+using Vosk::Tests::CountAround;
 using Vosk::Tests::Frame;
+using Vosk::Tests::PixelTest;
 
 namespace {
 
@@ -23,19 +25,6 @@ namespace {
 struct MagicWindow : Vosk::Tests::GameWindow<> {
     explicit MagicWindow(const std::string& script) : GameWindow({.seed = 3, .script = script}) {}
 };
-
-using PixelTest = std::function<bool(const glm::ivec4&)>;
-
-int CountAround(const Frame& frame, const glm::vec3& world, int half, const PixelTest& test) {
-    const glm::vec3 seen = Camera::Main()->WorldToScreenPoint(world);
-    int count = 0;
-    for (int y = static_cast<int>(seen.y) - half; y <= static_cast<int>(seen.y) + half; ++y) {
-        for (int x = static_cast<int>(seen.x) - half; x <= static_cast<int>(seen.x) + half; ++x) {
-            if (x >= 0 && y >= 0 && x < frame.width && y < frame.height && test(frame.At(x, y))) ++count;
-        }
-    }
-    return count;
-}
 
 int Brightness(const Frame& frame, const glm::vec3& world) {
     const glm::vec3 seen = Camera::Main()->WorldToScreenPoint(world);

@@ -18,7 +18,9 @@
 #include "vosk/engine/Camera.h"
 
 using Vosk::Engine::Camera;
+using Vosk::Tests::CountAround;
 using Vosk::Tests::Frame;
+using Vosk::Tests::PixelTest;
 
 namespace {
 
@@ -28,21 +30,8 @@ struct EffectsWindow : Vosk::Tests::GameWindow<> {
     Vosk::Maps::Runtime::WallView* Wall() const { return Map().WallView(); }
 };
 
-using PixelTest = bool (*)(const glm::ivec4&);
-
 bool Fiery(const glm::ivec4& p) { return p.x > 200 && p.y > 60 && p.y < 215 && p.z < 120 && p.x > p.z + 110; }
 bool HealGreen(const glm::ivec4& p) { return p.y > 170 && p.y > p.x + 30 && p.y > p.z + 10; }
-
-int CountAround(const Frame& frame, const glm::vec3& world, int half, PixelTest test) {
-    const glm::vec3 seen = Camera::Main()->WorldToScreenPoint(world);
-    int count = 0;
-    for (int y = static_cast<int>(seen.y) - half; y <= static_cast<int>(seen.y) + half; ++y) {
-        for (int x = static_cast<int>(seen.x) - half; x <= static_cast<int>(seen.x) + half; ++x) {
-            if (x >= 0 && y >= 0 && x < frame.width && y < frame.height && test(frame.At(x, y))) ++count;
-        }
-    }
-    return count;
-}
 
 }  // namespace
 
