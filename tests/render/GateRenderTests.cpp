@@ -96,6 +96,27 @@ struct GateFightWindow : Vosk::Tests::GameWindow<FingerWindow> {
     GridCell& PlayerCell(int row, int index) const {
         return Grid().PlayerRows()[static_cast<std::size_t>(row)]->GridCells()[static_cast<std::size_t>(index)];
     }
+
+    struct Placement {
+        bool player;
+        GateType type;
+        int row;
+        int cell;  // the first, for a gate of more cells
+    };
+    // Every gate free and placed, then two seconds for them to grow in.
+    void PlaceAll(const std::vector<Placement>& placements) {
+        game->RunFrame();
+        Touch([] {});
+        Vosk::CheatConsole::Runtime::CheatConsole::ExecuteCommand("allFree");
+        for (const Placement& p : placements) {
+            if (p.player) {
+                PlacePlayerGate(p.type, PlayerCell(p.row, p.cell));
+            } else {
+                PlaceEnemyGate(p.type, p.row, p.cell);
+            }
+        }
+        for (int i = 0; i < 120; ++i) game->RunFrame();
+    }
 };
 
 // Where the label's digits stand on the screen: (left, bottom, right, top). The label turns
@@ -142,26 +163,22 @@ int LabelPixels(Vosk::Engine::SdlBackend& backend, const Frame& frame, const Gat
 
 }  // namespace
 
-// One gate of each type on each side of a running fight; every label shows in ink over its
-// gate. The picture is kept as fight_gates.png beside the test for a person to look at.
+// One gate of each type on each side of a running fight; every label shows over its gate.
+// The picture is kept as fight_gates.png beside the test for a person to look at.
 TEST(GateRender, EveryGatesLabelIsReadableOnBothSides) {
     GateFightWindow w;
     ASSERT_TRUE(w.Ready());
-    w.game->RunFrame();
-    w.Touch([] {});
-    Vosk::CheatConsole::Runtime::CheatConsole::ExecuteCommand("allFree");
-    w.PlacePlayerGate(GateType::MULTIPLY, w.PlayerCell(0, 1));
-    w.PlacePlayerGate(GateType::SPEED, w.PlayerCell(1, 6));
-    w.PlacePlayerGate(GateType::EVOLVE, w.PlayerCell(2, 2));
-    w.PlacePlayerGate(GateType::HEALTH, w.PlayerCell(3, 7));
-    w.PlacePlayerGate(GateType::FLOW, w.PlayerCell(0, 5));
-    w.PlaceEnemyGate(GateType::MULTIPLY, 0, 5);
-    w.PlaceEnemyGate(GateType::SPEED, 1, 3);
-    w.PlaceEnemyGate(GateType::EVOLVE, 2, 4);
-    w.PlaceEnemyGate(GateType::HEALTH, 3, 0);
-    w.PlaceEnemyGate(GateType::FLOW, 0, 1);
+    w.PlaceAll({{true, GateType::MULTIPLY, 0, 1},
+                {true, GateType::SPEED, 1, 6},
+                {true, GateType::EVOLVE, 2, 2},
+                {true, GateType::HEALTH, 3, 7},
+                {true, GateType::FLOW, 0, 5},
+                {false, GateType::MULTIPLY, 0, 5},
+                {false, GateType::SPEED, 1, 3},
+                {false, GateType::EVOLVE, 2, 4},
+                {false, GateType::HEALTH, 3, 0},
+                {false, GateType::FLOW, 0, 1}});
     ASSERT_EQ(w.Gates().All().size(), 10u);
-    for (int i = 0; i < 120; ++i) w.game->RunFrame();
 
     const Frame frame = w.Picture("fight_gates.png");
     for (const Gate* gate : w.Gates().All()) {
@@ -175,18 +192,14 @@ TEST(GateRender, EveryGatesLabelIsReadableOnBothSides) {
 TEST(GateRender, TheLabelsOfGatesInNeighbouringCellsStayApartOnBothSides) {
     GateFightWindow w;
     ASSERT_TRUE(w.Ready());
-    w.game->RunFrame();
-    w.Touch([] {});
-    Vosk::CheatConsole::Runtime::CheatConsole::ExecuteCommand("allFree");
-    w.PlacePlayerGate(GateType::SPEED, w.PlayerCell(3, 3));
-    w.PlacePlayerGate(GateType::FLOW, w.PlayerCell(3, 4));
-    w.PlacePlayerGate(GateType::SPEED, w.PlayerCell(2, 4));
-    w.PlaceEnemyGate(GateType::SPEED, 3, 3);
-    w.PlaceEnemyGate(GateType::FLOW, 3, 4);
-    w.PlaceEnemyGate(GateType::SPEED, 2, 4);
+    w.PlaceAll({{true, GateType::SPEED, 3, 3},
+                {true, GateType::FLOW, 3, 4},
+                {true, GateType::SPEED, 2, 4},
+                {false, GateType::SPEED, 3, 3},
+                {false, GateType::FLOW, 3, 4},
+                {false, GateType::SPEED, 2, 4}});
     const auto& gates = w.Gates().All();
     ASSERT_EQ(gates.size(), 6u);
-    for (int i = 0; i < 120; ++i) w.game->RunFrame();
 
     const Frame frame = w.Picture("fight_gate_neighbours.png");
     for (std::size_t i = 0; i < gates.size(); ++i) {
