@@ -10,18 +10,22 @@
 #include "gl/BakedGlyphSource.h"
 #include "gl/GameArea.h"
 #include "gl/GlRenderer.h"
+#include "vosk/engine/AudioDevice.h"
 #include "vosk/engine/Device.h"
 #include "vosk/engine/Files.h"
 #include "vosk/engine/Input.h"
 #include "vosk/engine/Log.h"
 #include "vosk/engine/RenderStats.h"
 #include "vosk/engine/Screen.h"
+#include "web/WebAudioDevice.h"
 #include "web/WebKeyNames.h"
 
 namespace Vosk::Engine {
 namespace {
 constexpr const char* GLYPHS_PATH = "/glyphs/glyphs.bin";
 constexpr int VIBRATE_MILLISECONDS = 120;
+// Written in the page's memory, then handed to the browser as a download.
+constexpr const char* SCREENSHOT_PATH = "/tmp/wallrush-screenshot.png";
 
 // Browser events arrive between frames; they are replayed at the frame's
 // input step so this frame's press and release edges survive BeginFrame.
@@ -32,6 +36,25 @@ struct QueuedInput {
     int count = 0;
     std::string text;
 };
+
+// CSS gives the safe area only to styles: an invisible box padded by it lets
+// the layout read it, in CSS pixels (left, right, top, bottom).
+EM_JS(void, WebAddSafeAreaProbe, (), {
+    if (document.getElementById('wallrush-safe-area')) return;
+    const probe = document.createElement('div');
+    probe.id = 'wallrush-safe-area';
+    probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
+                          'padding:env(safe-area-inset-top) env(safe-area-inset-right) ' +
+                          'env(safe-area-inset-bottom) env(safe-area-inset-left)';
+    document.body.appendChild(probe);
+});
+
+EM_JS(double, WebSafeAreaSide, (int which), {
+    const probe = document.getElementById('wallrush-safe-area');
+    if (!probe) return 0;
+    const style = getComputedStyle(probe);
+    return parseFloat([style.paddingLeft, style.paddingRight, style.paddingTop, style.paddingBottom][which]) || 0;
+});
 
 std::function<void(bool)>& StorageReady() {
     static std::function<void(bool)> ready;
@@ -47,6 +70,7 @@ struct WebBackend::Impl {
 
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
     Gl::GlRenderer renderer;
+    std::unique_ptr<Web::WebAudioDevice> audio;
 
     Gl::GameArea area;
     int drawableWidth = 0;
@@ -61,6 +85,8 @@ struct WebBackend::Impl {
     long primaryFinger = 0;
     bool primaryFingerDown = false;
     bool fingersSeen = false;
+    bool hidden = false;
+    int screenshots = 0;
 
     Impl(int w, int h, std::string c)
         : width(std::max(1, w)), height(std::max(1, h)), canvas(std::move(c)),
@@ -71,6 +97,9 @@ struct WebBackend::Impl {
     bool OpenContext(std::string& error);
     void OpenText();
     void ListenForInput();
+    void OpenAudio();
+    void HandleVisibility(bool nowHidden);
+    void DownloadScreenshot();
     void AddSafeAreaProbe();
     void Close();
 
@@ -91,6 +120,7 @@ bool WebBackend::Impl::Open(std::string& error) {
         return false;
     }
     OpenText();
+    OpenAudio();
     Device::SetVibrator([] { EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, VIBRATE_MILLISECONDS); });
     ListenForInput();
     AddSafeAreaProbe();
@@ -132,6 +162,20 @@ void WebBackend::Impl::OpenText() {
     renderer.OpenText(std::move(glyphs));
 }
 
+void WebBackend::Impl::OpenAudio() {
+    audio = std::make_unique<Web::WebAudioDevice>();
+    AudioDevice::Install(audio.get());
+}
+
+// As a phone does with an app in the background: silent while away, and the
+// time away is never counted as a frame (the browser sends no frames then).
+void WebBackend::Impl::HandleVisibility(bool nowHidden) {
+    if (nowHidden == hidden) return;
+    hidden = nowHidden;
+    if (audio) audio->SetPaused(hidden);
+    if (!hidden) lastFrame = emscripten_get_now();
+}
+
 void WebBackend::Impl::ListenForInput() {
     const char* at = canvas.c_str();
     auto mouse = [](int type, const EmscriptenMouseEvent* event, void* self) -> EM_BOOL {
@@ -153,26 +197,23 @@ void WebBackend::Impl::ListenForInput() {
     };
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, key);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, key);
+    auto visibility = [](int, const EmscriptenVisibilityChangeEvent* event, void* self) -> EM_BOOL {
+        static_cast<Impl*>(self)->HandleVisibility(event->hidden);
+        return false;
+    };
+    emscripten_set_visibilitychange_callback(this, false, visibility);
 }
 
-// CSS gives the safe area only to styles: an invisible box padded by it
-// lets the layout read it.
-void WebBackend::Impl::AddSafeAreaProbe() {
-    EM_ASM({
-        if (document.getElementById('wallrush-safe-area')) return;
-        const probe = document.createElement('div');
-        probe.id = 'wallrush-safe-area';
-        probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
-                              'padding:env(safe-area-inset-top) env(safe-area-inset-right) ' +
-                              'env(safe-area-inset-bottom) env(safe-area-inset-left)';
-        document.body.appendChild(probe);
-    });
-}
+void WebBackend::Impl::AddSafeAreaProbe() { WebAddSafeAreaProbe(); }
 
 void WebBackend::Impl::Close() {
     if (!context) return;
     Device::SetVibrator({});
     emscripten_html5_remove_all_event_listeners();
+    if (audio) {
+        AudioDevice::Install(nullptr);
+        audio.reset();
+    }
     renderer.Close();
     emscripten_webgl_destroy_context(context);
     context = 0;
@@ -198,15 +239,7 @@ void WebBackend::Impl::UpdateLayout() {
 // fills the viewport, so the viewport's insets are the canvas's).
 Gl::Insets WebBackend::Impl::SafeArea(double ratio) const {
     auto side = [ratio](int which) {
-        const double css = EM_ASM_DOUBLE(
-            {
-                const probe = document.getElementById('wallrush-safe-area');
-                if (!probe) return 0;
-                const style = getComputedStyle(probe);
-                return parseFloat([ style.paddingLeft, style.paddingRight, style.paddingTop, style.paddingBottom ][$0]) || 0;
-            },
-            which);
-        return static_cast<int>(std::max(0.0, css) * ratio + 0.5);
+        return static_cast<int>(std::max(0.0, WebSafeAreaSide(which)) * ratio + 0.5);
     };
     return {side(0), side(1), side(2), side(3)};
 }
@@ -287,7 +320,36 @@ void WebBackend::Impl::Replay(const QueuedInput& input) {
     }
 }
 
-void WebBackend::Impl::Render(Scene& scene) { renderer.DrawFrame(scene, area, drawableWidth, drawableHeight); }
+void WebBackend::Impl::Render(Scene& scene) {
+    renderer.DrawFrame(scene, area, drawableWidth, drawableHeight);
+    if (Input::GetKeyDown("f12")) DownloadScreenshot();
+}
+
+// The page has no working folder a player could open: the picture comes as a
+// download, numbered so a second one never replaces the first.
+void WebBackend::Impl::DownloadScreenshot() {
+    std::string error;
+    if (!renderer.Screenshot(SCREENSHOT_PATH, error)) {
+        Log::Error("screenshot failed: " + error);
+        return;
+    }
+    const std::string name = "wallrush-screenshot-" + std::to_string(++screenshots) + ".png";
+    EM_ASM(
+        {
+            const path = UTF8ToString($0);
+            const bytes = FS.readFile(path);
+            FS.unlink(path);
+            const link = document.createElement('a');
+            link.href = URL.createObjectURL(new Blob([bytes], {type : 'image/png'}));
+            link.download = UTF8ToString($1);
+            document.body.appendChild(link);
+            link.click();
+            link.remove();
+            setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
+        },
+        SCREENSHOT_PATH, name.c_str());
+    Log::Info("screenshot downloaded as " + name);
+}
 
 WebBackend::WebBackend(int width, int height, std::string canvasSelector)
     : _impl(std::make_unique<Impl>(width, height, std::move(canvasSelector))) {}
