@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "sdl/Gl.h"
+#include "gl/Gl.h"
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 
 // The game's picture at the game area's size. The scene is drawn here and then
 // copied into the letterboxed window, so a screenshot always reads the last
@@ -36,4 +36,4 @@ private:
     int _height = 0;
 };
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

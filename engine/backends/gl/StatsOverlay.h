@@ -1,7 +1,7 @@
 #pragma once
 #include "vosk/engine/Canvas2D.h"
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 
 // Frame time, draw calls and objects in the top-left corner, over everything.
 class StatsOverlay {
@@ -16,4 +16,4 @@ private:
     Canvas2D _canvas;
 };
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

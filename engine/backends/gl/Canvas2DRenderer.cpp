@@ -1,15 +1,15 @@
-#include "sdl/Canvas2DRenderer.h"
+#include "gl/Canvas2DRenderer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "sdl/Gl.h"
+#include "gl/Gl.h"
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "sdl/SpriteBatch.h"
+#include "gl/SpriteBatch.h"
 #include "vosk/engine/Canvas2D.h"
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 namespace {
 glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
     const float x0 = std::max(a.x, b.x);
@@ -108,4 +108,4 @@ void Canvas2DRenderer::AddText(const Canvas2D& canvas, const Canvas2DCommand& co
     }
 }
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

@@ -1,12 +1,12 @@
-#include "sdl/SceneRenderer.h"
+#include "gl/SceneRenderer.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <set>
 
-#include "sdl/GlShaderSources.h"
-#include "sdl/GlTextureCache.h"
-#include "sdl/SpriteBatch.h"
+#include "gl/GlShaderSources.h"
+#include "gl/GlTextureCache.h"
+#include "gl/SpriteBatch.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/LineRenderer.h"
@@ -19,7 +19,7 @@
 #include "vosk/engine/TextRenderer.h"
 #include "vosk/engine/Texture.h"
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 namespace {
 // The sun comes from above and a little from the player's end of the lane, so
 // the faces the camera sees are the lit ones.
@@ -394,4 +394,4 @@ int SceneRenderer::DrawQuads(const View& view) {
     return calls;
 }
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

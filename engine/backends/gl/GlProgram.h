@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "sdl/Gl.h"
+#include "gl/Gl.h"
 #include <glm/glm.hpp>
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 
 // One linked shader program. Sources are GLSL ES 3.0 bodies; the version line
 // of the running GL is put in front.
@@ -30,4 +30,4 @@ private:
     GLuint _program = 0;
 };
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

@@ -1,8 +1,8 @@
-#include "sdl/GlTextureCache.h"
+#include "gl/GlTextureCache.h"
 
 #include "vosk/engine/Texture.h"
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 
 GlTextureCache::GlTextureCache() {
     const unsigned char white[4] = {255, 255, 255, 255};
@@ -61,4 +61,4 @@ void GlTextureCache::Upload(const Texture& texture, GLuint name, bool fresh) {
     if (!point) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

@@ -7,7 +7,7 @@
 #include <epoxy/gl.h>
 #endif
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 
 inline bool IsDesktopGl() {
 #ifdef __EMSCRIPTEN__
@@ -17,4 +17,4 @@ inline bool IsDesktopGl() {
 #endif
 }
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

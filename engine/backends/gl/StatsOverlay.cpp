@@ -1,4 +1,4 @@
-#include "sdl/StatsOverlay.h"
+#include "gl/StatsOverlay.h"
 
 #include <climits>
 #include <cstdio>
@@ -8,7 +8,7 @@
 #include "vosk/engine/Screen.h"
 #include "vosk/engine/TextMetrics.h"
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 namespace {
 constexpr float PIXEL_SIZE_AT_960 = 18.0f;
 constexpr float MARGIN = 8.0f;
@@ -37,4 +37,4 @@ void StatsOverlay::Paint(Canvas2D& canvas) const {
     canvas.DrawText(text, {2.0f * MARGIN, top - extent.y - MARGIN, extent.x, extent.y}, size, {1.0f, 1.0f, 1.0f, 1.0f});
 }
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

@@ -1,6 +1,6 @@
-#include "sdl/GlShaderSources.h"
+#include "gl/GlShaderSources.h"
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 
 // Instances carry their model matrix and colour. Normals are turned by the
 // model's rotation and divided by its squared axis scales, which is the
@@ -107,4 +107,4 @@ void main() {
 }
 )";
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

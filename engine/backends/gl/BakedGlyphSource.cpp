@@ -1,10 +1,10 @@
-#include "sdl/BakedGlyphSource.h"
+#include "gl/BakedGlyphSource.h"
 
 #include <cstring>
 
 #include "vosk/engine/Files.h"
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 namespace {
 constexpr char MAGIC[8] = {'W', 'R', 'G', 'L', 'Y', 'P', 'H', '1'};
 // Far beyond any font's glyph: a larger size in a file is damage, not a glyph.
@@ -149,4 +149,4 @@ GlyphSource::Ink BakedGlyphSource::Render(char32_t codePoint) {
     return found == _glyphs.end() ? Ink{} : found->second;
 }
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "sdl/Gl.h"
+#include "gl/Gl.h"
 #include <glm/glm.hpp>
 
-#include "sdl/GlProgram.h"
+#include "gl/GlProgram.h"
 
 namespace Vosk::Engine {
 class Texture;
 }
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 
 class GlTextureCache;
 
@@ -56,4 +56,4 @@ private:
     std::vector<Run> _runs;
 };
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

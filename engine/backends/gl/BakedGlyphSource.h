@@ -4,9 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "sdl/GlyphSource.h"
+#include "gl/GlyphSource.h"
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 
 // Glyphs rasterised ahead of time into one file, for a platform with no font
 // library: the same ink, advances and kerning the font gave when baked.
@@ -34,4 +34,4 @@ private:
     std::unordered_map<std::uint64_t, int> _kerning;
 };
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

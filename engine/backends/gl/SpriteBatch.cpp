@@ -1,11 +1,11 @@
-#include "sdl/SpriteBatch.h"
+#include "gl/SpriteBatch.h"
 
 #include <cstddef>
 
-#include "sdl/GlShaderSources.h"
-#include "sdl/GlTextureCache.h"
+#include "gl/GlShaderSources.h"
+#include "gl/GlTextureCache.h"
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 
 SpriteBatch::~SpriteBatch() {
     if (_vbo) glDeleteBuffers(1, &_vbo);
@@ -72,4 +72,4 @@ int SpriteBatch::Flush() {
     return calls;
 }
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

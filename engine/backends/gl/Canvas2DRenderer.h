@@ -3,14 +3,14 @@
 
 #include <glm/glm.hpp>
 
-#include "sdl/GlyphAtlas.h"
+#include "gl/GlyphAtlas.h"
 
 namespace Vosk::Engine {
 class Canvas2D;
 struct Canvas2DCommand;
 }
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 
 class SpriteBatch;
 
@@ -33,4 +33,4 @@ private:
     std::vector<Canvas2D*> _sorted;
 };
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 
 // Where an atlas gets its glyphs: a font rasterised on the spot, or glyphs
 // baked ahead of time for a platform that has no font library.
@@ -26,4 +26,4 @@ public:
     virtual Ink Render(char32_t codePoint) = 0;
 };
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

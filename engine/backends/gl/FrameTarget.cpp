@@ -1,8 +1,8 @@
-#include "sdl/FrameTarget.h"
+#include "gl/FrameTarget.h"
 
 #include <algorithm>
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 
 FrameTarget::~FrameTarget() { Release(); }
 
@@ -70,4 +70,4 @@ void FrameTarget::Read(std::vector<std::uint8_t>& rgba) const {
     for (std::size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
 }
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "sdl/Gl.h"
+#include "gl/Gl.h"
 #include <glm/glm.hpp>
 
-#include "sdl/GlProgram.h"
-#include "sdl/GlyphAtlas.h"
+#include "gl/GlProgram.h"
+#include "gl/GlyphAtlas.h"
 #include "vosk/engine/Mesh.h"
 
 namespace Vosk::Engine {
@@ -18,7 +18,7 @@ class Scene;
 class Texture;
 }  // namespace Vosk::Engine
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 
 class GlTextureCache;
 class SpriteBatch;
@@ -110,4 +110,4 @@ private:
     std::unique_ptr<Texture> _particleDot;
 };
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

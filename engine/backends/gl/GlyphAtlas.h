@@ -7,11 +7,11 @@
 
 #include <glm/glm.hpp>
 
-#include "sdl/GlyphSource.h"
+#include "gl/GlyphSource.h"
 #include "vosk/engine/TextAlignment.h"
 #include "vosk/engine/Texture.h"
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 
 // Glyphs of one font rasterised once at a base size into a texture, and text
 // laid out from them at any size.
@@ -62,4 +62,4 @@ private:
     std::vector<float> _widths;
 };
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

@@ -1,10 +1,10 @@
-#include "sdl/GlyphAtlas.h"
+#include "gl/GlyphAtlas.h"
 
 #include <algorithm>
 
 #include "vosk/engine/Log.h"
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 namespace {
 constexpr int ATLAS_SIZE = 1024;
 // Room around each glyph so the smaller mip levels do not bleed neighbours in.
@@ -176,4 +176,4 @@ glm::vec2 GlyphAtlas::Measure(std::string_view text, float pixelSize) {
     return glm::vec2(widest, static_cast<float>(_lineSkip * lines)) * scale;
 }
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

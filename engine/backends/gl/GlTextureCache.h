@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "sdl/Gl.h"
+#include "gl/Gl.h"
 
 namespace Vosk::Engine {
 class Texture;
 }
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 
 // GPU copies of the game's textures, uploaded when first drawn and again when
 // a texture's version moves on. No texture draws as plain white.
@@ -34,4 +34,4 @@ private:
     GLuint _white = 0;
 };
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

@@ -1,10 +1,10 @@
-#include "sdl/GlProgram.h"
+#include "gl/GlProgram.h"
 
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 namespace {
 // GL 3.3 core reads GLSL 3.30; a GLES 3.0 context reads "300 es". The bodies
 // keep to what both accept. The ground shades by world position, which needs
@@ -83,4 +83,4 @@ void GlProgram::Set(const char* name, const glm::mat4& value) const {
     glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, glm::value_ptr(value));
 }
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl

@@ -1,4 +1,4 @@
-#include "sdl/PngWriter.h"
+#include "gl/PngWriter.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -8,7 +8,7 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
-namespace Vosk::Engine::Sdl {
+namespace Vosk::Engine::Gl {
 
 bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba, std::string& error) {
     if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
@@ -22,4 +22,4 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
     return true;
 }
 
-}  // namespace Vosk::Engine::Sdl
+}  // namespace Vosk::Engine::Gl
