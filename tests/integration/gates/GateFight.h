@@ -22,6 +22,7 @@
 #include "services/Map/MapService.h"
 #include "services/Unit/IUnitService.h"
 #include "features/Map/MapView.h"
+#include "support/FingerBackend.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/GameObject.h"
@@ -31,21 +32,6 @@
 #include "vosk/engine/ui/Image.h"
 
 namespace Vosk::Tests {
-
-// A headless device with a finger: what the test does to the pointer reaches the game while
-// the frame polls its events, as a real device's touches do.
-class FingerBackend : public Engine::HeadlessBackend {
-public:
-    bool PollEvents() override {
-        for (auto& touch : _pending) touch();
-        _pending.clear();
-        return true;
-    }
-    void Queue(std::function<void()> touch) { _pending.push_back(std::move(touch)); }
-
-private:
-    std::vector<std::function<void()>> _pending;
-};
 
 // The real game in a fight with the shipped content, the cannons switched off so that only
 // the units a test spawns walk the lane, the opponent held back as the tutorial holds it so

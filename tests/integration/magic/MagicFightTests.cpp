@@ -29,6 +29,7 @@
 #include "services/Map/MapService.h"
 #include "services/Unit/UnitService.h"
 #include "services/Unit/UnitServiceSettings.h"
+#include "support/FingerBackend.h"
 #include "support/RecordFromJson.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Camera.h"
@@ -48,6 +49,7 @@ using Vosk::Magic::Runtime::TornadoView;
 using Vosk::Services::Runtime::CardService;
 using Vosk::Services::Runtime::MagicService;
 using Vosk::Services::Runtime::UnitService;
+using Vosk::Tests::FingerBackend;
 using Vosk::Units::Runtime::Unit;
 
 namespace {
@@ -56,21 +58,6 @@ constexpr float STEP = 1.0f / 60.0f;
 constexpr int HEAL = 11;
 constexpr int METEOR = 16;
 constexpr int TORNADO = 17;
-
-// A finger on the headless backend: what the test does between frames reaches the game as
-// that frame's input, after the engine has cleared the last frame's presses and releases.
-class FingerBackend : public Vosk::Engine::HeadlessBackend {
-public:
-    bool PollEvents() override {
-        for (auto& action : _pending) action();
-        _pending.clear();
-        return true;
-    }
-    void Next(std::function<void()> action) { _pending.push_back(std::move(action)); }
-
-private:
-    std::vector<std::function<void()>> _pending;
-};
 
 // The real game headless with the shipped content, a fight running from the first frame.
 struct MagicFight {
@@ -124,7 +111,7 @@ struct MagicFight {
     }
     // As the hand will: the finger goes down on the card and the card's effect is executed.
     void PickUp(int id, glm::vec3 at) {
-        backend.Next([at] { Vosk::Engine::Input::Press(ScreenOf(at)); });
+        backend.Queue([at] { Vosk::Engine::Input::Press(ScreenOf(at)); });
         Frame();
         Card(id).MagicEffect()->Execute(true);
     }
@@ -132,16 +119,16 @@ struct MagicFight {
     void PressOnCard(const Vosk::UI::Runtime::PickCardUIView& slot) {
         Vosk::Engine::UI::Canvas::ForceUpdateCanvases();
         const glm::vec2 centre = Vosk::Engine::UI::RectTransform::Of(slot.gameObject())->ScreenRect().Center();
-        backend.Next([centre] { Vosk::Engine::Input::Press(centre); });
+        backend.Queue([centre] { Vosk::Engine::Input::Press(centre); });
         Frame();
     }
     void DragTo(glm::vec3 at) {
-        backend.Next([at] { Vosk::Engine::Input::Move(ScreenOf(at)); });
+        backend.Queue([at] { Vosk::Engine::Input::Move(ScreenOf(at)); });
         Frame();
     }
     void ReleaseAt(glm::vec3 at) {
         DragTo(at);
-        backend.Next([at] { Vosk::Engine::Input::Release(ScreenOf(at)); });
+        backend.Queue([at] { Vosk::Engine::Input::Release(ScreenOf(at)); });
         Frame();
     }
 
