@@ -23,6 +23,7 @@
 #include "services/Unit/IUnitService.h"
 #include "features/Map/MapView.h"
 #include "support/FingerBackend.h"
+#include "support/HeadlessGameOptions.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/GameObject.h"
@@ -41,12 +42,7 @@ struct GateFight {
     static constexpr float CARD_AREA_HEIGHT = 150.0f;
 
     GateFight() {
-        App::GameOptions options;
-        options.headless = true;
-        options.dataDir = dir.Path();
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = 5;
-        options.seedGiven = true;
+        App::GameOptions options = HeadlessGameOptions(dir.Path(), 5);
         options.fight = true;
         game = std::make_unique<App::Game>(options);
         std::string error;

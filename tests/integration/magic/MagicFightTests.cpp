@@ -31,6 +31,7 @@
 #include "services/Unit/UnitServiceSettings.h"
 #include "support/FingerBackend.h"
 #include "support/RecordFromJson.h"
+#include "support/HeadlessGameOptions.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/Device.h"
@@ -63,12 +64,7 @@ constexpr int TORNADO = 17;
 struct MagicFight {
     MagicFight() {
         Vosk::Engine::Log::SetEcho(false);
-        Vosk::App::GameOptions options;
-        options.headless = true;
-        options.dataDir = dir.Path();
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = 5;
-        options.seedGiven = true;
+        Vosk::App::GameOptions options = Vosk::Tests::HeadlessGameOptions(dir.Path(), 5);
         options.fight = true;
         game = std::make_unique<Vosk::App::Game>(options);
         std::string error;

@@ -25,6 +25,7 @@
 #include "services/Map/MapService.h"
 #include "services/UI/HUDUIService.h"
 #include "support/FingerBackend.h"
+#include "support/HeadlessGameOptions.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/GameObject.h"
@@ -49,12 +50,7 @@ void Console(const std::string& line) { Vosk::CheatConsole::Runtime::CheatConsol
 struct Player {
     explicit Player(const TempDir& dir) {
         Vosk::Tests::WriteCompletedTutorial(dir);
-        Vosk::App::GameOptions options;
-        options.headless = true;
-        options.dataDir = dir.File("data");
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = 11;
-        options.seedGiven = true;
+        Vosk::App::GameOptions options = Vosk::Tests::HeadlessGameOptions(dir.File("data"), 11);
         game = std::make_unique<Vosk::App::Game>(options);
         std::string error;
         started = game->Start(backend, error);
