@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,16 +16,14 @@
 #include "features/Map/MapView.h"
 #include "installers/AppInstaller.h"
 #include "services/EnemyAI/IEnemyAiService.h"
-#include "services/EnemyAI/IEnemyAiService.h"
 #include "services/Gates/GateService.h"
-#include "services/Map/MapService.h"
+#include "support/GameWindow.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Input.h"
 #include "vosk/engine/SdlBackend.h"
 #include "vosk/engine/TextRenderer.h"
-#include "vosk/engine/Time.h"
 #include "vosk/engine/Transform.h"
 
 using Vosk::Engine::Camera;
@@ -35,16 +31,13 @@ using Vosk::Gates::Runtime::Gate;
 using Vosk::Gates::Runtime::GateType;
 using Vosk::Gates::Runtime::GridCell;
 using Vosk::Tests::Frame;
-using Vosk::Tests::TempDir;
 
 namespace {
-
-constexpr float STEP = 1.0f / 60.0f;
 
 // The window with a finger: what the test does to the pointer arrives with the frame's events.
 class FingerWindow : public Vosk::Engine::SdlBackend {
 public:
-    FingerWindow() : SdlBackend(540, 960) {}
+    using SdlBackend::SdlBackend;
     bool PollEvents() override {
         const bool open = SdlBackend::PollEvents();
         if (_touch) std::exchange(_touch, nullptr)();
@@ -56,35 +49,17 @@ private:
     std::function<void()> _touch;
 };
 
-struct GateFightWindow {
-    GateFightWindow() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Vosk::App::GameOptions options;
-        options.dataDir = dir.File("data");
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = 3;
-        options.seedGiven = true;
-        options.fight = true;
-        std::string error;
-        opened = backend.Open(error);
-        EXPECT_TRUE(opened) << error;
-        if (!opened) return;
-        backend.SetFixedFrameTime(STEP);
-        game = std::make_unique<Vosk::App::Game>(options);
-        started = game->Start(backend, error);
-        EXPECT_TRUE(started) << error;
-        if (!started) return;
+struct GateFightWindow : Vosk::Tests::GameWindow<FingerWindow> {
+    GateFightWindow() : GameWindow({.seed = 3}) {
         // The opponent sits these fights out: every gate on the field is the test's own.
-        game->Installer().EnemyAiService()->HandleTutorialStarted();
+        if (Ready()) game->Installer().EnemyAiService()->HandleTutorialStarted();
     }
-    bool Ready() const { return opened && started; }
 
     Vosk::Services::Runtime::GateService& Gates() const {
         return dynamic_cast<Vosk::Services::Runtime::GateService&>(*game->Installer().GateService());
     }
     Vosk::Gates::Runtime::GridView& Grid() const {
-        return *dynamic_cast<Vosk::Services::Runtime::MapService&>(*game->Installer().MapService()).MapView()->GridView();
+        return *Map().GridView();
     }
     Vosk::Gates::Runtime::GateModel* Model(GateType type) const {
         for (auto* model : Gates().Settings()->Models()) {
@@ -118,12 +93,6 @@ struct GateFightWindow {
     GridCell& PlayerCell(int row, int index) const {
         return Grid().PlayerRows()[static_cast<std::size_t>(row)]->GridCells()[static_cast<std::size_t>(index)];
     }
-
-    TempDir dir;
-    FingerWindow backend;
-    std::unique_ptr<Vosk::App::Game> game;
-    bool opened = false;
-    bool started = false;
 };
 
 // The label colour of the shipped looks, a deep navy that stands out on both halves of the lane.
@@ -165,10 +134,7 @@ TEST(GateRender, EveryGatesLabelIsReadableOnBothSides) {
     ASSERT_EQ(w.Gates().All().size(), 10u);
     for (int i = 0; i < 120; ++i) w.game->RunFrame();
 
-    Frame frame;
-    ASSERT_TRUE(w.backend.ReadFrame(frame.rgba, frame.width, frame.height));
-    std::string error;
-    EXPECT_TRUE(w.backend.Screenshot("fight_gates.png", error)) << error;
+    const Frame frame = w.Picture("fight_gates.png");
     for (const Gate* gate : w.Gates().All()) {
         EXPECT_GT(LabelPixels(frame, *gate), 40)
             << gate->View()->GetParts().modifierValueText->text << (gate->IsPlayerGate() ? " (player)" : " (opponent)");
