@@ -16,10 +16,10 @@ build-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 
-# The libFuzzer harnesses: one clang build of the game with ASan + UBSan.
+# The libFuzzer harnesses live in the sanitizer build (clang, ASan + UBSan).
 build-fuzz: deps
-	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS)
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS) --target fuzzers
 
 run: build
 	@echo "run: starting $(WALLRUSH) $(ARGS)"
@@ -27,7 +27,7 @@ run: build
 
 # Every tier in the default build, then unit and integration again under ASan + UBSan,
 # then a few thousand inputs through each fuzz harness.
-test: build build-asan build-fuzz
+test: build build-asan
 	@ctest --preset default -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
 	@scripts/run-fuzzers brief
