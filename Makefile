@@ -16,10 +16,10 @@ build-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 
-# The libFuzzer harnesses: one clang build of the game with ASan + UBSan.
+# The libFuzzer harnesses live in the sanitizer build (clang, ASan + UBSan).
 build-fuzz: deps
-	@cmake --preset fuzz >/dev/null
-	@cmake --build --preset fuzz -j $(JOBS)
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS) --target fuzzers
 
 run: build
 	@echo "run: starting $(WALLRUSH) $(ARGS)"
@@ -27,7 +27,7 @@ run: build
 
 # Every tier in the default build, then unit and integration again under ASan + UBSan,
 # then a few thousand inputs through each fuzz harness.
-test: build build-asan build-fuzz
+test: build build-asan
 	@ctest --preset default -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
 	@scripts/run-fuzzers brief
@@ -54,9 +54,11 @@ serve-web: web
 	@echo "serve-web: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
 	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
 
-# The page in headless Chromium over its DevTools protocol.
+# The page in headless Chromium over its DevTools protocol; the desktop build
+# plays the same seeded fight headless to compare. WALLRUSH_WEB_FPS=1 adds a
+# 200-unit frame rate to read.
 test-web: web
-	@node tests/web/browser-test.mjs build/web build/web-test
+	@node tests/web/browser-test.mjs build/web build/web-test $(WALLRUSH)
 
 bench: build
 	@for b in build/default/bench/bench_*; do echo "== $$b"; $$b; done

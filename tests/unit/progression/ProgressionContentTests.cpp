@@ -58,7 +58,8 @@ TEST_F(ProgressionContent, AllFiveGateTypesAndAllEightMagicEffectsAreCards) {
             gateTypes.insert(gate->Type());
         } else if (auto* magic = dynamic_cast<const Vosk::Magic::Runtime::MagicModel*>(model)) {
             EXPECT_FALSE(magic->IsGate()) << magic->Name();
-            effects.insert(typeid(*magic->MagicEffect()).name());
+            const auto& effect = *magic->MagicEffect();
+            effects.insert(typeid(effect).name());
         }
     }
     EXPECT_EQ(gateTypes.size(), 5u);
