@@ -53,9 +53,11 @@ serve-web: web
 	@echo "serve-web: http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops)"
 	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
 
-# The page in headless Chromium over its DevTools protocol.
+# The page in headless Chromium over its DevTools protocol; the desktop build
+# plays the same seeded fight headless to compare. WALLRUSH_WEB_FPS=1 adds a
+# 200-unit frame rate to read.
 test-web: web
-	@node tests/web/browser-test.mjs build/web build/web-test
+	@node tests/web/browser-test.mjs build/web build/web-test $(WALLRUSH)
 
 bench: build
 	@for b in build/default/bench/bench_*; do echo "== $$b"; $$b; done

@@ -9,13 +9,13 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "sdl/BakedGlyphSource.h"
+#include "gl/BakedGlyphSource.h"
 #include "sdl/TtfGlyphSource.h"
 #include "vosk/engine/Files.h"
 
 namespace {
 using Vosk::Engine::Files;
-using Vosk::Engine::Sdl::BakedGlyphSource;
+using Vosk::Engine::Gl::BakedGlyphSource;
 using Vosk::Engine::Sdl::TtfGlyphSource;
 
 void AddCodePoints(const std::string& text, std::set<char32_t>& into) {

@@ -17,19 +17,29 @@ struct Running {
     std::string folder;
 };
 
-pid_t Spawn(const std::vector<std::string>& args) {
+// Its messages go to `errors`, so a fight that gives no result can say why.
+pid_t Spawn(const std::vector<std::string>& args, const std::string& errors) {
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid != 0) return pid;
     const int devNull = ::open("/dev/null", O_WRONLY);
-    if (devNull >= 0) {
-        ::dup2(devNull, STDOUT_FILENO);
-        ::dup2(devNull, STDERR_FILENO);
-    }
+    const int errorFile = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (devNull >= 0) ::dup2(devNull, STDOUT_FILENO);
+    if (errorFile >= 0) ::dup2(errorFile, STDERR_FILENO);
     ::execv(argv[0], argv.data());
     ::_exit(127);
+}
+
+// The worker's own last message, the one that says what went wrong.
+std::string LastError(const std::string& errors) {
+    std::ifstream in(errors);
+    std::string line, last;
+    while (std::getline(in, line)) {
+        if (line.rfind("wallrush: ", 0) == 0) last = line;
+    }
+    return last.empty() ? "" : ": " + last;
 }
 }  // namespace
 
@@ -37,8 +47,8 @@ FightPool::FightPool(std::string wallrush, const SimOptions& options)
     : _wallrush(std::move(wallrush)), _options(options) {}
 
 std::vector<std::string> FightPool::Arguments(std::uint64_t seed, const std::string& folder) const {
-    return {_wallrush, "--headless", "--fight", "--quit-after-fight", "--seed", std::to_string(seed), "--bot",
-            _options.bot, "--max-time", std::to_string(_options.maxFightTime), "--data-dir", folder + "/data",
+    return {_wallrush, "--headless", "--fight", "--quit-after-fight", "--arena", std::to_string(_options.arena),
+            "--seed", std::to_string(seed), "--bot", _options.bot, "--max-time", std::to_string(_options.maxFightTime), "--data-dir", folder + "/data",
             "--report", folder + "/report.json"};
 }
 
@@ -54,7 +64,7 @@ bool FightPool::Play(long first, long last, const std::function<void(const Fight
             std::error_code ec;
             fs::remove_all(folder, ec);
             fs::create_directories(folder, ec);
-            const pid_t pid = Spawn(Arguments(seed, folder));
+            const pid_t pid = Spawn(Arguments(seed, folder), folder + "/errors.txt");
             if (pid < 0) {
                 error = "cannot start a worker";
                 ok = false;
@@ -74,7 +84,8 @@ bool FightPool::Play(long first, long last, const std::function<void(const Fight
         const auto row = FightRow::FromReport(report, fight.seed, _options.arena);
         if (!row || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             if (ok) error = "the fight of seed " + std::to_string(fight.seed) + " gave no result (" + _wallrush + " exit " +
-                            std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)) + ")";
+                            std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)) + ")" +
+                            LastError(fight.folder + "/errors.txt");
             ok = false;
             continue;
         }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,19 @@ struct FightRow {
     bool overtime = false;
     int playerCards = 0;
     int enemyCards = 0;
+    // The wall's score (1: at the line that wins for the player, 0: for the opponent) at each
+    // of WallTimes(); none once the fight was decided. Its lowest and highest until then.
+    std::vector<std::optional<double>> wallAt;
+    std::optional<double> wallMin;
+    std::optional<double> wallMax;
+
+    // Seconds of fight at which the CSV gives the wall's score.
+    static const std::vector<double>& WallTimes();
+
+    // By arena, then seed: the order of the CSV, the same for one run and merged shards.
+    static bool InRunOrder(const FightRow& a, const FightRow& b) {
+        return a.arena != b.arena ? a.arena < b.arena : a.seed < b.seed;
+    }
 
     static const char* CsvHeader();
     std::string Csv() const;

@@ -6,8 +6,8 @@
 
 namespace Vosk::Sim {
 
-// The win rate per arena (with its 95 % interval) and the fight-length histogram, as
-// PNGs in `folder`, drawn by gnuplot. False with `error` when gnuplot is missing or fails;
+// The win rate per arena (with its 95 % interval), the fight-length histogram and the
+// wall score over time, each arena apart, as PNGs in `folder`, drawn by gnuplot. False with `error` when gnuplot is missing or fails;
 // the numbers are written either way.
 bool DrawPlots(const std::vector<FightRow>& rows, const std::string& folder, std::string& error);
 

@@ -14,7 +14,8 @@ constexpr const char* kUsage =
     "writes fights.csv, summary.json and plots (with gnuplot) to the output folder.\n"
     "\n"
     "  --fights N      fights in the whole run (default 100)\n"
-    "  --arena A       the arena (0: the first; a fresh save plays there)\n"
+    "  --arena A       the arena, in play order (0: the first); each fight's player has\n"
+    "                  passed the arenas before it (default 0)\n"
     "  --bot S         the player's bot: greedy or random (default greedy)\n"
     "  --jobs J        worker processes at a time, 1 to 64 (default 1)\n"
     "  --seed S        seed of the first fight; fight i plays seed S+i (default 1)\n"
@@ -65,8 +66,9 @@ SimOutcome ParseSimOptions(int argc, char** argv, SimOptions& options) {
             if (!value() || !Number(v, options.fights) || options.fights < 1 || options.fights > 10000000)
                 return Fail("--fights needs a number from 1 to 10000000");
         } else if (arg == "--arena") {
-            if (!value() || !Number(v, options.arena) || options.arena != 0)
-                return Fail("--arena: only arena 0 can be played yet (a fresh save starts there)");
+            // How many arenas there are is the records' business: the first fight says so.
+            if (!value() || !Number(v, options.arena) || options.arena < 0 || options.arena > 1000)
+                return Fail("--arena needs an arena number, 0 for the first");
         } else if (arg == "--bot") {
             if (!value() || (v != "greedy" && v != "random")) return Fail("--bot needs greedy or random");
             options.bot = v;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace Vosk::Sim {
 namespace {
@@ -15,10 +17,54 @@ double Percentile(const std::vector<double>& sorted, double p) {
     const auto rank = static_cast<std::size_t>(std::ceil(p / 100.0 * static_cast<double>(sorted.size())));
     return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
+double Mean(const std::vector<double>& values) {
+    double sum = 0;
+    for (double value : values) sum += value;
+    return values.empty() ? 0 : sum / static_cast<double>(values.size());
+}
+
+// At each time of the CSV, over the fights still undecided then: how many, the mean score
+// and the 10th and 90th percentiles; then the mean of each fight's lowest and highest score.
+nlohmann::ordered_json WallScore(const std::vector<FightRow>& rows) {
+    nlohmann::ordered_json times = nlohmann::ordered_json::array();
+    for (std::size_t i = 0; i < FightRow::WallTimes().size(); ++i) {
+        std::vector<double> scores;
+        for (const FightRow& row : rows) {
+            if (i < row.wallAt.size() && row.wallAt[i]) scores.push_back(*row.wallAt[i]);
+        }
+        std::sort(scores.begin(), scores.end());
+        // Once every fight is decided there is no score to speak of.
+        const auto figure = [&scores](double value) {
+            return scores.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(Round(value));
+        };
+        times.push_back({{"time", FightRow::WallTimes()[i]},
+                         {"fights", scores.size()},
+                         {"mean", figure(Mean(scores))},
+                         {"p10", figure(Percentile(scores, 10))},
+                         {"p90", figure(Percentile(scores, 90))}});
+    }
+    std::vector<double> lows, highs;
+    for (const FightRow& row : rows) {
+        if (row.wallMin) lows.push_back(*row.wallMin);
+        if (row.wallMax) highs.push_back(*row.wallMax);
+    }
+    return {{"over", times}, {"meanLowest", Round(Mean(lows))}, {"meanHighest", Round(Mean(highs))}};
+}
 }  // namespace
 
 nlohmann::ordered_json Summarize(std::vector<FightRow> rows) {
-    std::sort(rows.begin(), rows.end(), [](const FightRow& a, const FightRow& b) { return a.seed < b.seed; });
+    nlohmann::ordered_json summary = SummarizeArena(rows);
+    std::map<int, std::vector<FightRow>> byArena;
+    for (const FightRow& row : rows) byArena[row.arena].push_back(row);
+    if (byArena.size() < 2) return summary;
+    nlohmann::ordered_json arenas = nlohmann::ordered_json::object();
+    for (const auto& [arena, fights] : byArena) arenas[std::to_string(arena)] = SummarizeArena(fights);
+    summary["arenas"] = arenas;
+    return summary;
+}
+
+nlohmann::ordered_json SummarizeArena(std::vector<FightRow> rows) {
+    std::sort(rows.begin(), rows.end(), FightRow::InRunOrder);
     const double n = static_cast<double>(rows.size());
     double wins = 0, overtime = 0, playerCards = 0, enemyCards = 0, unfinished = 0;
     std::vector<double> lengths;
@@ -46,7 +92,8 @@ nlohmann::ordered_json Summarize(std::vector<FightRow> rows) {
             {"winRate95", {Round(n > 0 ? centre - half : 0), Round(n > 0 ? centre + half : 0)}},
             {"lengthSeconds", lengthJson},
             {"overtimeRate", Round(n > 0 ? overtime / n : 0)},
-            {"cardsPerFight", {{"player", Round(n > 0 ? playerCards / n : 0)}, {"enemy", Round(n > 0 ? enemyCards / n : 0)}}}};
+            {"cardsPerFight", {{"player", Round(n > 0 ? playerCards / n : 0)}, {"enemy", Round(n > 0 ? enemyCards / n : 0)}}},
+            {"wallScore", WallScore(rows)}};
 }
 
 }  // namespace Vosk::Sim

@@ -24,7 +24,10 @@ std::string FindWallrush() {
     return ec ? std::string("wallrush") : (exe.parent_path() / "wallrush").string();
 }
 
-bool ReadRows(const std::string& folder, std::vector<FightRow>& rows, std::map<std::uint64_t, std::string>& owner,
+// A fight is its arena and seed: runs of different arenas may share seeds.
+using FightKey = std::pair<int, std::uint64_t>;
+
+bool ReadRows(const std::string& folder, std::vector<FightRow>& rows, std::map<FightKey, std::string>& owner,
               std::string& error) {
     const std::string path = folder + "/fights.csv";
     std::ifstream in(path);
@@ -48,8 +51,9 @@ bool ReadRows(const std::string& folder, std::vector<FightRow>& rows, std::map<s
             return false;
         }
         // Overlapping shards would count a fight twice.
-        if (const auto [it, fresh] = owner.emplace(row->seed, folder); !fresh) {
-            error = "seed " + std::to_string(row->seed) + " is in both " + it->second + " and " + folder;
+        if (const auto [it, fresh] = owner.emplace(FightKey{row->arena, row->seed}, folder); !fresh) {
+            error = "seed " + std::to_string(row->seed) + " of arena " + std::to_string(row->arena) + " is in both " +
+                    it->second + " and " + folder;
             return false;
         }
         rows.push_back(*row);
@@ -58,7 +62,7 @@ bool ReadRows(const std::string& folder, std::vector<FightRow>& rows, std::map<s
 }
 
 int WriteResults(std::vector<FightRow> rows, const std::string& out) {
-    std::sort(rows.begin(), rows.end(), [](const FightRow& a, const FightRow& b) { return a.seed < b.seed; });
+    std::sort(rows.begin(), rows.end(), Vosk::Sim::FightRow::InRunOrder);
     std::error_code ec;
     fs::create_directories(out, ec);
     const auto summary = Vosk::Sim::Summarize(rows);
@@ -90,7 +94,7 @@ int main(int argc, char** argv) {
     std::vector<FightRow> rows;
     std::string error;
     if (options.merge) {
-        std::map<std::uint64_t, std::string> owner;
+        std::map<FightKey, std::string> owner;
         for (const std::string& folder : options.mergeDirs) {
             if (!ReadRows(folder, rows, owner, error)) {
                 std::fprintf(stderr, "wallrush-sim: %s\n", error.c_str());

@@ -10,6 +10,7 @@
 
 #include "Options.h"
 #include "app/Game.h"
+#include "cheat-console/CheatConsole.h"
 #include "vosk/engine/WebBackend.h"
 
 namespace {
@@ -27,6 +28,9 @@ void ShowError(const std::string& message) {
 }
 
 void Frame() {
+    static bool firstFrame = true;
+    if (firstFrame) EM_ASM({ if (Module.wallrushFirstFrame) Module.wallrushFirstFrame(); });
+    firstFrame = false;
     if (game->RunFrame()) return;
     emscripten_cancel_main_loop();
     std::string error;
@@ -53,6 +57,19 @@ void Start(bool storageRead) {
 }
 
 }  // namespace
+
+// What a test (or a developer at the browser's console) reads and does while
+// the game runs: the same report --report writes, and a console line, as the
+// three-finger console would take it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* WallRushReport() {
+    static std::string text;
+    text = game ? game->Report().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) : "null";
+    return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void WallRushConsole(const char* line) {
+    if (game) Vosk::CheatConsole::Runtime::CheatConsole::ExecuteCommand(line);
+}
 
 int main(int argc, char** argv) {
     switch (Vosk::Apps::ParseOptions(argc, argv, options)) {

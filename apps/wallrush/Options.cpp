@@ -29,6 +29,7 @@ constexpr const char* kUsage =
     "  --assets DIR       the asset folder\n"
     "  --report FILE      at exit, write a JSON snapshot of the game to FILE\n"
     "  --fight            start a fight right after start-up\n"
+    "  --arena A          play in arena A (0: the first), the arenas before it stored as passed\n"
     "  --quit-after-fight stop once a fight has ended\n"
     "  --bot STRATEGY     a bot plays the player's cards: greedy or random\n"
     "  --record FILE      write the run's seed, records digest and per-frame input to FILE\n"
@@ -83,6 +84,10 @@ OptionsOutcome ParseOptions(int argc, char** argv, App::GameOptions& options) {
             options.headless = true;
         } else if (arg == "--fight") {
             options.fight = true;
+        } else if (arg == "--arena") {
+            std::uint64_t arena = 0;
+            if (!value(v) || !ToUInt64(v, arena) || arena > 1000) return Fail("--arena needs an arena number, 0 for the first");
+            options.arena = static_cast<int>(arena);
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return Fail("--data-dir needs a folder");
             options.dataDir = v;

@@ -13,6 +13,7 @@
 #include "installers/AppConfig.h"
 #include "installers/AppInstaller.h"
 #include "installers/LoadedAppConfig.h"
+#include "app/ArenaPreset.h"
 #include "app/GameReport.h"
 #include "report/UnitReport.h"
 #include "services/Cards/ICardService.h"
@@ -99,7 +100,12 @@ bool Game::Start(Engine::Backend& backend, std::string& error) {
     Engine::Files::SetPersistentDataPath(dataDir);
     DataPersistence::Runtime::SaveFiles::RemoveLeftoverTemporaries();
     // Before the saves are digested for a recording, so its playback starts from the same files.
-    if (_options.fight) CountTutorialAsCompleted();
+    // A player in a later arena has had the guided first fight.
+    if (_options.fight || _options.arena > 0) CountTutorialAsCompleted();
+    if (_options.arena >= 0 && !StoreArenasPassedBefore(*_appConfig->ArenaSettings(), _options.arena, error)) {
+        error = "--arena: " + error;
+        return false;
+    }
     if (!ReplaySession::Begin(_options, scriptText, Engine::Files::Join(dataDir, "saveData"), _replay, error))
         return false;
     if (_replay) {

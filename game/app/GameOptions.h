@@ -22,6 +22,7 @@ struct GameOptions {
     std::string assetsDir;
     std::string reportPath;
     bool fight = false;  // start a fight right after start-up
+    int arena = -1;      // play in this arena (play order), earlier ones stored as passed; negative: as stored
     std::string bot;  // "greedy" or "random" plays the player's side; empty: nobody does
     bool quitAfterFight = false;  // stop once a fight has a result
     std::string recordPath;  // write a replay of the run here

@@ -15,6 +15,7 @@
 #include "report/OpponentReport.h"
 #include "report/ProgressionReport.h"
 #include "report/ScreenReport.h"
+#include "report/TimerReport.h"
 #include "report/TutorialReport.h"
 #include "report/UIReport.h"
 #include "report/UnitReport.h"
@@ -94,6 +95,7 @@ Json BuildGameReport(const App::Game& game) {
     report["cards"] = ProgressionReport::Cards(game.Installer());
     report["flow"] = ProgressionReport::Flow(game.Installer());
     report["wall"] = WallSection();
+    report["timer"] = TimerSection(game.Installer());
     report["opponent"] = OpponentSection(game.Installer());
     report["screen"] = ScreenSection(game.Installer());
     report["hand"] = HandSection(game.Installer());

@@ -13,7 +13,7 @@
 
 namespace Vosk::App {
 namespace {
-constexpr std::string_view MAGIC = "wallrush-replay 1";
+constexpr std::string_view MAGIC = "wallrush-replay 2";
 constexpr char NONE = '-';
 
 std::string Hex(std::uint64_t value) {
@@ -139,7 +139,8 @@ std::string ReplayFile::Write() const {
     std::string out(MAGIC);
     out += "\nbuild " + build + "\nrecords " + Hex(recordsDigest) + "\nsaves " + Hex(savesDigest) + "\nscript " +
            Hex(scriptDigest) + "\nseed " + std::to_string(seed) + "\nsize " + std::to_string(width) + "x" +
-           std::to_string(height) + "\nfight " + (fight ? "1" : "0") + "\n";
+           std::to_string(height) + "\nfight " + (fight ? "1" : "0") + "\narena " +
+           (arena < 0 ? std::string("-") : std::to_string(arena)) + "\n";
     Engine::Input::Frame previous;
     for (const FrameRecord& frame : frames) {
         out += "f " + FloatText(frame.dt) + " " + Hex(frame.hash);
@@ -179,6 +180,8 @@ std::optional<ReplayFile> ReplayFile::Parse(const std::string& text, std::string
     if (!header("size", value) || !ReadSize(value, file.width, file.height)) return fail("expected 'size <W>x<H>'");
     if (!header("fight", value) || (value != "0" && value != "1")) return fail("expected 'fight 0' or 'fight 1'");
     file.fight = value == "1";
+    if (!header("arena", value) || (value != "-" && (!ReadNumber(std::string_view(value), file.arena) || file.arena < 0)))
+        return fail("expected 'arena -' or 'arena <number>'");
     Engine::Input::Frame previous;
     while (std::getline(in, line)) {
         ++number;

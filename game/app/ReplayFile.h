@@ -26,6 +26,7 @@ struct ReplayFile {
     int width = 0;
     int height = 0;
     bool fight = false;
+    int arena = -1;  // --arena, negative when not given
     std::vector<FrameRecord> frames;
 
     std::string Write() const;

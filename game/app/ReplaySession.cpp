@@ -49,6 +49,7 @@ bool ReplaySession::Load(GameOptions& options, std::string& error) {
     options.width = file->width;
     options.height = file->height;
     options.fight = file->fight;
+    options.arena = file->arena;
     options.replay = std::make_shared<const ReplayFile>(std::move(*file));
     return true;
 }
@@ -64,6 +65,7 @@ bool ReplaySession::Begin(const GameOptions& options, const std::string& scriptT
     header.width = options.width;
     header.height = options.height;
     header.fight = options.fight;
+    header.arena = options.arena;
     if (!options.replay) {
         if (!options.recordPath.empty()) session = std::make_unique<ReplaySession>(Mode::Record, header, options.recordPath);
         return true;

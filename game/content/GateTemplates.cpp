@@ -74,6 +74,8 @@ GameObject* BuildGate(Scene& scene, const GateLook& look, const std::shared_ptr<
     GameObject* label = Child(scene, "ModifierValueText", root, {0.0f, look.LabelHeight(), 0.0f});
     parts.modifierValueText = label->AddComponent<TextRenderer>();
     parts.modifierValueText->fontSize = look.LabelSize();
+    parts.labelSize = look.LabelSize();
+    parts.labelWidth = look.LabelWidth();
     parts.modifierValueText->color = look.LabelColor();
     parts.modifierValueText->facing = TextFacing::Camera;
 

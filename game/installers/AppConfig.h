@@ -35,6 +35,8 @@ public:
     int TargetFrameRate() const { return _targetFrameRate; }
     // The start scene places its camera by this record.
     Services::Runtime::CameraServiceSettings* CameraSettings() const { return _cameraServiceSettings; }
+    // A run started in a later arena stores its progress by this record before the services start.
+    Services::Runtime::ArenaServiceSettings* ArenaSettings() const { return _arenaServiceSettings; }
 
     void Read(Core::Runtime::RecordReader& reader) override;
     std::vector<Core::Runtime::SettingsField> SettingsFields() const override;

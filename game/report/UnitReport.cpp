@@ -1,5 +1,7 @@
 #include "report/UnitReport.h"
 
+#include <cmath>
+
 #include "features/Unit/Unit.h"
 #include "features/Unit/UnitView.h"
 #include "installers/AppInstaller.h"
@@ -10,6 +12,14 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using Services::Runtime::UnitService;
+
+// Four decimals are finer than any move of the wall a player could see, and keep a long
+// fight's series short.
+Json WallScores(const std::vector<float>& scores) {
+    Json list = Json::array();
+    for (float score : scores) list.push_back(std::round(static_cast<double>(score) * 1e4) / 1e4);
+    return {{"interval", Services::Runtime::WallScoreHistory::INTERVAL}, {"scores", list}};
+}
 
 // The null object in the battle's slot has no fights and no units.
 const UnitService* Battle(const Installers::Runtime::AppInstaller& installer) {
@@ -23,7 +33,8 @@ Json Fights(const Installers::Runtime::AppInstaller& installer) {
     const UnitService* battle = Battle(installer);
     if (!battle) return list;
     for (const UnitService::FightResult& fight : battle->FightResults()) {
-        list.push_back({{"youWon", fight.youWon}, {"wasSurrendered", fight.wasSurrendered}, {"time", fight.time}});
+        list.push_back({{"youWon", fight.youWon}, {"wasSurrendered", fight.wasSurrendered}, {"time", fight.time},
+                        {"wallScore", WallScores(fight.wallScores)}});
     }
     return list;
 }

@@ -1,46 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "e2e/VirtualDisplay.h"
+#include "e2e/WindowGame.h"
 #include "support/TestSupport.h"
 
 using Json = nlohmann::ordered_json;
-using Vosk::Tests::OnPath;
+using Vosk::Tests::ButtonSpot;
+using Vosk::Tests::FromScreen;
 using Vosk::Tests::RunWallrush;
-using Vosk::Tests::Shell;
+using Vosk::Tests::Spot;
 using Vosk::Tests::TempDir;
-using Vosk::Tests::VirtualDisplay;
+using Vosk::Tests::WindowGame;
 
 namespace {
-
-constexpr int WINDOW_HEIGHT = 960;
-
-// A point in window pixels from the top-left.
-struct Spot {
-    int x = -1;
-    int y = -1;
-};
-
-Spot FromScreen(const Json& point) {
-    return {static_cast<int>(point[0].get<double>()), WINDOW_HEIGHT - static_cast<int>(point[1].get<double>())};
-}
-
-Spot ButtonSpot(const Json& report, const std::string& name) {
-    for (const Json& button : report["ui"]["buttons"]) {
-        if (button["name"] != name) continue;
-        const Json& r = button["rect"];
-        return {static_cast<int>(r[0].get<double>() + r[2].get<double>() * 0.5),
-                WINDOW_HEIGHT - static_cast<int>(r[1].get<double>() + r[3].get<double>() * 0.5)};
-    }
-    return {};
-}
 
 // What the hand shows and where the box asks to be tapped, read from headless runs of the
 // same seed that play each lesson as the hand shows it and stop once the next one is up.
@@ -113,53 +92,20 @@ private:
 // what the hand shows, lesson by lesson, taps the box when it asks, and the tutorial is
 // stored as done; the next start opens on the menu.
 TEST(WindowTutorial, ANewPlayerFollowingTheHandFinishesTheTutorialAndTheNextStartShowsTheMenu) {
-    if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are installed by make test";
+    if (!WindowGame::CanRun()) GTEST_SKIP() << "Xvfb and xdotool are installed by make test";
     const std::vector<Lesson> lessons = Guide().Read();
     ASSERT_EQ(lessons.size(), 6u) << "the headless guide run did not reach every lesson";
     for (const Lesson& lesson : lessons) ASSERT_GE(lesson.from.x, 0) << "step " << lesson.step;
 
-    VirtualDisplay display;
-    ASSERT_FALSE(display.Name().empty()) << "no Xvfb server would start";
     TempDir dir;
-    const std::string env = "DISPLAY=" + display.Name() + " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ";
-    const std::string report = dir.File("report.json");
     // At half speed the lessons' waits suit a loaded machine's slow clicks, and the lane does
     // not decide the guided fight while a drag is still on its way.
     Vosk::Tests::WriteFile(dir.File("slow.txt"), "at 0 console setTimeScale 0.5\n");
-    const std::string game = env + "exec " + WALLRUSH_BINARY + std::string(" --seed 11 --data-dir ") +
-                             dir.File("data") + " --script " + dir.File("slow.txt") + " --report " + report + " > " +
-                             dir.File("game.log") + " 2>&1";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::execl("/bin/sh", "sh", "-c", game.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ASSERT_GT(pid, 0);
-    std::string window;
-    for (int i = 0; i < 300 && window.empty(); ++i) {
-        window = Shell(env + "xdotool search --onlyvisible --name 'Wall Rush' 2>/dev/null | head -n1");
-        if (window.empty()) ::usleep(200000);
-    }
-    if (window.empty()) ::kill(pid, SIGKILL);
-    ASSERT_FALSE(window.empty()) << Vosk::Tests::ReadFile(dir.File("game.log"));
-    ::sleep(1);  // the window takes pointer events a little after it maps
-    Shell(env + "xdotool windowactivate --sync " + window + " 2>/dev/null");
-    const auto at = [&](const Spot& spot) {
-        return "mousemove --window " + window + " " + std::to_string(spot.x) + " " + std::to_string(spot.y);
-    };
-    // Pauses of a few frames even on a loaded machine, so press, moves and release
-    // reach the game in frames of their own.
-    const auto pause = [] { ::usleep(700000); };
-    // Each step's start is reported to the analytics file at once: the player waits for
-    // the lesson to be up however long a loaded machine takes to get there.
-    const std::string analytics = dir.File("data") + "/analytics.jsonl";
-    const auto stepReached = [&](int step) {
-        const std::string event = "\"event\":\"tutorialStep\",\"step\":" + std::to_string(step);
-        return std::filesystem::exists(analytics) && Vosk::Tests::ReadFile(analytics).find(event) != std::string::npos;
-    };
-    const auto waitForStep = [&](int step, int tenths) {
-        for (int i = 0; i < tenths && !stepReached(step); ++i) ::usleep(100000);
-        return stepReached(step);
+    WindowGame game(dir, {"--seed", "11", "--script", dir.File("slow.txt")});
+    ASSERT_TRUE(game.HasWindow()) << game.Diagnostics();
+    // Each step's start is reported to the analytics file at once.
+    const auto stepStarted = [](int step) {
+        return "\"event\":\"tutorialStep\",\"step\":" + std::to_string(step);
     };
     const std::string saved = dir.File("data/saveData/tutorialService.txt");
     const auto completed = [&] {
@@ -169,39 +115,28 @@ TEST(WindowTutorial, ANewPlayerFollowingTheHandFinishesTheTutorialAndTheNextStar
 
     std::vector<int> reached;
     for (const Lesson& lesson : lessons) {
-        if (!waitForStep(lesson.step, 1200)) break;
+        if (!game.WaitForReport(stepStarted(lesson.step), 1200)) break;
         reached.push_back(lesson.step);
-        pause();
-        if (!lesson.drag) {
-            // A tap that comes while the box is still fading in is tried again.
-            for (int attempt = 0; attempt < 5 && !stepReached(lesson.step + 1) && !completed(); ++attempt) {
-                Shell(env + "xdotool " + at(lesson.from) + " click 1");
-                waitForStep(lesson.step + 1, 30);
-            }
+        WindowGame::Pause();
+        if (lesson.drag) {
+            game.Drag(lesson.from, lesson.to);
             continue;
         }
-        Shell(env + "xdotool " + at(lesson.from) + " mousedown 1");
-        pause();
-        for (int i = 1; i <= 4; ++i) {
-            const Spot between{lesson.from.x + (lesson.to.x - lesson.from.x) * i / 4,
-                               lesson.from.y + (lesson.to.y - lesson.from.y) * i / 4};
-            Shell(env + "xdotool " + at(between));
-            pause();
+        // A tap that comes while the box is still fading in is tried again.
+        for (int attempt = 0; attempt < 5 && !game.HasReported(stepStarted(lesson.step + 1)) && !completed();
+             ++attempt) {
+            game.Tap(lesson.from);
+            game.WaitForReport(stepStarted(lesson.step + 1), 30);
         }
-        Shell(env + "xdotool mouseup 1");
-        pause();
     }
     for (int i = 0; i < 100 && !completed(); ++i) ::usleep(100000);
     const bool tutorialStored = completed();
-    ::kill(pid, SIGTERM);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Vosk::Tests::ReadFile(dir.File("game.log"));
+    ASSERT_TRUE(game.Quit()) << game.Diagnostics();
     EXPECT_EQ(reached.size(), lessons.size()) << "the last lesson reached was step "
                                               << (reached.empty() ? -1 : reached.back());
     EXPECT_TRUE(tutorialStored);
-    ASSERT_TRUE(std::filesystem::exists(report)) << Vosk::Tests::ReadFile(dir.File("game.log"));
-    const Json played = Json::parse(Vosk::Tests::ReadFile(report));
+    ASSERT_TRUE(std::filesystem::exists(game.ReportPath())) << game.Diagnostics();
+    const Json played = Json::parse(Vosk::Tests::ReadFile(game.ReportPath()));
     EXPECT_EQ(played["tutorial"]["completed"], true);
     EXPECT_EQ(played["tutorial"]["stepsWithText"], 8) << "every lesson was shown";
 

@@ -12,84 +12,26 @@
 #include "features/Unit/UnitSpawnerView.h"
 #include "features/Unit/UnitView.h"
 #include "installers/AppInstaller.h"
-#include "services/Map/MapService.h"
-#include "services/Unit/UnitService.h"
+#include "support/GameWindow.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/RenderStats.h"
 #include "vosk/engine/Scene.h"
-#include "vosk/engine/SdlBackend.h"
 #include "vosk/engine/TextRenderer.h"
-#include "vosk/engine/Time.h"
 #include "vosk/engine/Transform.h"
 
 using Vosk::Engine::Camera;
-using Vosk::Engine::Time;
+using Vosk::Tests::CountAround;
 using Vosk::Tests::Frame;
-using Vosk::Tests::TempDir;
+using Vosk::Tests::PixelTest;
 
 namespace {
 
-constexpr float STEP = 1.0f / 60.0f;
-
-// The real game in the offscreen window with the shipped content, stepping a
-// fixed 1/60 s a frame so a seeded fight plays the same on any machine.
-struct FightWindow {
-    explicit FightWindow(const std::string& script = "") {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Vosk::App::GameOptions options;
-        options.dataDir = dir.File("data");
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = 3;
-        options.seedGiven = true;
-        options.fight = true;
-        if (!script.empty()) {
-            Vosk::Tests::WriteFile(dir.File("scenario.txt"), script);
-            options.scriptPath = dir.File("scenario.txt");
-        }
-        std::string error;
-        opened = backend.Open(error);
-        EXPECT_TRUE(opened) << error;
-        if (!opened) return;
-        backend.SetFixedFrameTime(STEP);
-        game = std::make_unique<Vosk::App::Game>(options);
-        started = game->Start(backend, error);
-        EXPECT_TRUE(started) << error;
-    }
-
-    bool Ready() const { return opened && started; }
-
-    void RunUntil(double seconds, const std::function<void()>& eachFrame = {}) {
-        while (Time::UnscaledTime() + STEP * 0.5 < seconds && game->RunFrame()) {
-            if (eachFrame) eachFrame();
-        }
-    }
-
-    Frame Picture(const std::string& keepAs) {
-        Frame frame;
-        EXPECT_TRUE(backend.ReadFrame(frame.rgba, frame.width, frame.height));
-        std::string error;
-        EXPECT_TRUE(backend.Screenshot(keepAs, error)) << error;
-        return frame;
-    }
-
-    Vosk::Services::Runtime::UnitService& Battle() const {
-        return dynamic_cast<Vosk::Services::Runtime::UnitService&>(*game->Installer().UnitService());
-    }
-    Vosk::Maps::Runtime::MapView& Map() const {
-        return *dynamic_cast<Vosk::Services::Runtime::MapService&>(*game->Installer().MapService()).MapView();
-    }
-
-    TempDir dir;
-    Vosk::Engine::SdlBackend backend{540, 960};
-    std::unique_ptr<Vosk::App::Game> game;
-    bool opened = false;
-    bool started = false;
+// The seeded fight the pictures are checked on, optionally driven by a scenario.
+struct FightWindow : Vosk::Tests::GameWindow<> {
+    explicit FightWindow(const std::string& script = "") : GameWindow({.seed = 3, .script = script}) {}
 };
-
-using PixelTest = std::function<bool(const glm::ivec4&)>;
 
 // Colour families as the lit scene shows them: the pale grounds of each half,
 // the saturated team colours of units, cannons and the wall, the deep team
@@ -103,18 +45,6 @@ bool Near(const glm::ivec4& p, const glm::ivec3& c) {
 }
 bool TextBlue(const glm::ivec4& p) { return Near(p, {20, 66, 184}); }
 bool TextRed(const glm::ivec4& p) { return Near(p, {189, 31, 26}); }
-
-// Pixels passing `test` in the square of `half` pixels around where the main camera sees `world`.
-int CountAround(const Frame& frame, const glm::vec3& world, int half, const PixelTest& test) {
-    const glm::vec3 seen = Camera::Main()->WorldToScreenPoint(world);
-    int count = 0;
-    for (int y = static_cast<int>(seen.y) - half; y <= static_cast<int>(seen.y) + half; ++y) {
-        for (int x = static_cast<int>(seen.x) - half; x <= static_cast<int>(seen.x) + half; ++x) {
-            if (x >= 0 && y >= 0 && x < frame.width && y < frame.height && test(frame.At(x, y))) ++count;
-        }
-    }
-    return count;
-}
 
 // Units whose body shows their team's colour where the camera sees it.
 int UnitsSeenIn(const Frame& frame, const std::vector<Vosk::Units::Runtime::Unit*>& units, const PixelTest& team) {

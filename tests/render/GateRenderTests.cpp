@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,33 +17,30 @@
 #include "features/Map/MapView.h"
 #include "installers/AppInstaller.h"
 #include "services/EnemyAI/IEnemyAiService.h"
-#include "services/EnemyAI/IEnemyAiService.h"
 #include "services/Gates/GateService.h"
-#include "services/Map/MapService.h"
+#include "support/GameWindow.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Input.h"
+#include "vosk/engine/Scene.h"
 #include "vosk/engine/SdlBackend.h"
 #include "vosk/engine/TextRenderer.h"
-#include "vosk/engine/Time.h"
 #include "vosk/engine/Transform.h"
+#include "vosk/engine/ui/FontMetrics.h"
 
 using Vosk::Engine::Camera;
 using Vosk::Gates::Runtime::Gate;
 using Vosk::Gates::Runtime::GateType;
 using Vosk::Gates::Runtime::GridCell;
 using Vosk::Tests::Frame;
-using Vosk::Tests::TempDir;
 
 namespace {
-
-constexpr float STEP = 1.0f / 60.0f;
 
 // The window with a finger: what the test does to the pointer arrives with the frame's events.
 class FingerWindow : public Vosk::Engine::SdlBackend {
 public:
-    FingerWindow() : SdlBackend(540, 960) {}
+    using SdlBackend::SdlBackend;
     bool PollEvents() override {
         const bool open = SdlBackend::PollEvents();
         if (_touch) std::exchange(_touch, nullptr)();
@@ -56,35 +52,17 @@ private:
     std::function<void()> _touch;
 };
 
-struct GateFightWindow {
-    GateFightWindow() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Vosk::App::GameOptions options;
-        options.dataDir = dir.File("data");
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = 3;
-        options.seedGiven = true;
-        options.fight = true;
-        std::string error;
-        opened = backend.Open(error);
-        EXPECT_TRUE(opened) << error;
-        if (!opened) return;
-        backend.SetFixedFrameTime(STEP);
-        game = std::make_unique<Vosk::App::Game>(options);
-        started = game->Start(backend, error);
-        EXPECT_TRUE(started) << error;
-        if (!started) return;
+struct GateFightWindow : Vosk::Tests::GameWindow<FingerWindow> {
+    GateFightWindow() : GameWindow({.seed = 3}) {
         // The opponent sits these fights out: every gate on the field is the test's own.
-        game->Installer().EnemyAiService()->HandleTutorialStarted();
+        if (Ready()) game->Installer().EnemyAiService()->HandleTutorialStarted();
     }
-    bool Ready() const { return opened && started; }
 
     Vosk::Services::Runtime::GateService& Gates() const {
         return dynamic_cast<Vosk::Services::Runtime::GateService&>(*game->Installer().GateService());
     }
     Vosk::Gates::Runtime::GridView& Grid() const {
-        return *dynamic_cast<Vosk::Services::Runtime::MapService&>(*game->Installer().MapService()).MapView()->GridView();
+        return *Map().GridView();
     }
     Vosk::Gates::Runtime::GateModel* Model(GateType type) const {
         for (auto* model : Gates().Settings()->Models()) {
@@ -119,24 +97,65 @@ struct GateFightWindow {
         return Grid().PlayerRows()[static_cast<std::size_t>(row)]->GridCells()[static_cast<std::size_t>(index)];
     }
 
-    TempDir dir;
-    FingerWindow backend;
-    std::unique_ptr<Vosk::App::Game> game;
-    bool opened = false;
-    bool started = false;
+    struct Placement {
+        bool player;
+        GateType type;
+        int row;
+        int cell;  // the first, for a gate of more cells
+    };
+    // Every gate free and placed, then two seconds for them to grow in.
+    void PlaceAll(const std::vector<Placement>& placements) {
+        game->RunFrame();
+        Touch([] {});
+        Vosk::CheatConsole::Runtime::CheatConsole::ExecuteCommand("allFree");
+        for (const Placement& p : placements) {
+            if (p.player) {
+                PlacePlayerGate(p.type, PlayerCell(p.row, p.cell));
+            } else {
+                PlaceEnemyGate(p.type, p.row, p.cell);
+            }
+        }
+        for (int i = 0; i < 120; ++i) game->RunFrame();
+    }
 };
 
-// The label colour of the shipped looks, a deep navy that stands out on both halves of the lane.
-bool Ink(const glm::ivec4& p) { return p.x < 50 && p.y < 55 && p.z < 90; }
+// Where the label's digits stand on the screen: (left, bottom, right, top). The label turns
+// to face the camera; digits are about 0.73 em tall in the game's font.
+glm::vec4 LabelBox(const Gate& gate) {
+    const auto& text = *gate.View()->GetParts().modifierValueText;
+    const float em = text.fontSize * text.transform().LossyScale().x;
+    const glm::vec3 halfWidth =
+        Camera::Main()->transform().Right() * (Vosk::Engine::UI::FontMetrics::LineWidth(text.text, em) * 0.5f);
+    const glm::vec3 halfHeight = Camera::Main()->transform().Up() * (em * 0.73f * 0.5f);
+    const glm::vec3 centre = text.transform().Position();
+    const glm::vec3 low = Camera::Main()->WorldToScreenPoint(centre - halfWidth - halfHeight);
+    const glm::vec3 high = Camera::Main()->WorldToScreenPoint(centre + halfWidth + halfHeight);
+    return {low.x, low.y, high.x, high.y};
+}
 
-// Ink pixels in a box of the label's size around where the camera sees it.
-int LabelPixels(const Frame& frame, const Gate& gate) {
-    const auto* text = gate.View()->GetParts().modifierValueText;
-    const glm::vec3 seen = Camera::Main()->WorldToScreenPoint(text->transform().Position());
+bool Overlap(const glm::vec4& a, const glm::vec4& b) {
+    return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
+
+// Pixels of the label's box that the label itself changes: the same scene drawn again
+// without it, no time passing in between, so neither a neighbour's label nor a unit counts.
+int LabelPixels(Vosk::Engine::SdlBackend& backend, const Frame& frame, const Gate& gate) {
+    auto& text = *gate.View()->GetParts().modifierValueText;
+    const std::string label = std::exchange(text.text, "");
+    backend.Render(Vosk::Engine::Scene::Current());
+    Frame without;
+    EXPECT_TRUE(backend.ReadFrame(without.rgba, without.width, without.height));
+    text.text = label;
+    const glm::vec4 box = LabelBox(gate);
     int count = 0;
-    for (int y = static_cast<int>(seen.y) - 12; y <= static_cast<int>(seen.y) + 12; ++y) {
-        for (int x = static_cast<int>(seen.x) - 24; x <= static_cast<int>(seen.x) + 24; ++x) {
-            if (x >= 0 && y >= 0 && x < frame.width && y < frame.height && Ink(frame.At(x, y))) ++count;
+    const int left = std::max(0, static_cast<int>(box.x) - 1);
+    const int right = std::min(frame.width - 1, static_cast<int>(box.z) + 1);
+    const int bottom = std::max(0, static_cast<int>(box.y) - 1);
+    const int top = std::min(frame.height - 1, static_cast<int>(box.w) + 1);
+    for (int y = bottom; y <= top; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const glm::ivec4 d = glm::abs(frame.At(x, y) - without.At(x, y));
+            if (std::max({d.x, d.y, d.z}) > 40) ++count;
         }
     }
     return count;
@@ -144,33 +163,49 @@ int LabelPixels(const Frame& frame, const Gate& gate) {
 
 }  // namespace
 
-// One gate of each type on each side of a running fight; every label shows in ink over its
-// gate. The picture is kept as fight_gates.png beside the test for a person to look at.
+// One gate of each type on each side of a running fight; every label shows over its gate.
+// The picture is kept as fight_gates.png beside the test for a person to look at.
 TEST(GateRender, EveryGatesLabelIsReadableOnBothSides) {
     GateFightWindow w;
     ASSERT_TRUE(w.Ready());
-    w.game->RunFrame();
-    w.Touch([] {});
-    Vosk::CheatConsole::Runtime::CheatConsole::ExecuteCommand("allFree");
-    w.PlacePlayerGate(GateType::MULTIPLY, w.PlayerCell(0, 1));
-    w.PlacePlayerGate(GateType::SPEED, w.PlayerCell(1, 6));
-    w.PlacePlayerGate(GateType::EVOLVE, w.PlayerCell(2, 2));
-    w.PlacePlayerGate(GateType::HEALTH, w.PlayerCell(3, 7));
-    w.PlacePlayerGate(GateType::FLOW, w.PlayerCell(0, 5));
-    w.PlaceEnemyGate(GateType::MULTIPLY, 0, 5);
-    w.PlaceEnemyGate(GateType::SPEED, 1, 3);
-    w.PlaceEnemyGate(GateType::EVOLVE, 2, 4);
-    w.PlaceEnemyGate(GateType::HEALTH, 3, 0);
-    w.PlaceEnemyGate(GateType::FLOW, 0, 1);
+    w.PlaceAll({{true, GateType::MULTIPLY, 0, 1},
+                {true, GateType::SPEED, 1, 6},
+                {true, GateType::EVOLVE, 2, 2},
+                {true, GateType::HEALTH, 3, 7},
+                {true, GateType::FLOW, 0, 5},
+                {false, GateType::MULTIPLY, 0, 5},
+                {false, GateType::SPEED, 1, 3},
+                {false, GateType::EVOLVE, 2, 4},
+                {false, GateType::HEALTH, 3, 0},
+                {false, GateType::FLOW, 0, 1}});
     ASSERT_EQ(w.Gates().All().size(), 10u);
-    for (int i = 0; i < 120; ++i) w.game->RunFrame();
 
-    Frame frame;
-    ASSERT_TRUE(w.backend.ReadFrame(frame.rgba, frame.width, frame.height));
-    std::string error;
-    EXPECT_TRUE(w.backend.Screenshot("fight_gates.png", error)) << error;
+    const Frame frame = w.Picture("fight_gates.png");
     for (const Gate* gate : w.Gates().All()) {
-        EXPECT_GT(LabelPixels(frame, *gate), 40)
+        EXPECT_GT(LabelPixels(w.backend, frame, *gate), 40)
             << gate->View()->GetParts().modifierValueText->text << (gate->IsPlayerGate() ? " (player)" : " (opponent)");
+    }
+}
+
+// One-cell gates side by side and one behind the other, on both sides: every label stands
+// clear of its neighbours'. The picture is kept as fight_gate_neighbours.png.
+TEST(GateRender, TheLabelsOfGatesInNeighbouringCellsStayApartOnBothSides) {
+    GateFightWindow w;
+    ASSERT_TRUE(w.Ready());
+    w.PlaceAll({{true, GateType::SPEED, 3, 3},
+                {true, GateType::FLOW, 3, 4},
+                {true, GateType::SPEED, 2, 4},
+                {false, GateType::SPEED, 3, 3},
+                {false, GateType::FLOW, 3, 4},
+                {false, GateType::SPEED, 2, 4}});
+    const auto& gates = w.Gates().All();
+    ASSERT_EQ(gates.size(), 6u);
+
+    const Frame frame = w.Picture("fight_gate_neighbours.png");
+    for (std::size_t i = 0; i < gates.size(); ++i) {
+        EXPECT_GT(LabelPixels(w.backend, frame, *gates[i]), 40) << "gate " << i << " shows its label";
+        for (std::size_t j = i + 1; j < gates.size(); ++j) {
+            EXPECT_FALSE(Overlap(LabelBox(*gates[i]), LabelBox(*gates[j]))) << "gates " << i << " and " << j;
+        }
     }
 }

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "RenderFixture.h"
@@ -10,74 +9,22 @@
 #include "features/Magic/Effects/TornadoMagicEffect.h"
 #include "features/Magic/Views/DropMagicView.h"
 #include "features/Magic/Views/TornadoView.h"
+#include "support/GameWindow.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/Scene.h"
-#include "vosk/engine/SdlBackend.h"
-#include "vosk/engine/Time.h"
 
 using Vosk::Engine::Camera;
-using Vosk::Engine::Time;
+using Vosk::Tests::CountAround;
 using Vosk::Tests::Frame;
+using Vosk::Tests::PixelTest;
 
 namespace {
 
-constexpr float STEP = 1.0f / 60.0f;
-
-// The real game in the offscreen window, a fixed step a frame, driven by a scenario.
-struct MagicWindow {
-    explicit MagicWindow(const std::string& script) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Vosk::App::GameOptions options;
-        options.dataDir = dir.File("data");
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = 3;
-        options.seedGiven = true;
-        options.fight = true;
-        Vosk::Tests::WriteFile(dir.File("scenario.txt"), script);
-        options.scriptPath = dir.File("scenario.txt");
-        std::string error;
-        opened = backend.Open(error);
-        EXPECT_TRUE(opened) << error;
-        if (!opened) return;
-        backend.SetFixedFrameTime(STEP);
-        game = std::make_unique<Vosk::App::Game>(options);
-        started = game->Start(backend, error);
-        EXPECT_TRUE(started) << error;
-    }
-    bool Ready() const { return opened && started; }
-    void RunUntil(double seconds) {
-        while (Time::UnscaledTime() + STEP * 0.5 < seconds && game->RunFrame()) {
-        }
-    }
-    Frame Picture(const std::string& keepAs) {
-        Frame frame;
-        EXPECT_TRUE(backend.ReadFrame(frame.rgba, frame.width, frame.height));
-        std::string error;
-        EXPECT_TRUE(backend.Screenshot(keepAs, error)) << error;
-        return frame;
-    }
-
-    Vosk::Tests::TempDir dir;
-    Vosk::Engine::SdlBackend backend{540, 960};
-    std::unique_ptr<Vosk::App::Game> game;
-    bool opened = false;
-    bool started = false;
+// A fight driven by a scenario.
+struct MagicWindow : Vosk::Tests::GameWindow<> {
+    explicit MagicWindow(const std::string& script) : GameWindow({.seed = 3, .script = script}) {}
 };
-
-using PixelTest = std::function<bool(const glm::ivec4&)>;
-
-int CountAround(const Frame& frame, const glm::vec3& world, int half, const PixelTest& test) {
-    const glm::vec3 seen = Camera::Main()->WorldToScreenPoint(world);
-    int count = 0;
-    for (int y = static_cast<int>(seen.y) - half; y <= static_cast<int>(seen.y) + half; ++y) {
-        for (int x = static_cast<int>(seen.x) - half; x <= static_cast<int>(seen.x) + half; ++x) {
-            if (x >= 0 && y >= 0 && x < frame.width && y < frame.height && test(frame.At(x, y))) ++count;
-        }
-    }
-    return count;
-}
 
 int Brightness(const Frame& frame, const glm::vec3& world) {
     const glm::vec3 seen = Camera::Main()->WorldToScreenPoint(world);

@@ -27,6 +27,17 @@ int Frame::CountIn(const glm::ivec4& rect, const glm::ivec3& color, int toleranc
     return count;
 }
 
+int CountAround(const Frame& frame, const glm::vec3& world, int half, const PixelTest& test) {
+    const glm::vec3 seen = Engine::Camera::Main()->WorldToScreenPoint(world);
+    int count = 0;
+    for (int y = static_cast<int>(seen.y) - half; y <= static_cast<int>(seen.y) + half; ++y) {
+        for (int x = static_cast<int>(seen.x) - half; x <= static_cast<int>(seen.x) + half; ++x) {
+            if (x >= 0 && y >= 0 && x < frame.width && y < frame.height && test(frame.At(x, y))) ++count;
+        }
+    }
+    return count;
+}
+
 RenderFixture::RenderFixture(int width, int height) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);

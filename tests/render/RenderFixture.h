@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,12 @@ struct Frame {
     int Count(const glm::ivec3& color, int tolerance) const;
     int CountIn(const glm::ivec4& rect, const glm::ivec3& color, int tolerance) const;
 };
+
+using PixelTest = std::function<bool(const glm::ivec4&)>;
+
+// Pixels passing `test` in the square of `half` pixels around where the main camera sees
+// `world`; the part of the square off the frame counts none.
+int CountAround(const Frame& frame, const glm::vec3& world, int half, const PixelTest& test);
 
 // The window backend on the offscreen video driver (EGL, no X server) and the
 // dummy sound card, with a scene to draw.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "RenderFixture.h"
@@ -9,20 +8,18 @@
 #include "installers/AppInstaller.h"
 #include "services/GameTimer/IGameTimerService.h"
 #include "services/UI/HUDUIService.h"
+#include "support/GameWindow.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Scene.h"
-#include "vosk/engine/SdlBackend.h"
 #include "vosk/engine/Time.h"
 #include "vosk/engine/ui/Button.h"
 
 using Json = nlohmann::ordered_json;
 using Vosk::Tests::Frame;
-using Vosk::Tests::TempDir;
 
 namespace {
 
-constexpr float STEP = 1.0f / 60.0f;
 // The thumb-sized minimum of the portrait reference, 1080 units wide.
 constexpr double TOUCH_REFERENCE = 130.0;
 
@@ -32,35 +29,17 @@ struct Size {
 };
 
 // The real game in the offscreen window at a phone's size, walked through every screen.
-struct ScreenTour {
-    explicit ScreenTour(Size size) : size(size), backend(size.width, size.height) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Vosk::App::GameOptions options;
-        options.dataDir = dir.File("data");
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = 11;
-        options.seedGiven = true;
-        options.width = size.width;
-        options.height = size.height;
-        std::string error;
-        opened = backend.Open(error);
-        EXPECT_TRUE(opened) << error;
-        if (!opened) return;
-        backend.SetFixedFrameTime(STEP);
-        Vosk::Tests::WriteCompletedTutorial(dir);
-        game = std::make_unique<Vosk::App::Game>(options);
-        started = game->Start(backend, error);
-        EXPECT_TRUE(started) << error;
-    }
+struct ScreenTour : Vosk::Tests::GameWindow<> {
+    explicit ScreenTour(Size size)
+        : GameWindow({.seed = 11,
+                      .fight = false,
+                      .width = size.width,
+                      .height = size.height,
+                      .tutorialCompleted = true}),
+          size(size) {}
 
     Vosk::Services::Runtime::HUDUIService& Hud() const {
         return dynamic_cast<Vosk::Services::Runtime::HUDUIService&>(*game->Installer().HUDUIService());
-    }
-    void Run(double seconds) {
-        const double until = Vosk::Engine::Time::UnscaledTime() + seconds;
-        while (Vosk::Engine::Time::UnscaledTime() + STEP * 0.5 < until && game->RunFrame()) {
-        }
     }
     // Waits at five times the speed: a picture of a large screen is slow to draw.
     bool RunUntilScreen(const std::string& screen, double seconds) {
@@ -74,7 +53,7 @@ struct ScreenTour {
         for (auto* button : Vosk::Engine::Scene::Current().FindObjectsOfType<Vosk::Engine::UI::Button>()) {
             if (button->gameObject().Name() == name && button->IsInteractable()) {
                 button->OnClick()();
-                Run(0.05);
+                RunFor(0.05);
                 return;
             }
         }
@@ -84,7 +63,7 @@ struct ScreenTour {
     // Kept beside the test as screen_<name>_<w>x<h>.png for a person to look at; every
     // button on the screen is at least thumb-sized and wholly on the screen.
     void Picture(const std::string& name, const std::string& screen) {
-        Run(0.1);
+        RunFor(0.1);
         EXPECT_EQ(Hud().CurrentScreen(), screen) << name;
         std::string error;
         const std::string file =
@@ -101,11 +80,6 @@ struct ScreenTour {
     }
 
     Size size;
-    TempDir dir;
-    Vosk::Engine::SdlBackend backend;
-    std::unique_ptr<Vosk::App::Game> game;
-    bool opened = false;
-    bool started = false;
 };
 
 class ScreenRender : public ::testing::TestWithParam<Size> {};
@@ -114,7 +88,7 @@ class ScreenRender : public ::testing::TestWithParam<Size> {};
 
 TEST_P(ScreenRender, EveryScreenShowsThumbSizedButtonsWithinTheScreen) {
     ScreenTour t(GetParam());
-    ASSERT_TRUE(t.opened && t.started);
+    ASSERT_TRUE(t.Ready());
     t.Picture("menu_arena", "mainMenu");
     t.Click("LeaderboardButton");
     t.Picture("menu_leaderboard", "mainMenu");
@@ -136,12 +110,12 @@ TEST_P(ScreenRender, EveryScreenShowsThumbSizedButtonsWithinTheScreen) {
     t.Click("StartFightButton");
     t.Picture("matchmaking", "matchmaking");
     ASSERT_TRUE(t.RunUntilScreen("fight", 5.0));
-    t.Run(1.5);
+    t.RunFor(1.5);
     t.Picture("fight", "fight");
     // The real overtime is two minutes away, so it is raised by hand.
     auto* timer = t.game->Installer().GameTimerService();
     timer->OnOvertimeStarted()();
-    t.Run(0.9);
+    t.RunFor(0.9);
     timer->OnGameTimeUpdated()(8.4f, true);
     t.Picture("overtime", "fight");
     t.Click("HomeButton");

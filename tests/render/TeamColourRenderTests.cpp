@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,26 +15,21 @@
 #include "features/Unit/Unit.h"
 #include "features/Unit/UnitView.h"
 #include "installers/AppInstaller.h"
-#include "services/Map/MapService.h"
-#include "services/Unit/UnitService.h"
+#include "support/GameWindow.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Analytics.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/Material.h"
 #include "vosk/engine/Renderer.h"
-#include "vosk/engine/SdlBackend.h"
 #include "vosk/engine/Texture.h"
-#include "vosk/engine/Time.h"
 #include "vosk/engine/Transform.h"
 
 using Vosk::Engine::Camera;
-using Vosk::Engine::Time;
 using Vosk::Tests::Frame;
 using Vosk::Units::Runtime::Unit;
 
 namespace {
 
-constexpr float STEP = 1.0f / 60.0f;
 // A seed whose fight is still close a minute in, both crowds at the wall.
 constexpr int CLOSE_FIGHT_SEED = 9;
 
@@ -86,43 +80,8 @@ bool LeansTo(const glm::vec3& colour, const glm::vec3& own, const glm::vec3& the
     return glm::distance(Chroma(colour), Chroma(own)) < glm::distance(Chroma(colour), Chroma(theirs));
 }
 
-// The real game in the offscreen window, a fixed step a frame.
-struct FightWindow {
-    FightWindow() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Vosk::App::GameOptions options;
-        options.dataDir = dir.File("data");
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = CLOSE_FIGHT_SEED;
-        options.seedGiven = true;
-        options.fight = true;
-        std::string error;
-        opened = backend.Open(error);
-        EXPECT_TRUE(opened) << error;
-        if (!opened) return;
-        backend.SetFixedFrameTime(STEP);
-        game = std::make_unique<Vosk::App::Game>(options);
-        started = game->Start(backend, error);
-        EXPECT_TRUE(started) << error;
-    }
-    bool Ready() const { return opened && started; }
-    void RunUntil(double seconds) {
-        while (Time::UnscaledTime() + STEP * 0.5 < seconds && game->RunFrame()) {
-        }
-    }
-    Vosk::Services::Runtime::UnitService& Battle() const {
-        return dynamic_cast<Vosk::Services::Runtime::UnitService&>(*game->Installer().UnitService());
-    }
-    Vosk::Maps::Runtime::MapView& Map() const {
-        return *dynamic_cast<Vosk::Services::Runtime::MapService&>(*game->Installer().MapService()).MapView();
-    }
-
-    Vosk::Tests::TempDir dir;
-    Vosk::Engine::SdlBackend backend{540, 960};
-    std::unique_ptr<Vosk::App::Game> game;
-    bool opened = false;
-    bool started = false;
+struct FightWindow : Vosk::Tests::GameWindow<> {
+    FightWindow() : GameWindow({.seed = CLOSE_FIGHT_SEED}) {}
 };
 
 glm::vec3 Display(const glm::ivec4& p) { return glm::vec3(p.x, p.y, p.z) / 255.0f; }

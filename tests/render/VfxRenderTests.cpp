@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,89 +13,25 @@
 #include "features/Unit/UnitView.h"
 #include "installers/AppInstaller.h"
 #include "services/Magic/IMagicService.h"
-#include "services/Map/MapService.h"
-#include "services/Unit/UnitService.h"
+#include "support/GameWindow.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Camera.h"
-#include "vosk/engine/SdlBackend.h"
-#include "vosk/engine/Time.h"
 
 using Vosk::Engine::Camera;
-using Vosk::Engine::Time;
+using Vosk::Tests::CountAround;
 using Vosk::Tests::Frame;
-using Vosk::Tests::TempDir;
+using Vosk::Tests::PixelTest;
 
 namespace {
 
-constexpr float STEP = 1.0f / 60.0f;
-
-// The shipped game in the offscreen window, a fixed step a frame; the test
-// raises the events the effects answer, as the battle and the magic would.
-struct EffectsWindow {
-    EffectsWindow() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Vosk::App::GameOptions options;
-        options.dataDir = dir.File("data");
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = 5;
-        options.seedGiven = true;
-        options.fight = true;
-        std::string error;
-        opened = backend.Open(error);
-        EXPECT_TRUE(opened) << error;
-        if (!opened) return;
-        backend.SetFixedFrameTime(STEP);
-        game = std::make_unique<Vosk::App::Game>(options);
-        started = game->Start(backend, error);
-        EXPECT_TRUE(started) << error;
-    }
-
-    bool Ready() const { return opened && started; }
-
-    void RunFor(double seconds) {
-        const double until = Time::UnscaledTime() + seconds;
-        while (Time::UnscaledTime() + STEP * 0.5 < until && game->RunFrame()) {
-        }
-    }
-
-    Frame Picture(const std::string& keepAs) {
-        Frame frame;
-        EXPECT_TRUE(backend.ReadFrame(frame.rgba, frame.width, frame.height));
-        std::string error;
-        EXPECT_TRUE(backend.Screenshot(keepAs, error)) << error;
-        return frame;
-    }
-
-    Vosk::Services::Runtime::UnitService& Battle() const {
-        return dynamic_cast<Vosk::Services::Runtime::UnitService&>(*game->Installer().UnitService());
-    }
-    Vosk::Maps::Runtime::WallView* Wall() const {
-        return dynamic_cast<Vosk::Services::Runtime::MapService&>(*game->Installer().MapService()).MapView()->WallView();
-    }
-
-    TempDir dir;
-    Vosk::Engine::SdlBackend backend{540, 960};
-    std::unique_ptr<Vosk::App::Game> game;
-    bool opened = false;
-    bool started = false;
+// The test raises the events the effects answer, as the battle and the magic would.
+struct EffectsWindow : Vosk::Tests::GameWindow<> {
+    EffectsWindow() : GameWindow({.seed = 5}) {}
+    Vosk::Maps::Runtime::WallView* Wall() const { return Map().WallView(); }
 };
-
-using PixelTest = bool (*)(const glm::ivec4&);
 
 bool Fiery(const glm::ivec4& p) { return p.x > 200 && p.y > 60 && p.y < 215 && p.z < 120 && p.x > p.z + 110; }
 bool HealGreen(const glm::ivec4& p) { return p.y > 170 && p.y > p.x + 30 && p.y > p.z + 10; }
-
-int CountAround(const Frame& frame, const glm::vec3& world, int half, PixelTest test) {
-    const glm::vec3 seen = Camera::Main()->WorldToScreenPoint(world);
-    int count = 0;
-    for (int y = static_cast<int>(seen.y) - half; y <= static_cast<int>(seen.y) + half; ++y) {
-        for (int x = static_cast<int>(seen.x) - half; x <= static_cast<int>(seen.x) + half; ++x) {
-            if (x >= 0 && y >= 0 && x < frame.width && y < frame.height && test(frame.At(x, y))) ++count;
-        }
-    }
-    return count;
-}
 
 }  // namespace
 

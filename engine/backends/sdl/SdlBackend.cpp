@@ -9,27 +9,17 @@
 #include <SDL_ttf.h>
 #include <epoxy/gl.h>
 
-#include "sdl/Canvas2DRenderer.h"
-#include "sdl/FrameTarget.h"
-#include "sdl/GlTextureCache.h"
-#include "sdl/GlyphAtlas.h"
+#include "gl/GameArea.h"
+#include "gl/GlRenderer.h"
 #include "sdl/MixerAudioDevice.h"
-#include "sdl/PngWriter.h"
-#include "sdl/SceneRenderer.h"
 #include "sdl/SdlKeyNames.h"
-#include "sdl/SpriteBatch.h"
-#include "sdl/StatsOverlay.h"
 #include "sdl/TtfGlyphSource.h"
 #include "vosk/engine/AudioDevice.h"
-#include "vosk/engine/Camera.h"
 #include "vosk/engine/Device.h"
 #include "vosk/engine/Input.h"
 #include "vosk/engine/Log.h"
 #include "vosk/engine/RenderStats.h"
-#include "vosk/engine/Scene.h"
 #include "vosk/engine/Screen.h"
-#include "vosk/engine/TextMetrics.h"
-#include "vosk/engine/Texture.h"
 #include "vosk/engine/Time.h"
 
 namespace Vosk::Engine {
@@ -53,29 +43,17 @@ struct SdlBackend::Impl {
     SDL_GLContext context = nullptr;
     SDL_Haptic* haptic = nullptr;
 
-    // GL objects; made once the context exists and released before it goes.
-    std::unique_ptr<Sdl::GlTextureCache> textures;
-    std::unique_ptr<Sdl::GlyphAtlas> atlas;
-    std::unique_ptr<Sdl::SpriteBatch> sprites;
-    std::unique_ptr<Sdl::SceneRenderer> sceneRenderer;
-    std::unique_ptr<Sdl::Canvas2DRenderer> canvasRenderer;
-    std::unique_ptr<Sdl::FrameTarget> target;
+    // Opened once the context exists and closed before it goes.
+    Gl::GlRenderer renderer;
     std::unique_ptr<Sdl::MixerAudioDevice> audio;
-    std::unique_ptr<Sdl::StatsOverlay> stats;
 
-    // The game area inside the drawable, in drawable pixels.
-    int areaX = 0;
-    int areaY = 0;
-    int areaWidth = 0;
-    int areaHeight = 0;
+    Gl::GameArea area;
     int drawableWidth = 0;
     int drawableHeight = 0;
 
     Uint64 lastFrame = 0;
     float fixedFrameTime = 0.0f;
-    bool hasFrame = false;
     bool screenshotRequested = false;
-    bool statsKeyPressed = false;  // by a key event this frame
     bool fullscreen = false;
     std::set<SDL_FingerID> fingers;
     SDL_FingerID primaryFinger = 0;
@@ -93,7 +71,6 @@ struct SdlBackend::Impl {
 
     bool Open(std::string& error);
     bool OpenWindow(std::string& error);
-    bool OpenRenderer(std::string& error);
     void OpenText();
     void OpenAudio();
     void OpenHaptics();
@@ -111,22 +88,17 @@ struct SdlBackend::Impl {
     void SetFullscreen(bool on);
     void Render(Scene& scene);
     void WriteNumberedScreenshot();
-    bool Screenshot(const std::string& path, std::string& error) const;
 };
 
 bool SdlBackend::Impl::Open(std::string& error) {
     if (window) return true;
-    if (!OpenWindow(error) || !OpenRenderer(error)) {
+    if (!OpenWindow(error) || !renderer.Open(error)) {
         Close();
         return false;
     }
     OpenText();
     OpenAudio();
     OpenHaptics();
-    Texture::SetReleaseHook([this](std::uint64_t id) {
-        if (textures) textures->Release(id);
-    });
-    stats = std::make_unique<Sdl::StatsOverlay>();
     UpdateLayout();
     lastFrame = SDL_GetPerformanceCounter();
     return true;
@@ -169,21 +141,6 @@ bool SdlBackend::Impl::OpenWindow(std::string& error) {
     return true;
 }
 
-bool SdlBackend::Impl::OpenRenderer(std::string& error) {
-    textures = std::make_unique<Sdl::GlTextureCache>();
-    atlas = std::make_unique<Sdl::GlyphAtlas>();
-    sprites = std::make_unique<Sdl::SpriteBatch>();
-    sceneRenderer = std::make_unique<Sdl::SceneRenderer>();
-    canvasRenderer = std::make_unique<Sdl::Canvas2DRenderer>();
-    target = std::make_unique<Sdl::FrameTarget>();
-    if (!sprites->Init(*textures, error) || !sceneRenderer->Init(*textures, *atlas, *sprites, error)) {
-        error = "cannot set up drawing: " + error;
-        return false;
-    }
-    canvasRenderer->Init(*atlas, *sprites);
-    return true;
-}
-
 // Without the font the game still runs; only its texts are missing.
 void SdlBackend::Impl::OpenText() {
     if (TTF_Init() != 0) {
@@ -197,9 +154,7 @@ void SdlBackend::Impl::OpenText() {
         Log::Warning("texts are not drawn: " + error);
         return;
     }
-    atlas->Open(std::move(font));
-    TextMetrics::SetMeasurer([this](std::string_view text, float size) { return atlas->Measure(text, size); },
-                             atlas->LineHeightPerPixel());
+    renderer.OpenText(std::move(font));
 }
 
 void SdlBackend::Impl::OpenAudio() {
@@ -239,15 +194,7 @@ void SdlBackend::Impl::Close() {
         AudioDevice::Install(nullptr);
         audio.reset();
     }
-    if (atlas && atlas->IsOpen()) TextMetrics::SetMeasurer({}, 0.0f);
-    Texture::SetReleaseHook({});
-    stats.reset();
-    target.reset();
-    canvasRenderer.reset();
-    sceneRenderer.reset();
-    sprites.reset();
-    atlas.reset();
-    textures.reset();
+    renderer.Close();
     if (ttfStarted) TTF_Quit();
     ttfStarted = false;
     if (context) SDL_GL_DeleteContext(context);
@@ -262,13 +209,8 @@ void SdlBackend::Impl::UpdateLayout() {
     SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
     drawableWidth = std::max(1, drawableWidth);
     drawableHeight = std::max(1, drawableHeight);
-    areaWidth = std::min(drawableWidth, static_cast<int>(static_cast<float>(drawableHeight) * aspect + 0.5f));
-    areaHeight = std::min(drawableHeight, static_cast<int>(static_cast<float>(areaWidth) / aspect + 0.5f));
-    areaWidth = std::max(1, areaWidth);
-    areaHeight = std::max(1, areaHeight);
-    areaX = (drawableWidth - areaWidth) / 2;
-    areaY = (drawableHeight - areaHeight) / 2;
-    Screen::SetSize(areaWidth, areaHeight);
+    area = Gl::GameArea::Fit(drawableWidth, drawableHeight, aspect);
+    Screen::SetSize(area.width, area.height);
 }
 
 // Window points (origin top-left) to game-area pixels (origin bottom-left).
@@ -277,12 +219,12 @@ glm::vec2 SdlBackend::Impl::ToGame(float windowX, float windowY) const {
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
     const float px = windowX * static_cast<float>(drawableWidth) / static_cast<float>(std::max(1, windowWidth));
     const float py = windowY * static_cast<float>(drawableHeight) / static_cast<float>(std::max(1, windowHeight));
-    return {px - static_cast<float>(areaX), static_cast<float>(drawableHeight) - py - static_cast<float>(areaY)};
+    return {px - static_cast<float>(area.x), static_cast<float>(drawableHeight) - py - static_cast<float>(area.y)};
 }
 
 glm::vec2 SdlBackend::Impl::FingerToGame(float x, float y) const {
-    return {x * static_cast<float>(drawableWidth) - static_cast<float>(areaX),
-            (1.0f - y) * static_cast<float>(drawableHeight) - static_cast<float>(areaY)};
+    return {x * static_cast<float>(drawableWidth) - static_cast<float>(area.x),
+            (1.0f - y) * static_cast<float>(drawableHeight) - static_cast<float>(area.y)};
 }
 
 bool SdlBackend::Impl::Handle(const SDL_Event& event) {
@@ -412,10 +354,7 @@ void SdlBackend::Impl::HandleKey(const SDL_KeyboardEvent& key, bool down) {
     if (key.repeat && !Sdl::RepeatsWhileHeld(name)) return;
     Input::KeyDown(name);
     if (key.repeat) return;
-    if (name == "f3") {
-        stats->SetVisible(!stats->Visible());
-        statsKeyPressed = true;
-    }
+    if (name == "f3") renderer.ToggleStatsByKey();
     if (name == "f11") SetFullscreen(!fullscreen);
     if (name == "f12") screenshotRequested = true;
 }
@@ -427,30 +366,8 @@ void SdlBackend::Impl::SetFullscreen(bool on) {
 }
 
 void SdlBackend::Impl::Render(Scene& scene) {
-    // A scripted F3 reaches only the frame's input, not the key events.
-    if (Input::GetKeyDown("f3") && !statsKeyPressed) stats->SetVisible(!stats->Visible());
-    statsKeyPressed = false;
-    if (!target->Resize(areaWidth, areaHeight)) {
-        Log::Error("cannot make a frame of " + std::to_string(areaWidth) + " x " + std::to_string(areaHeight));
-        return;
-    }
-    target->Bind();
-    const Camera* camera = Camera::Main();
-    const glm::vec4 background = camera ? camera->BackgroundColor() : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
-    glClearColor(background.x, background.y, background.z, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    int calls = camera ? sceneRenderer->Draw(scene, *camera) : 0;
-    calls += canvasRenderer->Draw(areaWidth, areaHeight);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, drawableWidth, drawableHeight);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    target->Present(areaX, areaY);
+    renderer.DrawFrame(scene, area, drawableWidth, drawableHeight);
     SDL_GL_SwapWindow(window);
-    hasFrame = true;
-    RenderStats::RecordFrame(calls, static_cast<int>(scene.ObjectCount()));
     if (screenshotRequested) WriteNumberedScreenshot();
 }
 
@@ -465,21 +382,11 @@ void SdlBackend::Impl::WriteNumberedScreenshot() {
         if (!std::filesystem::exists(path, ignored)) break;
     }
     std::string error;
-    if (Screenshot(path, error)) {
+    if (renderer.Screenshot(path, error)) {
         Log::Info("screenshot written to " + path);
     } else {
         Log::Error("screenshot failed: " + error);
     }
-}
-
-bool SdlBackend::Impl::Screenshot(const std::string& path, std::string& error) const {
-    if (!hasFrame) {
-        error = "no frame has been drawn yet";
-        return false;
-    }
-    std::vector<std::uint8_t> rgba;
-    target->Read(rgba);
-    return Sdl::WritePng(path, target->Width(), target->Height(), rgba, error);
 }
 
 SdlBackend::SdlBackend(int width, int height, std::string title)
@@ -534,22 +441,16 @@ bool SdlBackend::Screenshot(const std::string& path, std::string& error) {
         error = "the window is not open";
         return false;
     }
-    return _impl->Screenshot(path, error);
+    return _impl->renderer.Screenshot(path, error);
 }
 
 bool SdlBackend::ReadFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) const {
-    if (!_impl->window || !_impl->hasFrame) return false;
-    _impl->target->Read(rgba);
-    width = _impl->target->Width();
-    height = _impl->target->Height();
-    return true;
+    return _impl->window && _impl->renderer.ReadFrame(rgba, width, height);
 }
 
-bool SdlBackend::StatsOverlayVisible() const { return _impl->stats && _impl->stats->Visible(); }
+bool SdlBackend::StatsOverlayVisible() const { return _impl->renderer.StatsVisible(); }
 
-void SdlBackend::SetStatsOverlayVisible(bool visible) {
-    if (_impl->stats) _impl->stats->SetVisible(visible);
-}
+void SdlBackend::SetStatsOverlayVisible(bool visible) { _impl->renderer.SetStatsVisible(visible); }
 
 bool SdlBackend::IsFullscreen() const { return _impl->fullscreen; }
 

@@ -28,7 +28,7 @@ int TtfGlyphSource::Kerning(char32_t previous, char32_t next) const {
     return TTF_GetFontKerningSizeGlyphs32(_font, previous, next);
 }
 
-GlyphSource::Ink TtfGlyphSource::Render(char32_t codePoint) {
+Gl::GlyphSource::Ink TtfGlyphSource::Render(char32_t codePoint) {
     Ink ink;
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
     TTF_GlyphMetrics32(_font, codePoint, &minX, &maxX, &minY, &maxY, &ink.advance);

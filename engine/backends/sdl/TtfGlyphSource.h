@@ -2,14 +2,14 @@
 #include <memory>
 #include <string>
 
-#include "sdl/GlyphSource.h"
+#include "gl/GlyphSource.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace Vosk::Engine::Sdl {
 
 // A TrueType font through SDL2_ttf (TTF_Init must have run).
-class TtfGlyphSource : public GlyphSource {
+class TtfGlyphSource : public Gl::GlyphSource {
 public:
     // The game's font and the size its atlas is rasterised at.
     static constexpr const char* GAME_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

@@ -7,31 +7,25 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include "sdl/BakedGlyphSource.h"
-#include "sdl/Canvas2DRenderer.h"
-#include "sdl/FrameTarget.h"
-#include "sdl/Gl.h"
-#include "sdl/GlTextureCache.h"
-#include "sdl/GlyphAtlas.h"
-#include "sdl/PngWriter.h"
-#include "sdl/SceneRenderer.h"
-#include "sdl/SpriteBatch.h"
-#include "vosk/engine/Camera.h"
+#include "gl/BakedGlyphSource.h"
+#include "gl/GameArea.h"
+#include "gl/GlRenderer.h"
+#include "vosk/engine/AudioDevice.h"
 #include "vosk/engine/Device.h"
 #include "vosk/engine/Files.h"
 #include "vosk/engine/Input.h"
 #include "vosk/engine/Log.h"
 #include "vosk/engine/RenderStats.h"
-#include "vosk/engine/Scene.h"
 #include "vosk/engine/Screen.h"
-#include "vosk/engine/TextMetrics.h"
-#include "vosk/engine/Texture.h"
+#include "web/WebAudioDevice.h"
 #include "web/WebKeyNames.h"
 
 namespace Vosk::Engine {
 namespace {
 constexpr const char* GLYPHS_PATH = "/glyphs/glyphs.bin";
 constexpr int VIBRATE_MILLISECONDS = 120;
+// Written in the page's memory, then handed to the browser as a download.
+constexpr const char* SCREENSHOT_PATH = "/tmp/wallrush-screenshot.png";
 
 // Browser events arrive between frames; they are replayed at the frame's
 // input step so this frame's press and release edges survive BeginFrame.
@@ -42,6 +36,25 @@ struct QueuedInput {
     int count = 0;
     std::string text;
 };
+
+// CSS gives the safe area only to styles: an invisible box padded by it lets
+// the layout read it, in CSS pixels (left, right, top, bottom).
+EM_JS(void, WebAddSafeAreaProbe, (), {
+    if (document.getElementById('wallrush-safe-area')) return;
+    const probe = document.createElement('div');
+    probe.id = 'wallrush-safe-area';
+    probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;' +
+                          'padding:env(safe-area-inset-top) env(safe-area-inset-right) ' +
+                          'env(safe-area-inset-bottom) env(safe-area-inset-left)';
+    document.body.appendChild(probe);
+});
+
+EM_JS(double, WebSafeAreaSide, (int which), {
+    const probe = document.getElementById('wallrush-safe-area');
+    if (!probe) return 0;
+    const style = getComputedStyle(probe);
+    return parseFloat([style.paddingLeft, style.paddingRight, style.paddingTop, style.paddingBottom][which]) || 0;
+});
 
 std::function<void(bool)>& StorageReady() {
     static std::function<void(bool)> ready;
@@ -56,17 +69,10 @@ struct WebBackend::Impl {
     float aspect;
 
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
-    std::unique_ptr<Sdl::GlTextureCache> textures;
-    std::unique_ptr<Sdl::GlyphAtlas> atlas;
-    std::unique_ptr<Sdl::SpriteBatch> sprites;
-    std::unique_ptr<Sdl::SceneRenderer> sceneRenderer;
-    std::unique_ptr<Sdl::Canvas2DRenderer> canvasRenderer;
-    std::unique_ptr<Sdl::FrameTarget> target;
+    Gl::GlRenderer renderer;
+    std::unique_ptr<Web::WebAudioDevice> audio;
 
-    int areaX = 0;
-    int areaY = 0;
-    int areaWidth = 0;
-    int areaHeight = 0;
+    Gl::GameArea area;
     int drawableWidth = 0;
     int drawableHeight = 0;
     double cssWidth = 1.0;
@@ -74,12 +80,13 @@ struct WebBackend::Impl {
 
     double lastFrame = 0.0;
     float fixedFrameTime = 0.0f;
-    bool hasFrame = false;
     std::vector<QueuedInput> queue;
     std::set<long> fingers;
     long primaryFinger = 0;
     bool primaryFingerDown = false;
     bool fingersSeen = false;
+    bool hidden = false;
+    int screenshots = 0;
 
     Impl(int w, int h, std::string c)
         : width(std::max(1, w)), height(std::max(1, h)), canvas(std::move(c)),
@@ -88,12 +95,15 @@ struct WebBackend::Impl {
 
     bool Open(std::string& error);
     bool OpenContext(std::string& error);
-    bool OpenRenderer(std::string& error);
     void OpenText();
     void ListenForInput();
+    void OpenAudio();
+    void HandleVisibility(bool nowHidden);
+    void DownloadScreenshot();
     void Close();
 
     void UpdateLayout();
+    Gl::Insets SafeArea(double ratio) const;
     glm::vec2 ToGame(double cssX, double cssY) const;
     void Replay(const QueuedInput& input);
     bool HandleMouse(int type, const EmscriptenMouseEvent& mouse);
@@ -104,16 +114,15 @@ struct WebBackend::Impl {
 
 bool WebBackend::Impl::Open(std::string& error) {
     if (context) return true;
-    if (!OpenContext(error) || !OpenRenderer(error)) {
+    if (!OpenContext(error) || !renderer.Open(error)) {
         Close();
         return false;
     }
     OpenText();
-    Texture::SetReleaseHook([this](std::uint64_t id) {
-        if (textures) textures->Release(id);
-    });
+    OpenAudio();
     Device::SetVibrator([] { EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, VIBRATE_MILLISECONDS); });
     ListenForInput();
+    WebAddSafeAreaProbe();
     UpdateLayout();
     lastFrame = emscripten_get_now();
     return true;
@@ -140,33 +149,30 @@ bool WebBackend::Impl::OpenContext(std::string& error) {
     return true;
 }
 
-bool WebBackend::Impl::OpenRenderer(std::string& error) {
-    textures = std::make_unique<Sdl::GlTextureCache>();
-    atlas = std::make_unique<Sdl::GlyphAtlas>();
-    sprites = std::make_unique<Sdl::SpriteBatch>();
-    sceneRenderer = std::make_unique<Sdl::SceneRenderer>();
-    canvasRenderer = std::make_unique<Sdl::Canvas2DRenderer>();
-    target = std::make_unique<Sdl::FrameTarget>();
-    if (!sprites->Init(*textures, error) || !sceneRenderer->Init(*textures, *atlas, *sprites, error)) {
-        error = "cannot set up drawing: " + error;
-        return false;
-    }
-    canvasRenderer->Init(*atlas, *sprites);
-    return true;
-}
-
 // The glyphs were rasterised when the page was built; without them the game
 // still runs and only its texts are missing.
 void WebBackend::Impl::OpenText() {
     std::string error;
-    auto glyphs = Sdl::BakedGlyphSource::Load(GLYPHS_PATH, error);
+    auto glyphs = Gl::BakedGlyphSource::Load(GLYPHS_PATH, error);
     if (!glyphs) {
         Log::Warning("texts are not drawn: " + error);
         return;
     }
-    atlas->Open(std::move(glyphs));
-    TextMetrics::SetMeasurer([this](std::string_view text, float size) { return atlas->Measure(text, size); },
-                             atlas->LineHeightPerPixel());
+    renderer.OpenText(std::move(glyphs));
+}
+
+void WebBackend::Impl::OpenAudio() {
+    audio = std::make_unique<Web::WebAudioDevice>();
+    AudioDevice::Install(audio.get());
+}
+
+// As a phone does with an app in the background: silent while away, and the
+// time away is never counted as a frame (the browser sends no frames then).
+void WebBackend::Impl::HandleVisibility(bool nowHidden) {
+    if (nowHidden == hidden) return;
+    hidden = nowHidden;
+    if (audio) audio->SetPaused(hidden);
+    if (!hidden) lastFrame = emscripten_get_now();
 }
 
 void WebBackend::Impl::ListenForInput() {
@@ -190,20 +196,23 @@ void WebBackend::Impl::ListenForInput() {
     };
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, key);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true, key);
+    auto visibility = [](int, const EmscriptenVisibilityChangeEvent* event, void* self) -> EM_BOOL {
+        static_cast<Impl*>(self)->HandleVisibility(event->hidden);
+        return false;
+    };
+    emscripten_set_visibilitychange_callback(this, false, visibility);
 }
+
 
 void WebBackend::Impl::Close() {
     if (!context) return;
     Device::SetVibrator({});
     emscripten_html5_remove_all_event_listeners();
-    if (atlas && atlas->IsOpen()) TextMetrics::SetMeasurer({}, 0.0f);
-    Texture::SetReleaseHook({});
-    target.reset();
-    canvasRenderer.reset();
-    sceneRenderer.reset();
-    sprites.reset();
-    atlas.reset();
-    textures.reset();
+    if (audio) {
+        AudioDevice::Install(nullptr);
+        audio.reset();
+    }
+    renderer.Close();
     emscripten_webgl_destroy_context(context);
     context = 0;
 }
@@ -220,20 +229,24 @@ void WebBackend::Impl::UpdateLayout() {
     if (w != drawableWidth || h != drawableHeight) emscripten_set_canvas_element_size(canvas.c_str(), w, h);
     drawableWidth = w;
     drawableHeight = h;
-    areaWidth = std::min(drawableWidth, static_cast<int>(static_cast<float>(drawableHeight) * aspect + 0.5f));
-    areaHeight = std::min(drawableHeight, static_cast<int>(static_cast<float>(areaWidth) / aspect + 0.5f));
-    areaWidth = std::max(1, areaWidth);
-    areaHeight = std::max(1, areaHeight);
-    areaX = (drawableWidth - areaWidth) / 2;
-    areaY = (drawableHeight - areaHeight) / 2;
-    Screen::SetSize(areaWidth, areaHeight);
+    area = Gl::GameArea::Fit(drawableWidth, drawableHeight, aspect, SafeArea(ratio));
+    Screen::SetSize(area.width, area.height);
+}
+
+// The phone's notch and home bar, as the page's CSS sees them (the canvas
+// fills the viewport, so the viewport's insets are the canvas's).
+Gl::Insets WebBackend::Impl::SafeArea(double ratio) const {
+    auto side = [ratio](int which) {
+        return static_cast<int>(std::max(0.0, WebSafeAreaSide(which)) * ratio + 0.5);
+    };
+    return {side(0), side(1), side(2), side(3)};
 }
 
 // Page pixels from the canvas's top-left to game-area pixels (origin bottom-left).
 glm::vec2 WebBackend::Impl::ToGame(double cssX, double cssY) const {
     const double px = cssX * drawableWidth / cssWidth;
     const double py = cssY * drawableHeight / cssHeight;
-    return {static_cast<float>(px - areaX), static_cast<float>(drawableHeight - py - areaY)};
+    return {static_cast<float>(px - area.x), static_cast<float>(drawableHeight - py - area.y)};
 }
 
 bool WebBackend::Impl::HandleMouse(int type, const EmscriptenMouseEvent& mouse) {
@@ -306,26 +319,34 @@ void WebBackend::Impl::Replay(const QueuedInput& input) {
 }
 
 void WebBackend::Impl::Render(Scene& scene) {
-    if (!target->Resize(areaWidth, areaHeight)) {
-        Log::Error("cannot make a frame of " + std::to_string(areaWidth) + " x " + std::to_string(areaHeight));
+    renderer.DrawFrame(scene, area, drawableWidth, drawableHeight);
+    if (Input::GetKeyDown("f12")) DownloadScreenshot();
+}
+
+// The page has no working folder a player could open: the picture comes as a
+// download, numbered so a second one never replaces the first.
+void WebBackend::Impl::DownloadScreenshot() {
+    std::string error;
+    if (!renderer.Screenshot(SCREENSHOT_PATH, error)) {
+        Log::Error("screenshot failed: " + error);
         return;
     }
-    target->Bind();
-    const Camera* camera = Camera::Main();
-    const glm::vec4 background = camera ? camera->BackgroundColor() : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
-    glClearColor(background.x, background.y, background.z, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    int calls = camera ? sceneRenderer->Draw(scene, *camera) : 0;
-    calls += canvasRenderer->Draw(areaWidth, areaHeight);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, drawableWidth, drawableHeight);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    target->Present(areaX, areaY);
-    hasFrame = true;
-    RenderStats::RecordFrame(calls, static_cast<int>(scene.ObjectCount()));
+    const std::string name = "wallrush-screenshot-" + std::to_string(++screenshots) + ".png";
+    EM_ASM(
+        {
+            const path = UTF8ToString($0);
+            const bytes = FS.readFile(path);
+            FS.unlink(path);
+            const link = document.createElement('a');
+            link.href = URL.createObjectURL(new Blob([bytes], {type : 'image/png'}));
+            link.download = UTF8ToString($1);
+            document.body.appendChild(link);
+            link.click();
+            link.remove();
+            setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
+        },
+        SCREENSHOT_PATH, name.c_str());
+    Log::Info("screenshot downloaded as " + name);
 }
 
 WebBackend::WebBackend(int width, int height, std::string canvasSelector)
@@ -358,13 +379,7 @@ void WebBackend::Render(Scene& scene) {
 }
 
 bool WebBackend::Screenshot(const std::string& path, std::string& error) {
-    if (!_impl->hasFrame) {
-        error = "no frame has been drawn yet";
-        return false;
-    }
-    std::vector<std::uint8_t> rgba;
-    _impl->target->Read(rgba);
-    return Sdl::WritePng(path, _impl->target->Width(), _impl->target->Height(), rgba, error);
+    return _impl->renderer.Screenshot(path, error);
 }
 
 // IndexedDB is reached only asynchronously: the folder is filled before the

@@ -31,6 +31,8 @@ public:
     // Cuts the step's move of every body still settling out of a pile to the
     // speed the spreading keeps to.
     void HoldBack(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies);
+    // Whether any body may be crowded in this step.
+    bool AnyCrowded() const { return _anyCrowded; }
     bool IsCrowded(int body) const { return body >= 0 && _anyCrowded && _crowded[static_cast<std::size_t>(body)]; }
 
 private:

@@ -21,6 +21,10 @@ constexpr float PAIR_MARGIN = 0.1f;
 // a new peak then never allocates in the middle of a fight.
 constexpr std::size_t PAIRS_PER_COLLIDER = 16;
 
+// A patch of the candidates pays while the bodies moved further than the
+// margin are at most this part of the shapes; beyond, a new search is cheaper.
+constexpr std::size_t FAR_SHARE = 8;
+
 // How long a body out of a pile keeps its moves held back: the separation then
 // opens what overlap the spreading left without flinging anyone.
 constexpr long SETTLING_STEPS = 180;
@@ -90,6 +94,8 @@ void PhysicsWorld::ReserveForColliders() {
     _grid.Reserve(_reservedColliders);
     _spreader.Reserve(_reservedColliders);
     _solver.Reserve(_reservedColliders, pairs);
+    _refresher.Reserve(_reservedColliders, pairs);
+    _far.reserve(_reservedColliders);
     _contacts.Reserve(pairs);
 }
 
@@ -148,20 +154,33 @@ void PhysicsWorld::FindCandidates() {
     _grid.Finish();
     _candidates.clear();
     _grid.ForEachPair([&](int i, int j) {
-        const StepShape& a = _shapes[static_cast<std::size_t>(i)];
-        const StepShape& b = _shapes[static_cast<std::size_t>(j)];
-        if (a.body == b.body || _layers.Ignores(a.layer, b.layer)) return;
-        // A pile being spread out passes through the bodies around it; the
-        // separation sorts them out once it is loose.
-        if ((a.dynamic && _spreader.IsCrowded(b.body)) || (b.dynamic && _spreader.IsCrowded(a.body))) return;
-        _candidates.push_back({i, j});
+        if (Pairs(i, j)) _candidates.push_back({i, j});
     });
+}
+
+bool PhysicsWorld::Pairs(int i, int j) const {
+    const StepShape& a = _shapes[static_cast<std::size_t>(i)];
+    const StepShape& b = _shapes[static_cast<std::size_t>(j)];
+    if (a.body == b.body || _layers.Ignores(a.layer, b.layer)) return false;
+    // A pile being spread out passes through the bodies around it; the
+    // separation sorts them out once it is loose.
+    return !(a.dynamic && _spreader.IsCrowded(b.body)) && !(b.dynamic && _spreader.IsCrowded(a.body));
+}
+
+// Crowded bodies sit in no cell, so a step with a pile searches anew.
+void PhysicsWorld::RefreshCandidates() {
+    if (_far.empty()) return;
+    if (_spreader.AnyCrowded() || _far.size() * FAR_SHARE > _shapes.size()) {
+        FindCandidates();
+        return;
+    }
+    _refresher.Refresh(_shapes, _far, _grid, PAIR_MARGIN + contactOffset, PAIR_MARGIN,
+                       [this](int i, int j) { return Pairs(i, j); }, _candidates);
 }
 
 void PhysicsWorld::Resolve() {
     _solver.Solve(_shapes, _bodies, _candidates, solverIterations);
     _spreader.HoldBack(_shapes, _bodies);
-    float farthest = 0.0f;
     for (StepBody& body : _bodies) {
         if (!body.dynamic) continue;
         body.rigidbody->_resolvedStep = _stepCount;
@@ -169,16 +188,21 @@ void PhysicsWorld::Resolve() {
         body.rigidbody->_resolvedPosition = body.position;
         if (body.position == body.start) continue;
         body.rigidbody->transform().SetPosition(body.position);
-        const glm::vec3 moved = glm::abs(body.position - body.start);
-        farthest = std::max({farthest, moved.x, moved.y, moved.z});
     }
-    for (StepShape& s : _shapes) {
+    _far.clear();
+    for (std::size_t i = 0; i < _shapes.size(); ++i) {
+        StepShape& s = _shapes[i];
         if (!s.dynamic) continue;
         const StepBody& body = _bodies[static_cast<std::size_t>(s.body)];
-        s.min += body.position - body.start;
-        s.max += body.position - body.start;
+        const glm::vec3 moved = body.position - body.start;
+        s.min += moved;
+        s.max += moved;
+        const glm::vec3 distance = glm::abs(moved);
+        if (std::max({distance.x, distance.y, distance.z}) > PAIR_MARGIN) {
+            _far.push_back(static_cast<std::uint32_t>(i));
+        }
     }
-    if (farthest > PAIR_MARGIN) FindCandidates();
+    RefreshCandidates();
 }
 
 // Triggers count from the moment they touch; solid pairs stay in contact

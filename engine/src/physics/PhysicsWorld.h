@@ -8,6 +8,7 @@
 #include "ContactTracker.h"
 #include "CrowdSpreader.h"
 #include "LayerMatrix.h"
+#include "PairRefresher.h"
 #include "SeparationSolver.h"
 #include "SpatialGrid.h"
 #include "StepBody.h"
@@ -49,6 +50,10 @@ private:
     void SyncShapes();
     int BodyIndexOf(Rigidbody& body);
     void FindCandidates();
+    // Whether the world pairs two touching shapes of the step, the first reporting.
+    bool Pairs(int i, int j) const;
+    // After the separation: the candidates again for where the bodies now stand.
+    void RefreshCandidates();
     void Resolve();
     void DetectContacts();
     bool IsQueried(const Collider& collider, int layerMask, bool includeTriggers) const;
@@ -67,6 +72,9 @@ private:
     bool _hasDynamicBodies = false;
     SpatialGrid _grid;
     std::vector<StepPair> _candidates;
+    // Shapes the separation moved further than the pair margin.
+    std::vector<std::uint32_t> _far;
+    PairRefresher _refresher;
     std::size_t _reservedColliders = 0;
     CrowdSpreader _spreader;
     SeparationSolver _solver;

@@ -6,17 +6,6 @@
 namespace Vosk::Engine {
 namespace {
 
-// Coincident centres have no direction of their own; any fixed one keeps the
-// separation deterministic.
-constexpr glm::vec3 FALLBACK_NORMAL{1.0f, 0.0f, 0.0f};
-
-ShapeContact SphereSphere(const ColliderShape& a, const ColliderShape& b) {
-    const glm::vec3 d = b.center - a.center;
-    const float distance = glm::length(d);
-    const glm::vec3 normal = distance > 1e-7f ? d * (1.0f / distance) : FALLBACK_NORMAL;
-    return {normal, distance - a.radius - b.radius};
-}
-
 // Normal from the sphere towards the box.
 ShapeContact SphereBox(const ColliderShape& sphere, const ColliderShape& box) {
     const glm::vec3 local = box.ToLocal(sphere.center);
@@ -50,7 +39,7 @@ float ProjectedRadius(const ColliderShape& box, const glm::vec3& axis) {
 // clearly better, so resting faces do not flicker between normals.
 ShapeContact BoxBox(const ColliderShape& a, const ColliderShape& b) {
     const glm::vec3 t = b.center - a.center;
-    ShapeContact best{FALLBACK_NORMAL, -std::numeric_limits<float>::infinity()};
+    ShapeContact best{ShapeContact::FALLBACK_NORMAL, -std::numeric_limits<float>::infinity()};
     auto consider = [&](glm::vec3 axis, bool isEdge) {
         const float length = glm::length(axis);
         if (length < 1e-5f) return;
@@ -70,9 +59,8 @@ ShapeContact BoxBox(const ColliderShape& a, const ColliderShape& b) {
 
 }  // namespace
 
-ShapeContact ShapeContact::Between(const ColliderShape& a, const ColliderShape& b) {
+ShapeContact ShapeContact::WithBox(const ColliderShape& a, const ColliderShape& b) {
     using Type = ColliderShape::Type;
-    if (a.type == Type::Sphere && b.type == Type::Sphere) return SphereSphere(a, b);
     if (a.type == Type::Sphere) return SphereBox(a, b);
     if (b.type == Type::Sphere) {
         ShapeContact flipped = SphereBox(b, a);

@@ -12,7 +12,25 @@ struct ShapeContact {
     glm::vec3 normal{1.0f, 0.0f, 0.0f};
     float separation = 0.0f;
 
-    static ShapeContact Between(const ColliderShape& a, const ColliderShape& b);
+    // Coincident centres have no direction of their own; any fixed one keeps
+    // the separation deterministic.
+    static constexpr glm::vec3 FALLBACK_NORMAL{1.0f, 0.0f, 0.0f};
+
+    // Most pairs of a crowd are two spheres, met here without a call.
+    static ShapeContact Between(const ColliderShape& a, const ColliderShape& b) {
+        if (a.type == ColliderShape::Type::Sphere && b.type == ColliderShape::Type::Sphere) return Spheres(a, b);
+        return WithBox(a, b);
+    }
+
+private:
+    static ShapeContact Spheres(const ColliderShape& a, const ColliderShape& b) {
+        const glm::vec3 d = b.center - a.center;
+        const float distance = glm::length(d);
+        const glm::vec3 normal = distance > 1e-7f ? d * (1.0f / distance) : FALLBACK_NORMAL;
+        return {normal, distance - a.radius - b.radius};
+    }
+    // At least one of the two is a box.
+    static ShapeContact WithBox(const ColliderShape& a, const ColliderShape& b);
 };
 
 }  // namespace Vosk::Engine

@@ -40,10 +40,14 @@ std::uint32_t SpatialGrid::Bucket(std::uint64_t key) const {
     return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - _bucketBits));
 }
 
+bool SpatialGrid::IsLarge(const glm::ivec2& cellMin, const glm::ivec2& cellMax) {
+    const glm::i64vec2 span = glm::i64vec2(cellMax - cellMin) + std::int64_t{1};
+    return span.x * span.y > LARGE_ITEM_CELLS;
+}
+
 void SpatialGrid::Add(int id, const glm::vec3& min, const glm::vec3& max, bool mover, bool crowded) {
     Item item{min, max, CellOf(min), CellOf(max), id, mover, false, crowded && mover};
-    const glm::i64vec2 span = glm::i64vec2(item.cellMax - item.cellMin) + std::int64_t{1};
-    item.large = span.x * span.y > LARGE_ITEM_CELLS;
+    item.large = IsLarge(item.cellMin, item.cellMax);
     const auto index = static_cast<std::uint32_t>(_items.size());
     _items.push_back(item);
     if (mover) _movers.push_back(index);

@@ -29,6 +29,15 @@ public:
     // the first is a mover.
     template <class Visit>
     void ForEachPair(Visit&& visit) const;
+    // Calls `visit(id)` for every box of the last build touching the box from
+    // `min` to `max`, crowded movers left out.
+    template <class Visit>
+    void ForEachTouching(const glm::vec3& min, const glm::vec3& max, Visit&& visit) const;
+
+    // Where a box would go in a build: the cell of a corner, and whether it is
+    // large (checked against every mover rather than kept in cells).
+    glm::ivec2 CellOf(const glm::vec3& point) const;
+    static bool IsLarge(const glm::ivec2& cellMin, const glm::ivec2& cellMax);
 
 private:
     struct Item {
@@ -56,7 +65,6 @@ private:
     static bool Touch(const A& a, const B& b);
     static std::uint64_t Key(int x, int z);
     std::uint32_t Bucket(std::uint64_t key) const;
-    glm::ivec2 CellOf(const glm::vec3& point) const;
     static bool OwnsPair(const Item& a, const Entry& b, int x, int z);
     template <class Visit>
     void VisitCells(std::uint32_t moverIndex, Visit& visit) const;
@@ -97,6 +105,38 @@ void SpatialGrid::ForEachPair(Visit&& visit) const {
             VisitCells(m, visit);
         }
         VisitLarge(m, visit);
+    }
+}
+
+template <class Visit>
+void SpatialGrid::ForEachTouching(const glm::vec3& min, const glm::vec3& max, Visit&& visit) const {
+    struct Box {
+        glm::vec3 min;
+        glm::vec3 max;
+    } const probe{min, max};
+    const glm::ivec2 low = CellOf(min);
+    const glm::ivec2 high = CellOf(max);
+    if (IsLarge(low, high)) {
+        for (const Item& item : _items) {
+            if (!item.crowded && Touch(probe, item)) visit(item.id);
+        }
+        return;
+    }
+    for (int x = low.x; x <= high.x; ++x) {
+        for (int z = low.y; z <= high.y; ++z) {
+            const std::uint64_t key = Key(x, z);
+            const std::uint32_t bucket = Bucket(key);
+            for (std::uint32_t e = _bucketStart[bucket]; e < _bucketStart[bucket + 1]; ++e) {
+                const Entry& other = _sorted[e];
+                // A box in several of the probe's cells is taken in the lowest.
+                const glm::ivec2 corner = glm::max(low, other.cellMin);
+                if (other.key != key || corner.x != x || corner.y != z || !Touch(probe, other)) continue;
+                visit(_items[other.item].id);
+            }
+        }
+    }
+    for (std::uint32_t o : _large) {
+        if (!_items[o].crowded && Touch(probe, _items[o])) visit(_items[o].id);
     }
 }
 

@@ -15,6 +15,7 @@ void GateLook::Read(Core::Runtime::RecordReader& reader) {
     reader.Field("_iconSize", _iconSize);
     reader.Field("_labelSize", _labelSize);
     reader.Field("_labelHeight", _labelHeight);
+    reader.Field("_labelWidth", _labelWidth);
     reader.Colour("_labelColor", _labelColor);
     if (_template.empty()) reader.Fail("_template", "names no template");
     if (!(_width > 0.0f)) reader.Fail("_width", "must be above 0");
@@ -23,6 +24,7 @@ void GateLook::Read(Core::Runtime::RecordReader& reader) {
     if (!(_passageDepthAndHeight.x > 0.0f && _passageDepthAndHeight.y > 0.0f))
         reader.Fail("_passageDepthAndHeight", "must be above 0 both ways");
     if (!(_labelSize > 0.0f)) reader.Fail("_labelSize", "must be above 0");
+    if (!(_labelWidth > 0.0f)) reader.Fail("_labelWidth", "must be above 0");
 }
 
 }  // namespace Vosk::Gates::Runtime

@@ -30,6 +30,9 @@ public:
     // The label's em in world units and its centre above the ground.
     float LabelSize() const { return _labelSize; }
     float LabelHeight() const { return _labelHeight; }
+    // The widest the label may run: a longer label is drawn smaller. Kept under the gate's
+    // width, the labels of gates in neighbouring cells stay apart.
+    float LabelWidth() const { return _labelWidth; }
     glm::vec4 LabelColor() const { return _labelColor; }
 
 private:
@@ -43,6 +46,7 @@ private:
     float _iconSize = 0.45f;
     float _labelSize = 1.2f;
     float _labelHeight = 2.4f;
+    float _labelWidth = 1.2f;
     glm::vec4 _labelColor{1.0f};
 };
 

@@ -18,6 +18,7 @@
 #include "vosk/engine/Scene.h"
 #include "vosk/engine/SpriteRenderer.h"
 #include "vosk/engine/TextRenderer.h"
+#include "vosk/engine/ui/FontMetrics.h"
 #include "vosk/engine/ui/SpriteLibrary.h"
 
 namespace Vosk::Gates::Runtime {
@@ -61,10 +62,19 @@ std::string GateView::Label(GateType type, float modifierValue) {
     }
 }
 
+float GateView::FittedLabelSize(const std::string& label, float size, float width) {
+    const float widthPerEm = Engine::UI::FontMetrics::LineWidth(label, 1.0f);
+    return widthPerEm * size > width ? width / widthPerEm : size;
+}
+
 void GateView::Init(Runtime::Gate* gate) {
     _gate = gate;
     if (_parts.iconRenderer) _parts.iconRenderer->sprite = Engine::UI::SpriteLibrary::Find(gate->Icon());
-    if (_parts.modifierValueText) _parts.modifierValueText->text = Label(gate->Type(), gate->ModifierValue());
+    if (_parts.modifierValueText) {
+        Engine::TextRenderer& text = *_parts.modifierValueText;
+        text.text = Label(gate->Type(), gate->ModifierValue());
+        text.fontSize = FittedLabelSize(text.text, _parts.labelSize, _parts.labelWidth);
+    }
     const GateViewSettings& settings = *Statics().settings;
     const auto& material = gate->IsPlayerGate() ? settings.PlayerGateMaterial() : settings.EnemyGateMaterial();
     for (Engine::Renderer* renderer : _parts.meshRenderers) renderer->SetSharedMaterial(material);

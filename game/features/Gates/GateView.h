@@ -37,11 +37,17 @@ public:
         std::vector<Engine::Renderer*> meshRenderers;
         Engine::SpriteRenderer* iconRenderer = nullptr;
         Engine::TextRenderer* modifierValueText = nullptr;
+        // The label's em at most, and the widest it may run.
+        float labelSize = 1.0f;
+        float labelWidth = 1.0f;
     };
 
     static void InitStatic(const GateViewSettings* settings, UnitEnteredGateCallback onUnitEnteredGate);
     // "x2" for a multiply gate of value 1, "+1" for an evolve gate of 0.1, "+0.5" for 0.5 otherwise.
     static std::string Label(GateType type, float modifierValue);
+    // The em at which `label` is `size` or, where that would run wider than `width`, as
+    // wide as `width`.
+    static float FittedLabelSize(const std::string& label, float size, float width);
 
     void SetParts(Parts parts) { _parts = std::move(parts); }
 

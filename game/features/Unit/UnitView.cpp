@@ -109,7 +109,10 @@ void UnitView::Init(const std::string& templateName, Runtime::Unit* unit) {
     } else {
         UpdateScale();
     }
-    _template = templateName;
+    if (!_pool || _template != templateName) {
+        _template = templateName;
+        _pool = &Pools().byTemplate[templateName];
+    }
     _unit = unit;
     UpdateBodyLayer();
     _isRunning = _isPushing = false;
@@ -192,7 +195,8 @@ void UnitView::Destroy() {
         _flashTimer->Stop(this);
         _flashTimer = nullptr;
     }
-    Pools().byTemplate[_template].Enqueue(Engine::Ref<UnitView>(this));
+    ViewQueue& pool = _pool ? *_pool : Pools().byTemplate[_template];
+    pool.Enqueue(Engine::Ref<UnitView>(this));
     Hide();
 }
 

@@ -7,6 +7,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/Components/View.h"
+#include "core/Helpers/RingQueue.h"
+#include "vosk/engine/Ref.h"
 
 namespace Vosk::Engine {
 class Animator;
@@ -95,6 +97,9 @@ private:
     Parts _parts;
     Core::Runtime::VoskTimer* _flashTimer = nullptr;
     std::string _template;
+    // The pool of its template, found once when the view is made or taken:
+    // a mass death then costs no look-up by name per unit.
+    Core::Runtime::RingQueue<Engine::Ref<UnitView>>* _pool = nullptr;
     int _numberOfPassedHealthGates = 0;
     glm::vec3 _initialScale{0.0f};
     Runtime::Unit* _unit = nullptr;

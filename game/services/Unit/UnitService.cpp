@@ -128,6 +128,7 @@ void UnitService::StartFight() {
     Core::Runtime::TickService::RegisterTickable(_enemyAiService);
     _isFighting = true;
     _fightStartTime = Engine::Time::TimeSinceStart();
+    _wallScores.Start();
     _mapService->LoadMap();
     _gameTimerService->StartTimer();
 }
@@ -169,7 +170,10 @@ void UnitService::HandleFlowSpent(float amount) {
     if (PlayerUnitSpawner()) PlayerUnitSpawner()->HandleFlowSpent(amount);
 }
 
-void UnitService::Tick(float deltaTime, float /*unscaledDeltaTime*/) { _battlefield.Tick(deltaTime); }
+void UnitService::Tick(float deltaTime, float /*unscaledDeltaTime*/) {
+    _battlefield.Tick(deltaTime);
+    if (Wall()) _wallScores.Sample(Engine::Time::TimeSinceStart() - _fightStartTime, Wall()->GetNormalizedScore());
+}
 
 void UnitService::HandleWallMoved(glm::vec3 delta) {
     Maps::Runtime::WallView* wall = Wall();
@@ -321,6 +325,7 @@ void UnitService::HandleWon() { StageEnd(true); }
 void UnitService::HandleLost() { StageEnd(false); }
 
 void UnitService::StageEnd(bool youWon) {
+    _wallScores.Stop();
     if (youWon) {
         _gateService->DestroyAllEnemyGates();
     } else {
@@ -361,7 +366,8 @@ void UnitService::Surrender() { EndFight({false, true}); }
 void UnitService::EndFight(FightEndedParams params) {
     const float length = _isFighting ? Engine::Time::TimeSinceStart() - _fightStartTime : 0.0f;
     UnloadFight();
-    _fightResults.push_back({params.YouWon, params.WasSurrendered, length});
+    _wallScores.Stop();
+    _fightResults.push_back({params.YouWon, params.WasSurrendered, length, _wallScores.Scores()});
     _onFightEnded(params);
 }
 

@@ -18,6 +18,7 @@
 #include "services/Unit/UnitCheats.h"
 #include "services/Unit/UnitServiceSaveData.h"
 #include "services/Unit/UnitServiceSettings.h"
+#include "services/Unit/WallScoreHistory.h"
 
 namespace Vosk::Services::Runtime {
 
@@ -39,6 +40,7 @@ public:
         bool youWon = false;
         bool wasSurrendered = false;
         float time = 0.0f;  // scaled seconds from the start of the fight; 0 when none was running
+        std::vector<float> wallScores;  // one per WallScoreHistory::INTERVAL until the fight was decided
     };
     struct SideCounts {
         std::int64_t spawned = 0;
@@ -100,6 +102,8 @@ public:
     bool SpawnersActivated() const { return _battlefield.SpawnersActivated(); }
     bool SpawnersMoving() const { return _battlefield.SpawnersMoving(); }
     const std::vector<FightResult>& FightResults() const { return _fightResults; }
+    // The running (or last) fight's wall score so far.
+    const WallScoreHistory& WallScores() const { return _wallScores; }
     const SideCounts& PlayerCounts() const { return _playerCounts; }
     const SideCounts& EnemyCounts() const { return _enemyCounts; }
     // The units of the last tick's pushing cluster, in the order they were found.
@@ -133,6 +137,7 @@ private:
 
     bool _isFighting = false;
     float _fightStartTime = 0.0f;
+    WallScoreHistory _wallScores;
     std::vector<FightResult> _fightResults;
     SideCounts _playerCounts;
     SideCounts _enemyCounts;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,28 @@ TEST(FightRun, ACannonOnlyFightEndsByTheWallWithOneResultAndCountedUnits) {
     EXPECT_GT(units["spawned"]["enemy"].get<int>(), 10);
     EXPECT_LE(units["died"]["player"].get<int>(), units["spawned"]["player"].get<int>());
     EXPECT_EQ(units["pools"]["units"], units["pools"]["unitObjects"]);
+}
+
+// A sample a second from the start until the decision (the result comes 2.2 s later), each
+// a score between the two finish lines, leaning towards the side that won.
+TEST(FightRun, TheResultKeepsTheWallScoreEverySecondUntilTheFightWasDecided) {
+    TempDir dir;
+    const GameRun run = Fight(dir, 1);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.report["fights"].size(), 1u);
+    const Json& fight = run.report["fights"][0];
+    const Json& wall = fight["wallScore"];
+    EXPECT_EQ(wall["interval"], 1.0);
+    const auto& scores = wall["scores"];
+    const double decided = fight["time"].get<double>() - 2.2;
+    EXPECT_NEAR(static_cast<double>(scores.size()), std::floor(decided) + 1, 1.0) << wall.dump();
+    ASSERT_FALSE(scores.empty());
+    EXPECT_EQ(scores[0], 0.5) << "the wall starts in the middle";
+    for (const auto& score : scores) {
+        EXPECT_GE(score.get<double>(), 0.0);
+        EXPECT_LE(score.get<double>(), 1.0);
+    }
+    EXPECT_EQ(scores.back().get<double>() > 0.5, fight["youWon"].get<bool>()) << wall.dump();
 }
 
 TEST(FightRun, TwentySeedsGiveBothWinnersAndEveryFightEndsByTheWall) {

@@ -60,7 +60,7 @@ TEST(Replay, ARecordedFightPlaysBackToTheSameStateAndReport) {
 }
 
 // The press on the card moved away from it: the gate is never bought, so the flow differs
-// from that very frame on, and the playback names it (frame lines follow the eight header lines).
+// from that very frame on, and the playback names it (frame lines follow the nine header lines).
 TEST(Replay, OneChangedInputByteNamesTheFrameWhereTheRunDiverged) {
     Recording r;
     Record(r);
@@ -69,7 +69,7 @@ TEST(Replay, OneChangedInputByteNamesTheFrameWhereTheRunDiverged) {
     ASSERT_NE(at, std::string::npos) << "the press on the card is recorded";
     text[at + 7] = '9';  // 479 -> 979, off the screen
     WriteFile(r.file(), text);
-    const long frame = static_cast<long>(std::count(text.begin(), text.begin() + at, '\n')) - 8 + 1;
+    const long frame = static_cast<long>(std::count(text.begin(), text.begin() + at, '\n')) - 9 + 1;
     const GameRun back = Replay(r.file());
     EXPECT_EQ(back.exitCode, 1) << back.output;
     EXPECT_NE(back.output.find("replay diverged at frame " + std::to_string(frame) + " of 720:"), std::string::npos)
@@ -119,14 +119,14 @@ TEST(Replay, AMalformedReplayIsExitTwoWithTheLine) {
     } cases[] = {
         {"", "line 1: not a Wall Rush replay"},
         {std::string("\x7f" "ELF\x02\x01\0\0", 8), "line 1: not a Wall Rush replay"},
-        {"wallrush-replay 1\nbuild\n", "line 2: expected 'build <name>'"},
+        {"wallrush-replay 2\nbuild\n", "line 2: expected 'build <name>'"},
         {good.substr(0, good.rfind('\n', good.size() / 2) + 1), "the file ends before its 'end' line"},
-        {header + "f 0.0166 zz\nend 1\n", "line 9: malformed frame line"},
-        {header + "f 0.0166 0123456789abcdef i 110 nan 86 -1 - - -\nend 1\n", "line 9: malformed frame line"},
-        {header + "f 0.0166 0123456789abcdef i 110 4 86 -1 nokey - -\nend 1\n", "line 9: malformed frame line"},
-        {header + "f 0.0166 0123456789abcdef i 110 4 86 -1 - - 4\nend 1\n", "line 9: malformed frame line"},
-        {header + "f 0.0166 0123456789abcdef\nend 2\n", "line 10: the end line does not match the 1 frames"},
-        {header + "end 0\ntrailing\n", "line 10: text after the end line"},
+        {header + "f 0.0166 zz\nend 1\n", "line 10: malformed frame line"},
+        {header + "f 0.0166 0123456789abcdef i 110 nan 86 -1 - - -\nend 1\n", "line 10: malformed frame line"},
+        {header + "f 0.0166 0123456789abcdef i 110 4 86 -1 nokey - -\nend 1\n", "line 10: malformed frame line"},
+        {header + "f 0.0166 0123456789abcdef i 110 4 86 -1 - - 4\nend 1\n", "line 10: malformed frame line"},
+        {header + "f 0.0166 0123456789abcdef\nend 2\n", "line 11: the end line does not match the 1 frames"},
+        {header + "end 0\ntrailing\n", "line 11: text after the end line"},
     };
     for (const auto& c : cases) {
         WriteFile(r.dir.File("bad.replay"), c.text);

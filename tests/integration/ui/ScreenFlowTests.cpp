@@ -7,24 +7,33 @@
 #include "app/Game.h"
 #include "cheat-console/CheatConsole.h"
 #include "features/Gates/Gate.h"
-#include "features/Gates/Gate.h"
 #include "features/Gates/GateModel.h"
+#include "features/Gates/GridCell.h"
+#include "features/Gates/GridRowView.h"
+#include "features/Gates/GridView.h"
 #include "features/Magic/MagicModel.h"
 #include "features/Map/MapView.h"
 #include "features/Map/WallView.h"
-#include "vosk/engine/Transform.h"
 #include "features/UI/CantAffordEffectUIView.h"
 #include "features/UI/PickCardUIView.h"
 #include "features/UI/PickCardUIViewSettings.h"
-#include "vosk/engine/ui/CanvasGroup.h"
 #include "features/UI/PickCardsUIView.h"
-#include "integration/gates/GateFight.h"
+#include "installers/AppInstaller.h"
+#include "services/Cards/CardService.h"
 #include "services/Gates/GateService.h"
+#include "services/Gates/GateServiceSettings.h"
+#include "services/Map/MapService.h"
 #include "services/UI/HUDUIService.h"
+#include "support/FingerBackend.h"
+#include "support/HeadlessGameOptions.h"
 #include "support/TestSupport.h"
+#include "vosk/engine/Camera.h"
 #include "vosk/engine/GameObject.h"
+#include "vosk/engine/Input.h"
 #include "vosk/engine/Scene.h"
+#include "vosk/engine/Transform.h"
 #include "vosk/engine/ui/Canvas.h"
+#include "vosk/engine/ui/CanvasGroup.h"
 #include "vosk/engine/ui/RectTransform.h"
 
 using Json = nlohmann::ordered_json;
@@ -41,12 +50,7 @@ void Console(const std::string& line) { Vosk::CheatConsole::Runtime::CheatConsol
 struct Player {
     explicit Player(const TempDir& dir) {
         Vosk::Tests::WriteCompletedTutorial(dir);
-        Vosk::App::GameOptions options;
-        options.headless = true;
-        options.dataDir = dir.File("data");
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = 11;
-        options.seedGiven = true;
+        Vosk::App::GameOptions options = Vosk::Tests::HeadlessGameOptions(dir.File("data"), 11);
         game = std::make_unique<Vosk::App::Game>(options);
         std::string error;
         started = game->Start(backend, error);
@@ -65,15 +69,34 @@ struct Player {
         }
         return {-1.0f, -1.0f};
     }
+    static glm::vec2 GateFace(int slot) { return CentreOf("Card_" + std::to_string(slot) + "_Gate"); }
+    static glm::vec2 MagicFace(int slot) { return CentreOf("Card_" + std::to_string(slot) + "_Magic"); }
+
+    Vosk::Services::Runtime::GateService& Gates() const {
+        return dynamic_cast<Vosk::Services::Runtime::GateService&>(*game->Installer().GateService());
+    }
+    Vosk::Maps::Runtime::MapView& Map() const {
+        return *dynamic_cast<Vosk::Services::Runtime::MapService&>(*game->Installer().MapService()).MapView();
+    }
+
+    // Each touch comes with a frame of its own.
     void Touch(std::function<void()> touch) {
         backend.Queue(std::move(touch));
         game->RunFrame();
     }
+    void Press(glm::vec2 at) { Touch([at] { Vosk::Engine::Input::Press(at); }); }
+    void Move(glm::vec2 at) { Touch([at] { Vosk::Engine::Input::Move(at); }); }
+    void Release(glm::vec2 at) { Touch([at] { Vosk::Engine::Input::Release(at); }); }
     void Tap(const std::string& name) {
         const glm::vec2 at = CentreOf(name);
         ASSERT_GE(at.x, 0.0f) << name << " is not on the screen " << Screen();
-        Touch([at] { Vosk::Engine::Input::Press(at); });
-        Touch([at] { Vosk::Engine::Input::Release(at); });
+        Press(at);
+        Release(at);
+    }
+    // The flow as the console sets it, shown on the hand by the next frame.
+    void SetFlow(int flow) {
+        Console("setFlow " + std::to_string(flow));
+        game->RunFrame();
     }
     // Frames until the screen is up, at most `seconds` of game time.
     bool WaitFor(const std::string& screen, float seconds) {
@@ -89,11 +112,20 @@ struct Player {
         }
         return -1;
     }
-    // A card carried from its slot to `to` and let go there.
-    void Drag(const glm::vec2& from, const glm::vec2& to) {
-        Touch([from] { Vosk::Engine::Input::Press(from); });
-        Touch([to] { Vosk::Engine::Input::Move(to); });
-        Touch([to] { Vosk::Engine::Input::Release(to); });
+    // A card carried from its slot to `to` and let go there; `whileHeld` looks on in between.
+    void Drag(glm::vec2 from, glm::vec2 to, const std::function<void()>& whileHeld = {}) {
+        Press(from);
+        if (whileHeld) whileHeld();
+        Move(to);
+        Release(to);
+    }
+    // Where a finger lets a gate go to set it on that cell of the player's grid: the gate is
+    // carried ahead of the finger, so it stays in sight.
+    glm::vec2 OverPlayerCell(int row, int index) const {
+        const auto& rowCells = Map().GridView()->PlayerRows()[static_cast<std::size_t>(row)]->GridCells();
+        const auto& cell = rowCells[static_cast<std::size_t>(index)];
+        return glm::vec2(Vosk::Engine::Camera::Main()->WorldToScreenPoint(cell.Position())) -
+               Gates().Settings()->GateDragScreenOffset();
     }
 
     FingerBackend backend;
@@ -137,27 +169,15 @@ TEST(ScreenFlow, StartMatchmakingFightAGateAMagicAWinTheArenaScreenAndBackToTheM
         EXPECT_EQ(analytics.back()["level"], "Training Grounds - 0 - 1");
 
         // A gate card bought from the hand and carried onto the grid.
-        Console("setFlow 10");
-        p.game->RunFrame();
+        p.SetFlow(10);
         const int slot = p.SlotOf<Vosk::Gates::Runtime::GateModel>();
         ASSERT_GE(slot, 0) << "the seeded hand holds a gate card";
-        auto& gates = dynamic_cast<Vosk::Services::Runtime::GateService&>(*p.game->Installer().GateService());
-        const glm::vec2 card = Player::CentreOf("Card_" + std::to_string(slot) + "_Gate");
-        const auto& cell = dynamic_cast<Vosk::Services::Runtime::MapService&>(*p.game->Installer().MapService())
-                               .MapView()->GridView()->PlayerRows()[2]->GridCells()[4];
-        const glm::vec2 finger =
-            glm::vec2(Vosk::Engine::Camera::Main()->WorldToScreenPoint(cell.Position())) -
-            gates.Settings()->GateDragScreenOffset();
-        p.Touch([card] { Vosk::Engine::Input::Press(card); });
-        EXPECT_TRUE(gates.IsPlacingAGate());
-        p.Touch([finger] { Vosk::Engine::Input::Move(finger); });
-        p.Touch([finger] { Vosk::Engine::Input::Release(finger); });
+        auto& gates = p.Gates();
+        p.Drag(Player::GateFace(slot), p.OverPlayerCell(2, 4), [&] { EXPECT_TRUE(gates.IsPlacingAGate()); });
         EXPECT_FALSE(gates.IsPlacingAGate());
         EXPECT_EQ(p.Report()["hand"]["used"], 1);
         // The opponent builds its own gates meanwhile; the player's is the one on the player's cells.
-        const auto playerGates = std::count_if(gates.All().begin(), gates.All().end(),
-                                               [](const auto* gate) { return gate->IsPlayerGate(); });
-        ASSERT_EQ(playerGates, 1) << "the gate stands on the grid";
+        ASSERT_EQ(PlayerGates(gates), 1) << "the gate stands on the grid";
         EXPECT_EQ(p.Hud().PickCards()->_pickCardUIViews[static_cast<std::size_t>(slot)]->gameObject().ActiveSelf(),
                   false)
             << "the used slot waits for its new card";
@@ -170,13 +190,11 @@ TEST(ScreenFlow, StartMatchmakingFightAGateAMagicAWinTheArenaScreenAndBackToTheM
         ASSERT_GE(magicSlot, 0) << "a reroll deals a magic card";
         auto* magic = dynamic_cast<Vosk::Magic::Runtime::MagicModel*>(
             p.Hud().PickCards()->CurrentRoll()[static_cast<std::size_t>(magicSlot)]);
-        const float wallZ = dynamic_cast<Vosk::Services::Runtime::MapService&>(*p.game->Installer().MapService())
-                                .MapView()->WallView()->transform().Position().z;
+        const float wallZ = p.Map().WallView()->transform().Position().z;
         const float side = magic->CardType() == Vosk::Cards::Runtime::CardType::OFFENSIVE ? 4.0f : -4.0f;
         const glm::vec2 target(Vosk::Engine::Camera::Main()->WorldToScreenPoint({0.0f, 0.0f, wallZ + side}));
-        Console("setFlow 10");
-        p.game->RunFrame();
-        p.Drag(Player::CentreOf("Card_" + std::to_string(magicSlot) + "_Magic"), target);
+        p.SetFlow(10);
+        p.Drag(Player::MagicFace(magicSlot), target);
         EXPECT_EQ(p.Report()["hand"]["used"], 2) << magic->Name() << " was cast";
 
         // The player's crowd pushes the wall home: the arena is passed with this win.
@@ -206,7 +224,9 @@ TEST(ScreenFlow, StartMatchmakingFightAGateAMagicAWinTheArenaScreenAndBackToTheM
 }
 
 namespace {
+// A scripted run of a player who has had the guided first fight.
 Vosk::Tests::GameRun Scenario(const TempDir& dir, const std::string& script) {
+    Vosk::Tests::WriteCompletedTutorial(dir);
     return Vosk::Tests::RunWallrush(dir, {"--seed", "11", "--max-time", "30"}, script);
 }
 
@@ -222,7 +242,6 @@ const Json* Button(const Json& report, const std::string& name) {
 // the defeat trophies are taken, and the arena does not count the fight.
 TEST(ScreenFlow, LeavingByTheHomeButtonShowsTheDefeatOverTheMenuAndTakesTheTrophies) {
     TempDir dir;
-    Vosk::Tests::WriteCompletedTutorial(dir);
     const auto run = Scenario(dir,
                               "at 0.5 click StartFightButton\n"
                               "at 4 click HomeButton\n"
@@ -238,7 +257,6 @@ TEST(ScreenFlow, LeavingByTheHomeButtonShowsTheDefeatOverTheMenuAndTakesTheTroph
     EXPECT_EQ(run.report["analytics"].back()["success"], false);
 
     TempDir back;
-    Vosk::Tests::WriteCompletedTutorial(back);
     const auto menu = Scenario(back,
                                "at 0.5 click StartFightButton\n"
                                "at 4 click HomeButton\n"
@@ -254,7 +272,6 @@ TEST(ScreenFlow, LeavingByTheHomeButtonShowsTheDefeatOverTheMenuAndTakesTheTroph
 
 TEST(ScreenFlow, TheFightScreenShowsBothPlayersTheHandAndTheFlowAndTheConsoleRerollsTheHand) {
     TempDir dir;
-    Vosk::Tests::WriteCompletedTutorial(dir);
     const auto run = Scenario(dir,
                               "at 0.5 click StartFightButton\n"
                               "at 1 screenshot none.png\n"
@@ -284,7 +301,6 @@ TEST(ScreenFlow, TheFightScreenShowsBothPlayersTheHandAndTheFlowAndTheConsoleRer
 
 TEST(ScreenFlow, TheMenuTabsShowTheArenaTheLeaderboardAndAProfileThatRefusesABlankName) {
     TempDir dir;
-    Vosk::Tests::WriteCompletedTutorial(dir);
     const auto run = Scenario(dir,
                               "at 0.3 click LeaderboardButton\n"
                               "at 0.5 click ProfileButton\n"
@@ -331,7 +347,6 @@ struct HandFight {
     Vosk::UI::Runtime::PickCardUIView& Slot(int slot) const {
         return *p.Hud().PickCards()->_pickCardUIViews[static_cast<std::size_t>(slot)];
     }
-    glm::vec2 GateFace(int slot) const { return Player::CentreOf("Card_" + std::to_string(slot) + "_Gate"); }
 
     TempDir dir;
     Player p;
@@ -344,15 +359,14 @@ struct HandFight {
 TEST(HandTouches, ACardTheFlowCannotPayForShowsTheCantAffordPopAndNothingElse) {
     HandFight f;
     ASSERT_TRUE(f.inFight);
-    Console("setFlow 0");
-    f.p.game->RunFrame();
+    f.p.SetFlow(0);
     const int slot = f.p.SlotOf<Vosk::Gates::Runtime::GateModel>();
     ASSERT_GE(slot, 0);
     const int idle = Vosk::UI::Runtime::CantAffordEffectUIView::IdleCount();
-    const glm::vec2 card = f.GateFace(slot);
-    f.p.Touch([card] { Vosk::Engine::Input::Press(card); });
+    const glm::vec2 card = Player::GateFace(slot);
+    f.p.Press(card);
     EXPECT_EQ(Vosk::UI::Runtime::CantAffordEffectUIView::IdleCount(), idle - 1) << "one pop plays";
-    f.p.Touch([card] { Vosk::Engine::Input::Release(card); });
+    f.p.Release(card);
     EXPECT_EQ(f.clicked, 0);
     EXPECT_FALSE(f.p.game->Installer().GateService()->IsPlacingAGate());
     EXPECT_FLOAT_EQ(f.Slot(slot)._canvasGroup->alpha, f.Slot(slot).Settings()->AlphaWhenGrayscale());
@@ -363,16 +377,15 @@ TEST(HandTouches, ACardTheFlowCannotPayForShowsTheCantAffordPopAndNothingElse) {
 TEST(HandTouches, AGateLetGoOverTheHandGoesBackAndItsCardStays) {
     HandFight f;
     ASSERT_TRUE(f.inFight);
-    Console("setFlow 8");
-    f.p.game->RunFrame();
+    f.p.SetFlow(8);
     const int slot = f.p.SlotOf<Vosk::Gates::Runtime::GateModel>();
     ASSERT_GE(slot, 0);
     auto* card = f.Slot(slot).CardModel();
-    const glm::vec2 face = f.GateFace(slot);
-    f.p.Touch([face] { Vosk::Engine::Input::Press(face); });
+    const glm::vec2 face = Player::GateFace(slot);
+    f.p.Press(face);
     EXPECT_EQ(f.clicked, 1);
     EXPECT_LT(f.Slot(slot)._canvasGroup->alpha, 1.0f) << "held cards fade (or grey out once the rest cannot pay)";
-    f.p.Touch([face] { Vosk::Engine::Input::Release(face); });
+    f.p.Release(face);
     EXPECT_EQ(f.released, 1);
     EXPECT_FLOAT_EQ(f.Slot(slot)._canvasGroup->alpha, 1.0f);
     EXPECT_EQ(f.Slot(slot).CardModel(), card);
@@ -383,17 +396,11 @@ TEST(HandTouches, AGateLetGoOverTheHandGoesBackAndItsCardStays) {
 TEST(HandTouches, AStoppedRefillLeavesTheUsedSlotEmpty) {
     HandFight f;
     ASSERT_TRUE(f.inFight);
-    Console("setFlow 8");
-    f.p.game->RunFrame();
+    f.p.SetFlow(8);
     const int slot = f.p.SlotOf<Vosk::Gates::Runtime::GateModel>();
     ASSERT_GE(slot, 0);
-    const auto& cell = dynamic_cast<Vosk::Services::Runtime::MapService&>(*f.p.game->Installer().MapService())
-                           .MapView()->GridView()->PlayerRows()[2]->GridCells()[4];
-    auto& gates = dynamic_cast<Vosk::Services::Runtime::GateService&>(*f.p.game->Installer().GateService());
-    const glm::vec2 finger = glm::vec2(Vosk::Engine::Camera::Main()->WorldToScreenPoint(cell.Position())) -
-                             gates.Settings()->GateDragScreenOffset();
-    f.p.Drag(f.GateFace(slot), finger);
-    ASSERT_EQ(PlayerGates(gates), 1);
+    f.p.Drag(Player::GateFace(slot), f.p.OverPlayerCell(2, 4));
+    ASSERT_EQ(PlayerGates(f.p.Gates()), 1);
     EXPECT_FALSE(f.Slot(slot).gameObject().ActiveSelf());
     f.p.Hud().StopNewCardTimer();
     for (int i = 0; i < 120; ++i) f.p.game->RunFrame();

@@ -1,12 +1,12 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include "sdl/BakedGlyphSource.h"
+#include "gl/BakedGlyphSource.h"
 #include "sdl/TtfGlyphSource.h"
 
 namespace {
-using Vosk::Engine::Sdl::BakedGlyphSource;
-using Vosk::Engine::Sdl::GlyphSource;
+using Vosk::Engine::Gl::BakedGlyphSource;
+using Vosk::Engine::Gl::GlyphSource;
 using Vosk::Engine::Sdl::TtfGlyphSource;
 
 class BakedGlyphSourceTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,30 @@ TEST_F(CollisionEvents, TwoBodiesPressedTogetherMeetOnce) {
     EXPECT_NEAR(Z(b) - Z(a), 1.0f, 1e-4f);
     EXPECT_EQ(Heard(a).Take(), Notices{"collision B"});
     EXPECT_EQ(Heard(b).Take(), Notices{"collision A"});
+}
+
+// Thrown out of the wall well beyond the pair search's margin, the body lands
+// against a body and inside a trigger it was nowhere near before the step:
+// both contacts are heard in that same step, with a crowd elsewhere on the field.
+TEST_F(CollisionEvents, ABodyThrownFarOutOfASolidMeetsWhatItLandsOn) {
+    MakeWall();
+    for (int i = 0; i < 16; ++i) MakeUnit("Bystander", 10.0f + 2.0f * static_cast<float>(i));
+    GameObject* standing = MakeUnit("Standing", -2.0f);
+    GameObject* strip = scene.CreateGameObject("Strip");
+    strip->transform().SetPosition({0.0f, 0.0f, -1.2f});
+    strip->AddComponent<BoxCollider>(glm::vec3(0.0f), glm::vec3(0.2f))->isTrigger = true;
+    strip->AddComponent<ContactRecorder>();
+    Physics::Step();
+    Heard(standing).Take();
+
+    GameObject* thrown = MakeUnit("Thrown", -0.3f);
+    Physics::Step();
+    EXPECT_NEAR(Z(thrown), -1.0f, 1e-4f);
+    EXPECT_EQ(Heard(standing).Take(), Notices{"collision Thrown"});
+    EXPECT_EQ(Heard(strip).Take(), Notices{"enter Thrown"});
+    Notices thrownHeard = Heard(thrown).Take();
+    std::sort(thrownHeard.begin(), thrownHeard.end());
+    EXPECT_EQ(thrownHeard, (Notices{"collision Standing", "collision Wall", "enter Strip"}));
 }
 
 TEST_F(CollisionEvents, KinematicBodyMeetsStaticSolidsWithoutBeingPushed) {

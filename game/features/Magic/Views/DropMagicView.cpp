@@ -1,9 +1,8 @@
 #include "features/Magic/Views/DropMagicView.h"
 
-#include <cmath>
+#include <optional>
 
 #include "features/Magic/Views/DropMagicViewSettings.h"
-#include "vosk/engine/LineRenderer.h"
 
 namespace Vosk::Magic::Runtime {
 
@@ -29,7 +28,7 @@ void DropMagicView::Init(Engine::Transform* wallTransform,
     CurrentLane().SetHighlight(highlightedGroundView);
 }
 
-void DropMagicView::SetLineRenderer(Engine::LineRenderer* lineRenderer) { _lineRenderer = lineRenderer; }
+void DropMagicView::SetLineRenderer(Engine::LineRenderer* lineRenderer) { SetRangeLine(lineRenderer); }
 
 DropMagicView* DropMagicView::Create(bool isPlayerPerforming, CardType cardType) {
     DropMagicView* view = Instantiate<DropMagicView>(Settings()->Template(), CurrentLane());
@@ -38,30 +37,18 @@ DropMagicView* DropMagicView::Create(bool isPlayerPerforming, CardType cardType)
 }
 
 void DropMagicView::Init(bool isPlayerPerforming, CardType cardType) {
-    _isPlayerPerforming = isPlayerPerforming;
+    const DropMagicViewSettings& settings = *Settings();
     _cardType = cardType;
-    if (!_lineRenderer) return;
-    if (isPlayerPerforming) {
-        DrawCircle(*_lineRenderer, std::sqrt(Settings()->SqrRange()), Settings()->RangeCircleVertexCount(),
-                   Settings()->RangeCircleYPosition());
-    } else {
-        _lineRenderer->SetEnabled(false);
-    }
+    StartDrag(isPlayerPerforming,
+              {settings.SqrRange(), settings.RangeCircleVertexCount(), settings.RangeCircleYPosition()});
 }
 
-// With no map there is no lane to drop on.
 void DropMagicView::SetPosition(glm::vec3 point) {
-    transform().SetPosition(point);
-    if (!_isPlayerPerforming) {
-        _isInside = true;
-        return;
-    }
-    float wallZ = 0.0f;
-    _dropArea = CurrentLane().WallZ(wallZ) ? AreaFor(wallZ) : glm::vec4(0.0f);
-    _isInside = CurrentLane().wall && Contains(_dropArea, point);
     const DropMagicViewSettings& settings = *Settings();
-    if (_lineRenderer) SetLineColor(*_lineRenderer, _isInside ? settings.InsideColor() : settings.OutsideColor());
-    CurrentLane().Highlight(_dropArea);
+    float wallZ = 0.0f;
+    std::optional<glm::vec4> area;
+    if (CurrentLane().WallZ(wallZ)) area = AreaFor(wallZ);
+    FollowDrag(point, CurrentLane(), area, {settings.InsideColor(), settings.OutsideColor()});
 }
 
 // Own-side cards reach a little past the wall, cards against the other side start a little before it.
@@ -74,10 +61,9 @@ glm::vec4 DropMagicView::AreaFor(float wallZ) const {
 }
 
 bool DropMagicView::Drop() {
-    // The highlight is the player's drag; an opponent's drop must not take it away mid-drag.
-    if (_isPlayerPerforming) CurrentLane().HideHighlight();
+    EndDrag(CurrentLane());
     Destroy();
-    return _isInside;
+    return IsInside();
 }
 
 void DropMagicView::Destroy() { DestroyObject(); }

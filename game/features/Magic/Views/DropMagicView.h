@@ -26,20 +26,12 @@ public:
     bool Drop();
     void Destroy();
 
-    bool IsInside() const { return _isInside; }
-    bool IsPlayerPerforming() const { return _isPlayerPerforming; }
-    glm::vec4 DropArea() const { return _dropArea; }
-
 private:
     static Lane& CurrentLane();
     void Init(bool isPlayerPerforming, Cards::Runtime::CardType cardType);
     glm::vec4 AreaFor(float wallZ) const;
 
-    Engine::Ref<Engine::LineRenderer> _lineRenderer;
-    bool _isPlayerPerforming = false;
     Cards::Runtime::CardType _cardType = Cards::Runtime::CardType::DRAG_DROP;
-    bool _isInside = false;
-    glm::vec4 _dropArea{0.0f};
 };
 
 }  // namespace Vosk::Magic::Runtime

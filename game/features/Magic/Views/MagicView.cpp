@@ -58,12 +58,48 @@ void MagicView::DrawCircle(Engine::LineRenderer& line, float radius, int vertexC
     line.SetPositions(std::move(points));
 }
 
-void MagicView::SetLineColor(Engine::LineRenderer& line, glm::vec4 color) {
-    line.material()->SetColor("_Color", color);
-}
-
 bool MagicView::Contains(glm::vec4 area, glm::vec3 point) {
     return area.x <= point.x && point.x <= area.y && area.z <= point.z && point.z <= area.w;
+}
+
+void MagicView::SetRangeLine(Engine::LineRenderer* lineRenderer) { _lineRenderer = lineRenderer; }
+
+void MagicView::StartDrag(bool isPlayerPerforming, RangeCircle circle) {
+    _isPlayerPerforming = isPlayerPerforming;
+    if (!_lineRenderer) return;
+    if (isPlayerPerforming) {
+        DrawCircle(*_lineRenderer, std::sqrt(circle.sqrRange), circle.vertexCount, circle.y);
+    } else {
+        _lineRenderer->SetEnabled(false);
+    }
+}
+
+void MagicView::FollowDrag(glm::vec3 point, const Lane& lane, std::optional<glm::vec4> area, RingColors colors) {
+    transform().SetPosition(point);
+    if (!_isPlayerPerforming) {
+        _isInside = true;
+        return;
+    }
+    _dropArea = area.value_or(glm::vec4(0.0f));
+    _isInside = area && Contains(*area, point);
+    if (_lineRenderer) _lineRenderer->material()->SetColor("_Color", _isInside ? colors.inside : colors.outside);
+    lane.Highlight(_dropArea);
+}
+
+void MagicView::FollowBeyondWall(glm::vec3 point, const Lane& lane, float minX, float maxX, float maxZ,
+                                 RingColors colors) {
+    float wallZ = 0.0f;
+    std::optional<glm::vec4> area;
+    if (lane.WallZ(wallZ)) area = glm::vec4(minX, maxX, wallZ, maxZ);
+    FollowDrag(point, lane, area, colors);
+}
+
+void MagicView::EndDrag(const Lane& lane) const {
+    if (_isPlayerPerforming) lane.HideHighlight();
+}
+
+void MagicView::HideRangeLine() {
+    if (_lineRenderer) _lineRenderer->SetEnabled(false);
 }
 
 void MagicView::DestroyObject() {

@@ -1,14 +1,12 @@
 #include "features/Magic/Views/MeteorView.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <glm/common.hpp>
 
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "core/VoskRoutines/VoskTimer.h"
 #include "features/Magic/Views/MeteorViewSettings.h"
-#include "vosk/engine/LineRenderer.h"
 
 namespace Vosk::Magic::Runtime {
 
@@ -39,42 +37,26 @@ MeteorView* MeteorView::Create(bool isPlayerPerforming) {
 
 void MeteorView::SetTemplateFields(Engine::Transform* meteorTransform, Engine::LineRenderer* lineRenderer) {
     _meteor = meteorTransform ? &meteorTransform->gameObject() : nullptr;
-    _lineRenderer = lineRenderer;
+    SetRangeLine(lineRenderer);
 }
 
 Engine::Transform* MeteorView::MeteorTransform() const { return _meteor ? &_meteor->transform() : nullptr; }
 
 void MeteorView::Init(bool isPlayerPerforming) {
-    _isPlayerPerforming = isPlayerPerforming;
-    if (!_lineRenderer) return;
-    if (isPlayerPerforming) {
-        DrawCircle(*_lineRenderer, std::sqrt(Settings()->SqrRange()), Settings()->RangeCircleVertexCount(),
-                   Settings()->RangeCircleYPosition());
-    } else {
-        _lineRenderer->SetEnabled(false);
-    }
+    const MeteorViewSettings& settings = *Settings();
+    StartDrag(isPlayerPerforming,
+              {settings.SqrRange(), settings.RangeCircleVertexCount(), settings.RangeCircleYPosition()});
 }
 
-// The other side of the wall, from the wall itself on; with no map there is no lane to drop on.
 void MeteorView::SetPosition(glm::vec3 point) {
-    transform().SetPosition(point);
-    if (!_isPlayerPerforming) {
-        _isInside = true;
-        return;
-    }
     const MeteorViewSettings& settings = *Settings();
-    float wallZ = 0.0f;
-    const bool hasLane = CurrentLane().WallZ(wallZ);
-    _dropArea = hasLane ? glm::vec4(settings.MinX(), settings.MaxX(), wallZ, settings.MaxZ()) : glm::vec4(0.0f);
-    _isInside = hasLane && Contains(_dropArea, point);
-    if (_lineRenderer) SetLineColor(*_lineRenderer, _isInside ? settings.InsideColor() : settings.OutsideColor());
-    CurrentLane().Highlight(_dropArea);
+    FollowBeyondWall(point, CurrentLane(), settings.MinX(), settings.MaxX(), settings.MaxZ(),
+                     {settings.InsideColor(), settings.OutsideColor()});
 }
 
 bool MeteorView::Drop(StrikeAction endAction) {
-    // The highlight is the player's drag; an opponent's drop must not take it away mid-drag.
-    if (_isPlayerPerforming) CurrentLane().HideHighlight();
-    if (!_isInside) {
+    EndDrag(CurrentLane());
+    if (!IsInside()) {
         Destroy();
         return false;
     }
@@ -96,7 +78,7 @@ void MeteorView::Fall(const StrikeAction& endAction) {
         },
         [this, endAction] {
             _fallTimer = nullptr;
-            if (endAction) endAction(transform().Position(), Settings()->SqrRange(), _isPlayerPerforming);
+            if (endAction) endAction(transform().Position(), Settings()->SqrRange(), IsPlayerPerforming());
             Destroy();
         });
 }

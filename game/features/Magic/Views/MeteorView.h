@@ -2,7 +2,6 @@
 #include <functional>
 
 #include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 
 #include "features/Magic/Views/MagicView.h"
 
@@ -35,9 +34,6 @@ public:
     void Destroy();
     void OnDestroy() override;
 
-    bool IsInside() const { return _isInside; }
-    bool IsPlayerPerforming() const { return _isPlayerPerforming; }
-    glm::vec4 DropArea() const { return _dropArea; }
     Engine::Transform* MeteorTransform() const;
 
 private:
@@ -46,10 +42,6 @@ private:
     void Fall(const StrikeAction& endAction);
 
     Engine::Ref<Engine::GameObject> _meteor;
-    Engine::Ref<Engine::LineRenderer> _lineRenderer;
-    bool _isPlayerPerforming = false;
-    bool _isInside = false;
-    glm::vec4 _dropArea{0.0f};
     Core::Runtime::VoskTimer* _fallTimer = nullptr;
 };
 

@@ -1,11 +1,8 @@
 #include "features/Magic/Views/TornadoView.h"
 
-#include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "features/Magic/Views/TornadoViewSettings.h"
-#include "vosk/engine/LineRenderer.h"
 #include "vosk/engine/Random.h"
 #include "vosk/engine/Time.h"
 
@@ -43,48 +40,32 @@ void TornadoView::SetTemplateFields(Engine::GameObject* yourTornado, Engine::Gam
                                     Engine::LineRenderer* lineRenderer) {
     _yourTornado = yourTornado;
     _enemyTornado = enemyTornado;
-    _lineRenderer = lineRenderer;
+    SetRangeLine(lineRenderer);
 }
 
 void TornadoView::Init(bool isPlayerPerforming) {
-    _isPlayerPerforming = isPlayerPerforming;
+    const TornadoViewSettings& settings = *Settings();
     _isDropped = false;
     if (_yourTornado) _yourTornado->SetActive(isPlayerPerforming);
     if (_enemyTornado) _enemyTornado->SetActive(!isPlayerPerforming);
-    if (_lineRenderer) {
-        if (isPlayerPerforming) {
-            DrawCircle(*_lineRenderer, std::sqrt(Settings()->SqrRange()), Settings()->RangeCircleVertexCount(),
-                       Settings()->RangeCircleYPosition());
-        } else {
-            _lineRenderer->SetEnabled(false);
-        }
-    }
+    StartDrag(isPlayerPerforming,
+              {settings.SqrRange(), settings.RangeCircleVertexCount(), settings.RangeCircleYPosition()});
     transform().SetPosition(GetCenter());
     SetRandomTarget();
     _isDropped = true;
 }
 
-// The opponent's side, from the wall on; with no map there is no lane to drop on.
+// The opponent's side.
 void TornadoView::SetPosition(glm::vec3 point) {
-    transform().SetPosition(point);
-    if (!_isPlayerPerforming) {
-        _isInside = true;
-        return;
-    }
     const TornadoViewSettings& settings = *Settings();
-    float wallZ = 0.0f;
-    const bool hasLane = CurrentLane().WallZ(wallZ);
-    _dropArea = hasLane ? glm::vec4(settings.MinX(), settings.MaxX(), wallZ, settings.MaxZ()) : glm::vec4(0.0f);
-    _isInside = hasLane && Contains(_dropArea, point);
-    if (_lineRenderer) SetLineColor(*_lineRenderer, _isInside ? settings.InsideColor() : settings.OutsideColor());
-    CurrentLane().Highlight(_dropArea);
+    FollowBeyondWall(point, CurrentLane(), settings.MinX(), settings.MaxX(), settings.MaxZ(),
+                     {settings.InsideColor(), settings.OutsideColor()});
 }
 
 bool TornadoView::Drop(DropAction onDropPosition) {
-    // The highlight is the player's drag; an opponent's drop must not take it away mid-drag.
-    if (_isPlayerPerforming) CurrentLane().HideHighlight();
-    if (_lineRenderer) _lineRenderer->SetEnabled(false);
-    if (!_isInside) {
+    EndDrag(CurrentLane());
+    HideRangeLine();
+    if (!IsInside()) {
         Destroy();
         return false;
     }
@@ -117,7 +98,7 @@ void TornadoView::Wander(float deltaTime) {
     if (glm::dot(left, left) < TARGET_REACHED_SQR_DISTANCE) SetRandomTarget();
 }
 
-float TornadoView::FarZ() const { return _isPlayerPerforming ? Settings()->MaxZ() : -Settings()->MaxZ(); }
+float TornadoView::FarZ() const { return IsPlayerPerforming() ? Settings()->MaxZ() : -Settings()->MaxZ(); }
 
 // A lane that is gone leaves the middle as the wall's place; the tornado no longer wanders then.
 float TornadoView::WallZ() const {

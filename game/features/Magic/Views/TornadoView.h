@@ -2,7 +2,6 @@
 #include <functional>
 
 #include <glm/vec3.hpp>
-#include <glm/vec4.hpp>
 
 #include "features/Magic/Views/MagicView.h"
 
@@ -37,11 +36,8 @@ public:
     void Destroy();
     void Update() override;
 
-    bool IsPlayerPerforming() const { return _isPlayerPerforming; }
     bool IsDropped() const { return _isDropped; }
-    bool IsInside() const { return _isInside; }
     bool IsDestroyed() const { return _isDestroyed; }
-    glm::vec4 DropArea() const { return _dropArea; }
     glm::vec3 CurrentTarget() const { return _currentTarget; }
     void SetCurrentTarget(glm::vec3 target) { _currentTarget = target; }
 
@@ -57,11 +53,7 @@ private:
 
     Engine::Ref<Engine::GameObject> _yourTornado;
     Engine::Ref<Engine::GameObject> _enemyTornado;
-    Engine::Ref<Engine::LineRenderer> _lineRenderer;
-    bool _isPlayerPerforming = false;
     bool _isDropped = false;
-    bool _isInside = false;
-    glm::vec4 _dropArea{0.0f};
     glm::vec3 _currentTarget{0.0f};
     bool _isDestroyed = false;
 };

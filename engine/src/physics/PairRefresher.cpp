@@ -1,0 +1,135 @@
+#include "PairRefresher.h"
+
+#include <algorithm>
+
+namespace Vosk::Engine {
+namespace {
+
+template <class A, class B>
+bool Touch(const A& a, const B& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z &&
+           b.min.z <= a.max.z;
+}
+
+}  // namespace
+
+void PairRefresher::Reserve(std::size_t shapes, std::size_t pairs) {
+    _far.reserve(shapes);
+    _cell.reserve(shapes);
+    _large.reserve(shapes);
+    _fresh.reserve(pairs);
+    _merged.reserve(pairs);
+}
+
+void PairRefresher::Refresh(const std::vector<StepShape>& shapes, const std::vector<std::uint32_t>& far,
+                            const SpatialGrid& grid, float grow, float margin, const Pairs& pairs,
+                            std::vector<StepPair>& candidates) {
+    _shapes = &shapes;
+    _grow = grow;
+    _far.assign(shapes.size(), 0);
+    for (std::uint32_t s : far) _far[s] = 1;
+    MeasureShapes(grid);
+    DropFarPairs(candidates);
+    FindFarPairs(far, grid, margin, pairs);
+    SortEachMover(candidates);
+    Merge(candidates);
+}
+
+PairRefresher::Box PairRefresher::GrownBox(std::size_t shape) const {
+    const StepShape& s = (*_shapes)[shape];
+    return {s.min - _grow, s.max + _grow};
+}
+
+void PairRefresher::MeasureShapes(const SpatialGrid& grid) {
+    const std::size_t count = _shapes->size();
+    _cell.resize(count);
+    _large.resize(count);
+    for (std::size_t s = 0; s < count; ++s) {
+        const Box box = GrownBox(s);
+        _cell[s] = grid.CellOf(box.min);
+        _large[s] = SpatialGrid::IsLarge(_cell[s], grid.CellOf(box.max));
+    }
+}
+
+void PairRefresher::DropFarPairs(std::vector<StepPair>& candidates) const {
+    std::erase_if(candidates, [this](const StepPair& p) {
+        return _far[static_cast<std::size_t>(p.a)] || _far[static_cast<std::size_t>(p.b)];
+    });
+}
+
+// The grid still has every other shape's box as it was, which lies within the
+// margin of where the shape is now: a probe grown by the margin finds them all.
+// Two far movers may both have left their boxes, so they are checked in full.
+void PairRefresher::FindFarPairs(const std::vector<std::uint32_t>& far, const SpatialGrid& grid, float margin,
+                                 const Pairs& pairs) {
+    _fresh.clear();
+    for (std::size_t i = 0; i < far.size(); ++i) {
+        const std::uint32_t f = far[i];
+        const Box box = GrownBox(f);
+        grid.ForEachTouching(box.min - margin, box.max + margin, [&](int other) {
+            const auto o = static_cast<std::uint32_t>(other);
+            if (o != f && !_far[o]) AddIfTouching(f, o, pairs);
+        });
+        for (std::size_t j = i + 1; j < far.size(); ++j) AddIfTouching(f, far[j], pairs);
+    }
+    std::sort(_fresh.begin(), _fresh.end(), [this](const StepPair& a, const StepPair& b) { return Before(a, b); });
+}
+
+// Which of two shapes reports their pair follows the grid's rule: a body's
+// shape before a static one, a small box before a large one, else the lower.
+void PairRefresher::AddIfTouching(std::uint32_t a, std::uint32_t b, const Pairs& pairs) {
+    const std::vector<StepShape>& shapes = *_shapes;
+    const bool moverA = shapes[a].body >= 0;
+    const bool moverB = shapes[b].body >= 0;
+    if (!moverA && !moverB) return;
+    if (!Touch(GrownBox(a), GrownBox(b))) return;
+    bool aReports = a < b;
+    if (moverA != moverB) {
+        aReports = moverA;
+    } else if (_large[a] != _large[b]) {
+        aReports = !_large[a];
+    }
+    const StepPair pair = aReports ? StepPair{static_cast<int>(a), static_cast<int>(b)}
+                                   : StepPair{static_cast<int>(b), static_cast<int>(a)};
+    if (pairs(pair.a, pair.b)) _fresh.push_back(pair);
+}
+
+// A search lists each mover's pairs together; the moves since may only have
+// shifted the cells that order them, so sorting within each mover suffices.
+void PairRefresher::SortEachMover(std::vector<StepPair>& candidates) const {
+    for (std::size_t i = 1; i < candidates.size(); ++i) {
+        const StepPair pair = candidates[i];
+        std::size_t j = i;
+        for (; j > 0 && candidates[j - 1].a == pair.a && Before(pair, candidates[j - 1]); --j) {
+            candidates[j] = candidates[j - 1];
+        }
+        candidates[j] = pair;
+    }
+}
+
+void PairRefresher::Merge(std::vector<StepPair>& candidates) {
+    _merged.clear();
+    std::merge(candidates.begin(), candidates.end(), _fresh.begin(), _fresh.end(), std::back_inserter(_merged),
+               [this](const StepPair& a, const StepPair& b) { return Before(a, b); });
+    candidates.swap(_merged);
+}
+
+// A search goes mover by mover; within one, first the boxes in its cells by
+// the lowest cell the two share and then by index, then the large boxes by
+// index. A large mover meets small boxes by index, then the large ones.
+bool PairRefresher::Before(const StepPair& a, const StepPair& b) const {
+    if (a.a != b.a) return a.a < b.a;
+    const auto mover = static_cast<std::size_t>(a.a);
+    const auto otherA = static_cast<std::size_t>(a.b);
+    const auto otherB = static_cast<std::size_t>(b.b);
+    if (_large[otherA] != _large[otherB]) return _large[otherB];
+    if (!_large[mover] && !_large[otherA]) {
+        const glm::ivec2 cellA = glm::max(_cell[mover], _cell[otherA]);
+        const glm::ivec2 cellB = glm::max(_cell[mover], _cell[otherB]);
+        if (cellA.x != cellB.x) return cellA.x < cellB.x;
+        if (cellA.y != cellB.y) return cellA.y < cellB.y;
+    }
+    return a.b < b.b;
+}
+
+}  // namespace Vosk::Engine

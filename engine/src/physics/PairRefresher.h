@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "SpatialGrid.h"
+#include "StepPair.h"
+#include "StepShape.h"
+
+namespace Vosk::Engine {
+
+// Brings the step's candidate pairs up to date after the separation moved a
+// few bodies further than the pair margin, instead of searching the whole
+// world again. Pairs of shapes that all stayed within the margin still hold
+// every contact they can have; those of the far movers are dropped and found
+// anew where the movers now stand. The list is then put in the order a fresh
+// search would give it, so the contact notices come out as they would.
+class PairRefresher {
+public:
+    using Pairs = std::function<bool(int, int)>;
+
+    // Room for `shapes` shapes and `pairs` pairs, so steps with as many never allocate.
+    void Reserve(std::size_t shapes, std::size_t pairs);
+    // `grid` holds the boxes the candidates were found on, each shape's box
+    // grown by `grow`; since then no shape moved further than `margin` along
+    // any axis but those in `far` (rising shape indices). `pairs(a, b)` tells
+    // whether the world pairs two touching shapes, `a` the one reporting.
+    void Refresh(const std::vector<StepShape>& shapes, const std::vector<std::uint32_t>& far, const SpatialGrid& grid,
+                 float grow, float margin, const Pairs& pairs, std::vector<StepPair>& candidates);
+
+private:
+    struct Box {
+        glm::vec3 min;
+        glm::vec3 max;
+    };
+
+    Box GrownBox(std::size_t shape) const;
+    void MeasureShapes(const SpatialGrid& grid);
+    void DropFarPairs(std::vector<StepPair>& candidates) const;
+    void FindFarPairs(const std::vector<std::uint32_t>& far, const SpatialGrid& grid, float margin, const Pairs& pairs);
+    void AddIfTouching(std::uint32_t a, std::uint32_t b, const Pairs& pairs);
+    void SortEachMover(std::vector<StepPair>& candidates) const;
+    void Merge(std::vector<StepPair>& candidates);
+    // Whether `a` comes before `b` in a fresh search's order.
+    bool Before(const StepPair& a, const StepPair& b) const;
+
+    const std::vector<StepShape>* _shapes = nullptr;
+    float _grow = 0.0f;
+    // Per shape: whether it moved far, the cell of its box's lowest corner, and
+    // whether its box is large.
+    std::vector<std::uint8_t> _far;
+    std::vector<glm::ivec2> _cell;
+    std::vector<std::uint8_t> _large;
+    std::vector<StepPair> _fresh;
+    std::vector<StepPair> _merged;
+};
+
+}  // namespace Vosk::Engine
