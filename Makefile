@@ -25,12 +25,11 @@ run: build
 	@echo "run: starting $(WALLRUSH) $(ARGS)"
 	@$(WALLRUSH) $(ARGS)
 
-# Every tier in the default build, then unit and integration again under ASan + UBSan,
-# then a few thousand inputs through each fuzz harness.
-test: build build-asan
-	@ctest --preset default -j $(JOBS)
-	@ctest --preset asan -j $(JOBS)
-	@scripts/run-fuzzers brief
+# Every tier in the default build; unit and integration again under ASan + UBSan
+# and a few thousand inputs through each fuzz harness; the page in the browser.
+# Each check starts as soon as its build is there, beside the next build.
+test:
+	@scripts/run-tests $(JOBS)
 
 # Each harness for FUZZ_SECONDS at once, growing its corpus under build/fuzz/corpus.
 FUZZ_SECONDS ?= 600

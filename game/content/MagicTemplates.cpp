@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "content/TemplateParts.h"
 #include "features/Magic/Views/DropMagicView.h"
 #include "features/Magic/Views/DropMagicViewSettings.h"
 #include "features/Magic/Views/MagicViewLook.h"
@@ -40,12 +41,6 @@ constexpr FunnelSegment FUNNEL[] = {
     {0.48f, 0.3f, 0.75f, -0.04f}, {0.68f, 0.32f, 1.0f, 0.03f},
 };
 
-std::shared_ptr<Material> MakeMaterial(const std::string& shader, const glm::vec4& color) {
-    auto material = std::make_shared<Material>(shader);
-    material->SetMainColor(color);
-    return material;
-}
-
 // Materials shared by every view of the templates; a view's line takes its own copy when it
 // is coloured.
 struct MagicLookAssets {
@@ -64,17 +59,6 @@ struct MagicLookAssets {
     std::shared_ptr<Material> yourTornado;
     std::shared_ptr<Material> enemyTornado;
 };
-
-GameObject* Child(Scene& scene, const std::string& name, GameObject* parent, const glm::vec3& localPosition) {
-    GameObject* object = scene.CreateGameObject(name, &parent->transform());
-    object->transform().SetLocalPosition(localPosition);
-    return object;
-}
-
-MeshRenderer* AddMesh(GameObject* object, MeshKind mesh, const glm::vec3& scale, std::shared_ptr<Material> material) {
-    object->transform().SetLocalScale(scale);
-    return object->AddComponent<MeshRenderer>(mesh, std::move(material));
-}
 
 LineRenderer* AddRangeCircle(GameObject* root, const MagicLookAssets& assets) {
     auto* line = root->AddComponent<LineRenderer>();

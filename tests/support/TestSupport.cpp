@@ -59,6 +59,8 @@ void WriteCompletedTutorial(const TempDir& dir) {
 #include <cstdio>
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
 namespace Vosk::Tests {
 namespace {
 std::string Quote(const std::string& arg) {
@@ -95,6 +97,14 @@ GameRun RunWallrush(const TempDir& dir, const std::vector<std::string>& args, co
     run.output = RunCommand(command, &run.exitCode);
     if (std::filesystem::exists(reportPath)) run.report = nlohmann::ordered_json::parse(ReadFile(reportPath));
     return run;
+}
+
+bool IsLocked(const GameRun& run, int id) {
+    for (const auto& card : run.report["cards"]["all"]) {
+        if (card["id"] == id) return card["isLocked"];
+    }
+    ADD_FAILURE() << "no card " << id;
+    return true;
 }
 
 }  // namespace Vosk::Tests

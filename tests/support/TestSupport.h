@@ -49,4 +49,7 @@ std::string RunCommand(const std::string& command, int* exitCode = nullptr);
 // with --script.
 GameRun RunWallrush(const TempDir& dir, const std::vector<std::string>& args, const std::string& script = "");
 
+// Whether the run's report lists the card as locked; a card it does not list fails the test.
+bool IsLocked(const GameRun& run, int id);
+
 }  // namespace Vosk::Tests

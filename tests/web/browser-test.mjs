@@ -226,6 +226,14 @@ class Page {
     return this.evaluate(`new Promise((done) => { let left = ${n};
       const next = () => (--left <= 0 ? done(true) : requestAnimationFrame(next)); requestAnimationFrame(next); })`);
   }
+  // Up to n frames of the game, a few at a time, until its report shows `done`.
+  async framesUntil(n, done) {
+    for (let waited = 0; waited < n; waited += 5) {
+      if (done(await this.report())) return true;
+      await this.frames(5);
+    }
+    return done(await this.report());
+  }
   async touch(type, points) {
     await this.call('Input.dispatchTouchEvent', { type, touchPoints: points });
     await this.frames();
@@ -356,9 +364,8 @@ async function newPlayer(browser) {
       } else {
         await page.tap(buttonCentre(report, 'TutorialBox'));
       }
-      if (await until(async () => { const r = await page.report(); return r.tutorial.step > step || r.tutorial.completed; }, 3000)) break;
+      if (gesture === 'drag' || await page.framesUntil(60, (r) => r.tutorial.step > step || r.tutorial.completed)) break;
       report = await page.report();
-      if (gesture === 'drag') break;
     }
   }
   let report = await page.report();
@@ -415,7 +422,7 @@ async function developerKeys(page, before) {
     browserContextId: page.browserContextId });
   await page.key('F12', 'F12');
   const file = join(downloads, 'wallrush-screenshot-1.png');
-  const got = await until(async () => existsSync(file) && readFileSync(file).length > 1000, 20000);
+  const got = await until(async () => existsSync(file) && readFileSync(file).length > 1000);
   const shot = got ? decodePng(readFileSync(file)) : { width: 0, height: 0 };
   check('F12 downloads a screenshot of the game area', got && shot.width === gameArea(PHONE).width,
     got ? `${shot.width} x ${shot.height}` : 'no download');

@@ -100,7 +100,6 @@ struct WebBackend::Impl {
     void OpenAudio();
     void HandleVisibility(bool nowHidden);
     void DownloadScreenshot();
-    void AddSafeAreaProbe();
     void Close();
 
     void UpdateLayout();
@@ -123,7 +122,7 @@ bool WebBackend::Impl::Open(std::string& error) {
     OpenAudio();
     Device::SetVibrator([] { EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, VIBRATE_MILLISECONDS); });
     ListenForInput();
-    AddSafeAreaProbe();
+    WebAddSafeAreaProbe();
     UpdateLayout();
     lastFrame = emscripten_get_now();
     return true;
@@ -204,7 +203,6 @@ void WebBackend::Impl::ListenForInput() {
     emscripten_set_visibilitychange_callback(this, false, visibility);
 }
 
-void WebBackend::Impl::AddSafeAreaProbe() { WebAddSafeAreaProbe(); }
 
 void WebBackend::Impl::Close() {
     if (!context) return;

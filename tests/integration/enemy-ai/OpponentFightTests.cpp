@@ -12,6 +12,7 @@
 #include "services/EnemyAI/EnemyAiService.h"
 #include "services/Gates/IGateService.h"
 #include "services/Unit/UnitService.h"
+#include "support/HeadlessGameOptions.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/HeadlessBackend.h"
 
@@ -42,12 +43,7 @@ namespace {
 // The real game in process, for what a report cannot show: which fight a moved gate belongs to.
 struct TwoFights {
     TwoFights() {
-        Vosk::App::GameOptions options;
-        options.headless = true;
-        options.dataDir = dir.Path();
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = 4;
-        options.seedGiven = true;
+        Vosk::App::GameOptions options = Vosk::Tests::HeadlessGameOptions(dir.Path(), 4);
         options.fight = true;
         game = std::make_unique<Vosk::App::Game>(options);
         std::string error;

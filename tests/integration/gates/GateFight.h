@@ -22,6 +22,8 @@
 #include "services/Map/MapService.h"
 #include "services/Unit/IUnitService.h"
 #include "features/Map/MapView.h"
+#include "support/FingerBackend.h"
+#include "support/HeadlessGameOptions.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/GameObject.h"
@@ -32,21 +34,6 @@
 
 namespace Vosk::Tests {
 
-// A headless device with a finger: what the test does to the pointer reaches the game while
-// the frame polls its events, as a real device's touches do.
-class FingerBackend : public Engine::HeadlessBackend {
-public:
-    bool PollEvents() override {
-        for (auto& touch : _pending) touch();
-        _pending.clear();
-        return true;
-    }
-    void Queue(std::function<void()> touch) { _pending.push_back(std::move(touch)); }
-
-private:
-    std::vector<std::function<void()>> _pending;
-};
-
 // The real game in a fight with the shipped content, the cannons switched off so that only
 // the units a test spawns walk the lane, the opponent held back as the tutorial holds it so
 // that only the gates a test places stand on the lane, and a panel over the bottom of the
@@ -55,12 +42,7 @@ struct GateFight {
     static constexpr float CARD_AREA_HEIGHT = 150.0f;
 
     GateFight() {
-        App::GameOptions options;
-        options.headless = true;
-        options.dataDir = dir.Path();
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = 5;
-        options.seedGiven = true;
+        App::GameOptions options = HeadlessGameOptions(dir.Path(), 5);
         options.fight = true;
         game = std::make_unique<App::Game>(options);
         std::string error;

@@ -29,7 +29,9 @@
 #include "services/Map/MapService.h"
 #include "services/Unit/UnitService.h"
 #include "services/Unit/UnitServiceSettings.h"
+#include "support/FingerBackend.h"
 #include "support/RecordFromJson.h"
+#include "support/HeadlessGameOptions.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/Device.h"
@@ -48,6 +50,7 @@ using Vosk::Magic::Runtime::TornadoView;
 using Vosk::Services::Runtime::CardService;
 using Vosk::Services::Runtime::MagicService;
 using Vosk::Services::Runtime::UnitService;
+using Vosk::Tests::FingerBackend;
 using Vosk::Units::Runtime::Unit;
 
 namespace {
@@ -57,31 +60,11 @@ constexpr int HEAL = 11;
 constexpr int METEOR = 16;
 constexpr int TORNADO = 17;
 
-// A finger on the headless backend: what the test does between frames reaches the game as
-// that frame's input, after the engine has cleared the last frame's presses and releases.
-class FingerBackend : public Vosk::Engine::HeadlessBackend {
-public:
-    bool PollEvents() override {
-        for (auto& action : _pending) action();
-        _pending.clear();
-        return true;
-    }
-    void Next(std::function<void()> action) { _pending.push_back(std::move(action)); }
-
-private:
-    std::vector<std::function<void()>> _pending;
-};
-
 // The real game headless with the shipped content, a fight running from the first frame.
 struct MagicFight {
     MagicFight() {
         Vosk::Engine::Log::SetEcho(false);
-        Vosk::App::GameOptions options;
-        options.headless = true;
-        options.dataDir = dir.Path();
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = 5;
-        options.seedGiven = true;
+        Vosk::App::GameOptions options = Vosk::Tests::HeadlessGameOptions(dir.Path(), 5);
         options.fight = true;
         game = std::make_unique<Vosk::App::Game>(options);
         std::string error;
@@ -124,7 +107,7 @@ struct MagicFight {
     }
     // As the hand will: the finger goes down on the card and the card's effect is executed.
     void PickUp(int id, glm::vec3 at) {
-        backend.Next([at] { Vosk::Engine::Input::Press(ScreenOf(at)); });
+        backend.Queue([at] { Vosk::Engine::Input::Press(ScreenOf(at)); });
         Frame();
         Card(id).MagicEffect()->Execute(true);
     }
@@ -132,16 +115,16 @@ struct MagicFight {
     void PressOnCard(const Vosk::UI::Runtime::PickCardUIView& slot) {
         Vosk::Engine::UI::Canvas::ForceUpdateCanvases();
         const glm::vec2 centre = Vosk::Engine::UI::RectTransform::Of(slot.gameObject())->ScreenRect().Center();
-        backend.Next([centre] { Vosk::Engine::Input::Press(centre); });
+        backend.Queue([centre] { Vosk::Engine::Input::Press(centre); });
         Frame();
     }
     void DragTo(glm::vec3 at) {
-        backend.Next([at] { Vosk::Engine::Input::Move(ScreenOf(at)); });
+        backend.Queue([at] { Vosk::Engine::Input::Move(ScreenOf(at)); });
         Frame();
     }
     void ReleaseAt(glm::vec3 at) {
         DragTo(at);
-        backend.Next([at] { Vosk::Engine::Input::Release(ScreenOf(at)); });
+        backend.Queue([at] { Vosk::Engine::Input::Release(ScreenOf(at)); });
         Frame();
     }
 

@@ -12,6 +12,7 @@
 #include "installers/AppInstaller.h"
 #include "services/Camera/CameraService.h"
 #include "services/Map/MapService.h"
+#include "support/HeadlessGameOptions.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Camera.h"
 #include "vosk/engine/GameObject.h"
@@ -34,11 +35,7 @@ glm::vec3 Vec3(const nlohmann::json& values) { return {values[0].get<float>(), v
 // The shipped game headless, in a fight, on the portrait screen the window opens with.
 struct FramingFixture {
     FramingFixture() {
-        Vosk::App::GameOptions options;
-        options.headless = true;
-        options.dataDir = dir.Path();
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = 2;
+        Vosk::App::GameOptions options = Vosk::Tests::HeadlessGameOptions(dir.Path(), 2);
         options.fight = true;
         game = std::make_unique<Vosk::App::Game>(options);
         std::string error;

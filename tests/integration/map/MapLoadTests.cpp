@@ -12,6 +12,7 @@
 #include "features/Map/WallView.h"
 #include "installers/AppInstaller.h"
 #include "services/Map/MapService.h"
+#include "support/HeadlessGameOptions.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/HeadlessBackend.h"
 #include "vosk/engine/Log.h"
@@ -30,11 +31,7 @@ namespace {
 struct GameFixture {
     GameFixture() {
         Vosk::Tests::WriteFile(dir.File("saveData/tutorialService.txt"), "{\"TutorialCompleted\": true}");
-        Vosk::App::GameOptions options;
-        options.headless = true;
-        options.dataDir = dir.Path();
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = 5;
+        Vosk::App::GameOptions options = Vosk::Tests::HeadlessGameOptions(dir.Path(), 5);
         game = std::make_unique<Vosk::App::Game>(options);
         std::string error;
         started = game->Start(backend, error);

@@ -7,6 +7,7 @@
 #include "features/Map/WallView.h"
 #include "installers/AppInstaller.h"
 #include "services/Map/MapService.h"
+#include "support/HeadlessGameOptions.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/HeadlessBackend.h"
 #include "vosk/engine/Transform.h"
@@ -19,10 +20,7 @@ namespace {
 // The shipped lane in the real frame loop, its wall pushed by the test every frame.
 struct LaneFixture {
     LaneFixture() {
-        Vosk::App::GameOptions options;
-        options.headless = true;
-        options.dataDir = dir.Path();
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
+        Vosk::App::GameOptions options = Vosk::Tests::HeadlessGameOptions(dir.Path(), 0);
         game = std::make_unique<Vosk::App::Game>(options);
         std::string error;
         EXPECT_TRUE(game->Start(backend, error)) << error;

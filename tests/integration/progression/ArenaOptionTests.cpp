@@ -8,20 +8,13 @@
 
 using Json = nlohmann::ordered_json;
 using Vosk::Tests::GameRun;
+using Vosk::Tests::IsLocked;
 using Vosk::Tests::ReadFile;
 using Vosk::Tests::RunWallrush;
 using Vosk::Tests::TempDir;
 
 namespace {
 std::string ArenaFile(const TempDir& dir) { return dir.File("data/saveData/arenaService.txt"); }
-
-bool IsLocked(const GameRun& run, int id) {
-    for (const auto& card : run.report["cards"]["all"]) {
-        if (card["id"] == id) return card["isLocked"];
-    }
-    ADD_FAILURE() << "no card " << id;
-    return true;
-}
 }  // namespace
 
 // As a player who has passed the first two arenas: their wins stored, their cards unlocked,

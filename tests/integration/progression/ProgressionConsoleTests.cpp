@@ -8,6 +8,7 @@
 
 using Json = nlohmann::ordered_json;
 using Vosk::Tests::GameRun;
+using Vosk::Tests::IsLocked;
 using Vosk::Tests::ReadFile;
 using Vosk::Tests::RunWallrush;
 using Vosk::Tests::TempDir;
@@ -15,14 +16,6 @@ using Vosk::Tests::TempDir;
 namespace {
 Json SaveFile(const TempDir& dir, const std::string& name) {
     return Json::parse(ReadFile(dir.File("data/saveData/" + name + ".txt")));
-}
-
-bool IsLocked(const GameRun& run, int id) {
-    for (const auto& card : run.report["cards"]["all"]) {
-        if (card["id"] == id) return card["isLocked"];
-    }
-    ADD_FAILURE() << "no card " << id;
-    return true;
 }
 }  // namespace
 

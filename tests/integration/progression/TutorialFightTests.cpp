@@ -13,6 +13,7 @@
 #include "services/Tutorials/TutorialService.h"
 #include "services/UI/HUDUIService.h"
 #include "services/Unit/UnitService.h"
+#include "support/HeadlessGameOptions.h"
 #include "support/TestSupport.h"
 #include "tutorials/PointerUIView.h"
 #include "tutorials/TutorialController.h"
@@ -34,12 +35,7 @@ constexpr float FRAME = 1.0f / 60.0f;
 // what the hand shows and taps the box when it asks to be tapped.
 struct Newcomer {
     explicit Newcomer(const TempDir& dir) {
-        Vosk::App::GameOptions options;
-        options.headless = true;
-        options.dataDir = dir.File("data");
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = 4;
-        options.seedGiven = true;
+        Vosk::App::GameOptions options = Vosk::Tests::HeadlessGameOptions(dir.File("data"), 4);
         game = std::make_unique<Vosk::App::Game>(options);
         std::string error;
         started = game->Start(backend, error);

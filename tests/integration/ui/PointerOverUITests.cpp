@@ -7,6 +7,7 @@
 #include "cheat-console/CheatConsole.h"
 #include "installers/AppInstaller.h"
 #include "services/Input/IInputService.h"
+#include "support/HeadlessGameOptions.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/HeadlessBackend.h"
 
@@ -14,10 +15,7 @@
 // UI's, beside it the lane's.
 TEST(PointerOverUI, TheInputServiceSeesThePanelsOnScreen) {
     Vosk::Tests::TempDir dir;
-    Vosk::App::GameOptions options;
-    options.headless = true;
-    options.dataDir = dir.Path();
-    options.assetsDir = WALLRUSH_SOURCE_ASSETS;
+    Vosk::App::GameOptions options = Vosk::Tests::HeadlessGameOptions(dir.Path(), 0);
     options.fight = true;
     Vosk::Engine::HeadlessBackend backend;
     auto game = std::make_unique<Vosk::App::Game>(options);

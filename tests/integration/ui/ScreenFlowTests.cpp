@@ -8,22 +8,32 @@
 #include "cheat-console/CheatConsole.h"
 #include "features/Gates/Gate.h"
 #include "features/Gates/GateModel.h"
+#include "features/Gates/GridCell.h"
+#include "features/Gates/GridRowView.h"
+#include "features/Gates/GridView.h"
 #include "features/Magic/MagicModel.h"
 #include "features/Map/MapView.h"
 #include "features/Map/WallView.h"
-#include "vosk/engine/Transform.h"
 #include "features/UI/CantAffordEffectUIView.h"
 #include "features/UI/PickCardUIView.h"
 #include "features/UI/PickCardUIViewSettings.h"
-#include "vosk/engine/ui/CanvasGroup.h"
 #include "features/UI/PickCardsUIView.h"
-#include "integration/gates/GateFight.h"
+#include "installers/AppInstaller.h"
+#include "services/Cards/CardService.h"
 #include "services/Gates/GateService.h"
+#include "services/Gates/GateServiceSettings.h"
+#include "services/Map/MapService.h"
 #include "services/UI/HUDUIService.h"
+#include "support/FingerBackend.h"
+#include "support/HeadlessGameOptions.h"
 #include "support/TestSupport.h"
+#include "vosk/engine/Camera.h"
 #include "vosk/engine/GameObject.h"
+#include "vosk/engine/Input.h"
 #include "vosk/engine/Scene.h"
+#include "vosk/engine/Transform.h"
 #include "vosk/engine/ui/Canvas.h"
+#include "vosk/engine/ui/CanvasGroup.h"
 #include "vosk/engine/ui/RectTransform.h"
 
 using Json = nlohmann::ordered_json;
@@ -40,12 +50,7 @@ void Console(const std::string& line) { Vosk::CheatConsole::Runtime::CheatConsol
 struct Player {
     explicit Player(const TempDir& dir) {
         Vosk::Tests::WriteCompletedTutorial(dir);
-        Vosk::App::GameOptions options;
-        options.headless = true;
-        options.dataDir = dir.File("data");
-        options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.seed = 11;
-        options.seedGiven = true;
+        Vosk::App::GameOptions options = Vosk::Tests::HeadlessGameOptions(dir.File("data"), 11);
         game = std::make_unique<Vosk::App::Game>(options);
         std::string error;
         started = game->Start(backend, error);
