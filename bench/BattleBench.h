@@ -6,6 +6,7 @@
 #include "features/Unit/Unit.h"
 #include "features/Unit/UnitSettings.h"
 #include "installers/AppInstaller.h"
+#include "services/GameTimer/IGameTimerService.h"
 #include "services/Unit/UnitService.h"
 #include "services/Unit/UnitServiceSettings.h"
 #include "vosk/engine/Files.h"
@@ -60,6 +61,10 @@ struct BenchGame {
             Place(enemy, {x, 0.0f, z});
         }
     }
+
+    // Winds the fight clock back to the start, so a long run never reaches the
+    // end of the overtime, where the fight is decided and the field cleared.
+    void HoldClock() { game->Installer().GameTimerService()->StartTimer(); }
 
     void Silence() {
         service->HandleTutorialStepFinished(0);

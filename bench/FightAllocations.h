@@ -8,9 +8,9 @@ namespace Vosk::Bench {
 
 // Whole frames of a cannon fight in its steady state with `crowd` more units
 // queued on the field: both cannons firing, units walking, pushing, dying and
-// coming back from the pools, the wall held still so that the fight never
-// ends. The warm-up lets the pools and every buffer reach the size the fight
-// needs; from then on a frame must not allocate.
+// coming back from the pools, the wall and the clock held still so that the
+// fight never ends. The warm-up lets the pools and every buffer reach the size
+// the fight needs; from then on a frame must not allocate.
 // `split` (may be null) runs over the measured frames as the allocation hook,
 // and `report` (may be null) adds its counters afterwards.
 inline void MeasureSteadyFight(benchmark::State& state, BenchGame& bench, int crowd, int warmFrames,
@@ -18,11 +18,15 @@ inline void MeasureSteadyFight(benchmark::State& state, BenchGame& bench, int cr
     bench.Restart();
     bench.service->Cheats().SetWallSpeedCheat(0.0f);
     bench.Strew(crowd);
-    for (int i = 0; i < warmFrames; ++i) bench.game->RunFrame();
+    for (int i = 0; i < warmFrames; ++i) {
+        bench.HoldClock();
+        bench.game->RunFrame();
+    }
     long frames = 0;
     const long before = g_allocations.load();
     g_allocationHook = split;
     for (auto _ : state) {
+        bench.HoldClock();
         bench.game->RunFrame();
         ++frames;
     }

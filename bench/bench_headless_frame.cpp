@@ -11,7 +11,10 @@ static void BM_HeadlessFrame(benchmark::State& state) {
     bench.Restart();
     bench.ShotCrowd(static_cast<int>(state.range(0)));
     for (int i = 0; i < 300; ++i) bench.game->RunFrame();
-    for (auto _ : state) bench.game->RunFrame();
+    for (auto _ : state) {
+        bench.HoldClock();
+        bench.game->RunFrame();
+    }
     state.counters["units"] = static_cast<double>(bench.service->All().size());
     state.counters["per_unit"] = benchmark::Counter(static_cast<double>(state.range(0)),
                                                     benchmark::Counter::kIsIterationInvariantRate |

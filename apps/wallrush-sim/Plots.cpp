@@ -42,23 +42,35 @@ set autoscale y
 set yrange [0:*]
 set xtics autofreq
 set boxwidth bin*0.9
-set style fill transparent solid 0.45 border
-plot for [i=1:words(arenas)] dir."/lengths.csv" index (i-1) using 1:2 with boxes lc word(arenas, i)+1 \
-         title "arena ".word(arenas, i)
+# Boxes of several arenas would hide each other: then one outline each.
+if (words(arenas) == 1) {
+    plot dir."/lengths.csv" index 0 using 1:2 with boxes lc word(arenas, 1)+1 title "arena ".word(arenas, 1)
+} else {
+    plot for [i=1:words(arenas)] dir."/lengths.csv" index (i-1) using 1:2 with histeps lw 2 \
+         lc word(arenas, i)+1 title "arena ".word(arenas, i)
+}
 
 set output dir."/wallscore.png"
-set title "Wall score of the undecided fights (5 % or more): mean, 10th-90th percentile"
 set xlabel "seconds of fight"
 set ylabel "wall score (1: the player's winning line)"
 set yrange [0:1]
 set xrange [0:180]
 set xtics 15
 set key outside right top
-plot 0.5 with lines dt 2 lc rgb "gray" title "even", \
-     for [i=1:words(walls)] dir."/wallscore.csv" index (i-1) using 1:3:4 with filledcurves \
-         fs transparent solid 0.15 noborder lc word(walls, i)+1 notitle, \
-     for [i=1:words(walls)] dir."/wallscore.csv" index (i-1) using 1:2 with linespoints lw 2 pt 7 \
-         lc word(walls, i)+1 title "arena ".word(walls, i)
+# The spread is drawn for one or two arenas; more bands would cover each other.
+if (words(walls) <= 2) {
+    set title "Wall score of the undecided fights (5 % or more): mean, 10th-90th percentile"
+    plot 0.5 with lines dt 2 lc rgb "gray" title "even", \
+         for [i=1:words(walls)] dir."/wallscore.csv" index (i-1) using 1:3:4 with filledcurves \
+             fs transparent solid 0.2 noborder lc word(walls, i)+1 notitle, \
+         for [i=1:words(walls)] dir."/wallscore.csv" index (i-1) using 1:2 with linespoints lw 2 pt 7 \
+             lc word(walls, i)+1 title "arena ".word(walls, i)
+} else {
+    set title "Wall score of the undecided fights (5 % or more): mean"
+    plot 0.5 with lines dt 2 lc rgb "gray" title "even", \
+         for [i=1:words(walls)] dir."/wallscore.csv" index (i-1) using 1:2 with linespoints lw 2 pt 7 \
+             lc word(walls, i)+1 title "arena ".word(walls, i)
+}
 )gp";
 
 void WriteWinRates(const ByArena& byArena, const std::string& folder) {

@@ -17,13 +17,20 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     } else {
         _materials.front() = std::move(material);
     }
-    std::erase_if(_owned, [this](const Material* m) {
-        return std::none_of(_materials.begin(), _materials.end(), [m](const auto& p) { return p.get() == m; });
-    });
+    ForgetUnlisted();
 }
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     _materials = std::move(materials);
+    ForgetUnlisted();
+}
+
+void Renderer::SetSharedMaterials(std::initializer_list<std::shared_ptr<Material>> materials) {
+    _materials.assign(materials);
+    ForgetUnlisted();
+}
+
+void Renderer::ForgetUnlisted() {
     std::erase_if(_owned, [this](const Material* m) {
         return std::none_of(_materials.begin(), _materials.end(), [m](const auto& p) { return p.get() == m; });
     });

@@ -25,6 +25,7 @@ glm::vec3 DirectionOf(const glm::vec3& v) {
 }  // namespace
 
 void SeparationSolver::Reserve(std::size_t bodies, std::size_t pairs) {
+    _shapeBody.reserve(bodies);
     _bodyPairs.reserve(pairs);
     _solidPairs.reserve(pairs);
     _bodyShapes.Reserve(bodies, bodies);
@@ -41,6 +42,8 @@ void SeparationSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBod
                        const std::vector<StepPair>& candidates, int iterations) {
     _shapes = &shapes;
     _bodies = &bodies;
+    _shapeBody.resize(shapes.size());
+    for (std::size_t s = 0; s < shapes.size(); ++s) _shapeBody[s] = static_cast<std::size_t>(shapes[s].body);
     SelectPairs(candidates);
     BuildAllRows();
     Relax(iterations);

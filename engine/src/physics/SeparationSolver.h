@@ -59,7 +59,7 @@ private:
     void PlaceBody(std::uint32_t body);
     void PushOutOfSolids(std::uint32_t body);
 
-    std::size_t BodyIndex(int shape) const { return static_cast<std::size_t>((*_shapes)[shape].body); }
+    std::size_t BodyIndex(int shape) const { return _shapeBody[static_cast<std::size_t>(shape)]; }
     const ColliderShape& Shape(int shape) const { return (*_shapes)[static_cast<std::size_t>(shape)].shape; }
     // Whether shape `front` lies within the cone ahead of shape `own` along `ahead`.
     bool LiesAhead(int front, int own, const glm::vec3& ahead) const;
@@ -72,6 +72,9 @@ private:
 
     std::vector<StepShape>* _shapes = nullptr;
     std::vector<StepBody>* _bodies = nullptr;
+    // Per shape, its body's index: the passes look it up for every pair, and
+    // a row of indices stays in the cache where the shapes do not.
+    std::vector<std::size_t> _shapeBody;
     std::vector<StepPair> _bodyPairs;
     std::vector<StepPair> _solidPairs;
     Rows _bodyShapes;

@@ -17,9 +17,9 @@ namespace {
 // Built beside the game.
 std::string Sim() { return (std::filesystem::path(WALLRUSH_BINARY).parent_path() / "wallrush-sim").string(); }
 
-// A handful of fights, most of which end within the limit (so their lengths have fractions
-// the CSV rounds), at a cost to CI of a few seconds.
-const std::string FIGHTS = " --fights 6 --seed 1 --max-time 90 --bot greedy";
+// A handful of fights, all of which end within the limit (the fight clock ends every fight
+// by 182.2 s), so their lengths have fractions the CSV rounds, at a cost to CI of a few seconds.
+const std::string FIGHTS = " --fights 6 --seed 1 --max-time 200 --bot greedy";
 }  // namespace
 
 // The README's recipe on this machine alone: four shards through GNU Parallel, merged,

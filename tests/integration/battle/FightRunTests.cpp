@@ -61,11 +61,13 @@ TEST(FightRun, TheResultKeepsTheWallScoreEverySecondUntilTheFightWasDecided) {
     EXPECT_EQ(scores.back().get<double>() > 0.5, fight["youWon"].get<bool>()) << wall.dump();
 }
 
+// The player plays cards too: one who plays none loses to an opponent who does.
 TEST(FightRun, TwentySeedsGiveBothWinnersAndEveryFightEndsByTheWall) {
     int won = 0, lost = 0;
     for (int seed = 1; seed <= 20; ++seed) {
         TempDir dir;
-        const GameRun run = Fight(dir, seed);
+        const GameRun run =
+            RunWallrush(dir, {"--seed", std::to_string(seed), "--fight", "--max-time", "400", "--bot", "greedy"});
         ASSERT_EQ(run.exitCode, 0) << run.output;
         ASSERT_EQ(run.report["fights"].size(), 1u) << "seed " << seed;
         (run.report["fights"][0]["youWon"].get<bool>() ? won : lost)++;

@@ -20,11 +20,15 @@ using Vosk::Tests::GameRun;
 using Vosk::Tests::RunWallrush;
 using Vosk::Tests::TempDir;
 
+// Against a player who plays cards, as one who plays none loses to the opponent's; in the
+// second arena, where the opponent's flow buys enough cards in a fight that each one draws
+// both kinds (the first arena's slow opponent may draw only gates in a short fight).
 TEST(OpponentFight, InTwentySeededFightsTheOpponentBuildsGatesAndCastsMagicAndEitherSideCanWin) {
     int won = 0, lost = 0;
     for (int seed = 1; seed <= 20; ++seed) {
         TempDir dir;
-        const GameRun run = RunWallrush(dir, {"--seed", std::to_string(seed), "--fight", "--max-time", "400"});
+        const GameRun run = RunWallrush(
+            dir, {"--seed", std::to_string(seed), "--fight", "--arena", "1", "--max-time", "400", "--bot", "greedy"});
         ASSERT_EQ(run.exitCode, 0) << run.output;
         ASSERT_EQ(run.report["fights"].size(), 1u) << "seed " << seed;
         const auto& opponent = run.report["opponent"];

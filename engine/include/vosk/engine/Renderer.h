@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     // An instance this renderer already owns stays owned when it is put back
     // in the list (the "first material plus an outline" case).
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    // The same, filling the list the renderer has: putting an outline on and
+    // off again in play then does not allocate.
+    void SetSharedMaterials(std::initializer_list<std::shared_ptr<Material>> materials);
 
     // This renderer's own instance of the first material (empty when the list
     // is empty).
@@ -30,6 +34,7 @@ public:
 
 private:
     void MakeOwn(std::size_t slot);
+    void ForgetUnlisted();
 
     std::vector<std::shared_ptr<Material>> _materials;
     std::vector<const Material*> _owned;
