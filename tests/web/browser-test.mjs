@@ -262,14 +262,22 @@ class Page {
   // The developer console as a phone opens it: three fingers at once; then typed lines.
   async console(lines) {
     const fingers = [[150, 500], [270, 500], [390, 500]].map((at, i) => toPage(this.metrics, at, i + 1));
-    await this.touch('touchStart', fingers);
-    await this.touch('touchEnd', []);
+    const gesture = async () => {
+      await this.touch('touchStart', fingers);
+      await this.touch('touchEnd', []);
+    };
+    // On a busy machine the panel may open a few frames late; keys typed before it
+    // shows would be lost, so wait for it (and try the gesture again if it was missed).
+    for (let attempt = 0; attempt < 3; attempt++) {
+      await gesture();
+      if (await this.framesUntil(30, (r) => r.console.open)) break;
+    }
     for (const line of lines) {
       for (const c of line) await this.key(c, c === ' ' ? 'Space' : `Key${c.toUpperCase()}`, c);
       await this.key('Enter', 'Enter');
     }
-    await this.touch('touchStart', fingers);
-    await this.touch('touchEnd', []);
+    await gesture();
+    await this.framesUntil(30, (r) => !r.console.open);
   }
   async screenshot(name) {
     const shot = await this.call('Page.captureScreenshot', { format: 'png' });
@@ -380,7 +388,7 @@ async function newPlayer(browser) {
   await page.console(['spawnUnits 60', 'setWallSpeed 40']);
   const ended = await until(async () => (report = await page.report()).fights.length > 0);
   check('the guided fight is played to its end', ended && report.fights[0].youWon === true,
-    ended ? JSON.stringify(report.fights[0]).slice(0, 160) : `screen ${report.screen}`);
+    `${ended ? JSON.stringify(report.fights[0]).slice(0, 160) : `screen ${report.screen}`}; console ran ${JSON.stringify(report.console.history)}`);
   const vibrations = await page.evaluate('window.wallrushVibrations');
   check('the phone vibrates through the Vibration API', vibrations.length > 0 && vibrations.every((ms) => ms === 120),
     JSON.stringify(vibrations));
