@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "app/Game.h"
+#include "cheat-console/CheatConsole.h"
 #include "content/UI/UIFactory.h"
 #include "features/Gates/Gate.h"
 #include "features/Gates/GateModel.h"
@@ -130,5 +131,8 @@ private:
                                            {0.0f, CARD_AREA_HEIGHT * 2.0f});
     }
 };
+
+// A console line, as a designer would type it.
+inline void Console(const std::string& line) { CheatConsole::Runtime::CheatConsole::ExecuteCommand(line); }
 
 }  // namespace Vosk::Tests

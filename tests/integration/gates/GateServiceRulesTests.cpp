@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "cheat-console/CheatConsole.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "features/Gates/GateView.h"
 #include "features/Unit/Unit.h"
@@ -15,13 +14,12 @@
 using Vosk::Gates::Runtime::Gate;
 using Vosk::Gates::Runtime::GateType;
 using Vosk::Gates::Runtime::GridCell;
+using Vosk::Tests::Console;
 using Vosk::Tests::GateFight;
 using Vosk::Units::Runtime::Unit;
 using Window = std::vector<GridCell*>;
 
 namespace {
-
-void Console(const std::string& line) { Vosk::CheatConsole::Runtime::CheatConsole::ExecuteCommand(line); }
 
 Window Cells(GateFight& f, int row, std::initializer_list<int> indices) {
     Window cells;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "cheat-console/CheatConsole.h"
 #include "features/Unit/Unit.h"
 #include "features/Unit/UnitView.h"
 #include "integration/gates/GateFight.h"
@@ -9,12 +8,11 @@
 using Vosk::Gates::Runtime::Gate;
 using Vosk::Gates::Runtime::GateType;
 using Vosk::Gates::Runtime::GridCell;
+using Vosk::Tests::Console;
 using Vosk::Tests::GateFight;
 using Vosk::Units::Runtime::Unit;
 
 namespace {
-
-void Console(const std::string& line) { Vosk::CheatConsole::Runtime::CheatConsole::ExecuteCommand(line); }
 
 // Runs frames until the unit has walked `distance` past `z`, at most ten seconds.
 void WalkPast(GateFight& f, const Unit* unit, float z, float distance = 1.5f) {

@@ -14,7 +14,7 @@ using Vosk::Tests::RunWallrush;
 using Vosk::Tests::TempDir;
 
 namespace {
-Json SaveFile(const TempDir& dir, const std::string& name) {
+Json ReadSave(const TempDir& dir, const std::string& name) {
     return Json::parse(ReadFile(dir.File("data/saveData/" + name + ".txt")));
 }
 }  // namespace
@@ -31,7 +31,7 @@ TEST(ProgressionConsole, ArenaProgressPassesTheFirstArenaAndTheNextOneStaysCurre
     EXPECT_TRUE(IsLocked(run, 2));
     EXPECT_EQ(run.report["flow"]["max"], 9.0);
 
-    const Json arenas = SaveFile(dir, "arenaService");
+    const Json arenas = ReadSave(dir, "arenaService");
     EXPECT_EQ(arenas["_arenaSaveData"][0], (Json{{"Id", 0}, {"Wins", 1}}));
     EXPECT_EQ(arenas["_arenaSaveData"][1], (Json{{"Id", 1}, {"Wins", 0}}));
     EXPECT_EQ(arenas["_predefinedCounter"], 0);
@@ -49,7 +49,7 @@ TEST(ProgressionConsole, GoldAndDiamondsFromTheConsoleSurviveARestart) {
                                     "at 1 console addGold 100\nat 1 console setDiamonds 40\nat 1.5 console addDiamonds 2\n");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.report["currencies"], (Json{{"gold", 100}, {"diamonds", 42}}));
-    EXPECT_EQ(SaveFile(dir, "currencyService"), (Json{{"_gold", 100}, {"_diamonds", 42}}));
+    EXPECT_EQ(ReadSave(dir, "currencyService"), (Json{{"_gold", 100}, {"_diamonds", 42}}));
 
     const GameRun again = RunWallrush(dir, {"--max-time", "1"}, "at 0.5 console setGold 7\n");
     ASSERT_EQ(again.exitCode, 0) << again.output;

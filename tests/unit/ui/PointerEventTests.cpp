@@ -13,12 +13,12 @@
 
 using namespace Vosk::Engine;
 using namespace Vosk::Engine::UI;
+using Vosk::Tests::SCREEN_CENTRE;
 using Vosk::Tests::UITestScene;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
-const glm::vec2 CENTRE{270.0f, 480.0f};
 const glm::vec2 ASIDE{40.0f, 40.0f};
 
 // Writes down every pointer event it gets.
@@ -71,28 +71,28 @@ TEST_P(ButtonGesture, ClicksOnlyWhenTheFingerGoesDownAndUpOnIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PointerEvents, ButtonGesture,
-                         ::testing::Values(GestureCase{"tap", CENTRE, CENTRE, 1},
-                                           GestureCase{"slideWithinTheButton", CENTRE, CENTRE + glm::vec2(40, 10), 1},
-                                           GestureCase{"slideOff", CENTRE, ASIDE, 0},
-                                           GestureCase{"slideOn", ASIDE, CENTRE, 0}),
+                         ::testing::Values(GestureCase{"tap", SCREEN_CENTRE, SCREEN_CENTRE, 1},
+                                           GestureCase{"slideWithinTheButton", SCREEN_CENTRE, SCREEN_CENTRE + glm::vec2(40, 10), 1},
+                                           GestureCase{"slideOff", SCREEN_CENTRE, ASIDE, 0},
+                                           GestureCase{"slideOn", ASIDE, SCREEN_CENTRE, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PointerEvents, APressReportsAtOnceAndAClickOnRelease) {
     ButtonScene s;
-    s.ui.Press(CENTRE);
+    s.ui.Press(SCREEN_CENTRE);
     EXPECT_EQ(s.presses, 1);
     EXPECT_EQ(s.clicks, 0);
-    s.ui.Release(CENTRE);
+    s.ui.Release(SCREEN_CENTRE);
     EXPECT_EQ(s.clicks, 1);
 }
 
 TEST(PointerEvents, ALockedButtonDoesNothing) {
     ButtonScene s;
     s.button->SetInteractable(false);
-    s.ui.Tap(CENTRE);
+    s.ui.Tap(SCREEN_CENTRE);
     s.button->SetInteractable(true);
     s.button->gameObject().AddComponent<CanvasGroup>()->interactable = false;
-    s.ui.Tap(CENTRE);
+    s.ui.Tap(SCREEN_CENTRE);
     EXPECT_EQ(s.presses + s.clicks, 0);
     EXPECT_EQ(s.button->CurrentState(), Selectable::State::Disabled);
 }
@@ -105,14 +105,14 @@ TEST(PointerEvents, AnEventGoesToTheNearestObjectUpTheHierarchyThatTakesIt) {
     card->gameObject().AddComponent<PointerProbe>(log);
     canvas->gameObject().AddComponent<PointerProbe>(log);
     ui.AddImage("icon", card->transform(), {0, 0}, {100, 100});
-    ui.Tap(CENTRE);
+    ui.Tap(SCREEN_CENTRE);
     EXPECT_THAT(log, ElementsAre("card.down", "card.up", "card.click"));
 }
 
 TEST(PointerEvents, APressAndReleaseInOneFrameIsStillAClick) {
     ButtonScene s;
-    Input::Press(CENTRE);
-    Input::Release(CENTRE);
+    Input::Press(SCREEN_CENTRE);
+    Input::Release(SCREEN_CENTRE);
     s.ui.Frame();
     EXPECT_EQ(s.clicks, 1);
 }
@@ -134,7 +134,7 @@ TEST(PointerEvents, DraggingAListCancelsTheClickOfTheRowUnderTheFinger) {
     int clicks = 0;
     row->OnClick() += [&] { ++clicks; };
 
-    const glm::vec2 onRow = CENTRE + glm::vec2(0, 50);
+    const glm::vec2 onRow = SCREEN_CENTRE + glm::vec2(0, 50);
     ui.Press(onRow);
     for (int step = 1; step <= 4; ++step) {
         Input::Move(onRow + glm::vec2(0, 20.0f * static_cast<float>(step)));

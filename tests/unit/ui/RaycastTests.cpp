@@ -12,14 +12,12 @@
 
 using namespace Vosk::Engine;
 using namespace Vosk::Engine::UI;
+using Vosk::Tests::SCREEN_CENTRE;
 using Vosk::Tests::UITestScene;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
-// The screen centre: canvas point (0, 0) on a 540 × 960 screen.
-const glm::vec2 CENTRE{270.0f, 480.0f};
-
 std::vector<std::string> HitsAt(UITestScene& ui, const glm::vec2& point) {
     Canvas::ForceUpdateCanvases();
     std::vector<RaycastResult> results;
@@ -36,7 +34,7 @@ TEST(Raycast, WhatDrawsLaterIsHitFirst) {
     Image* back = ui.AddImage("back", canvas->transform(), {0, 0}, {400, 400});
     ui.AddImage("front", canvas->transform(), {0, 0}, {200, 200});
     ui.AddImage("child", back->transform(), {0, 0}, {100, 100});
-    EXPECT_THAT(HitsAt(ui, CENTRE), ElementsAre("front", "child", "back"));
+    EXPECT_THAT(HitsAt(ui, SCREEN_CENTRE), ElementsAre("front", "child", "back"));
 }
 
 TEST(Raycast, HigherCanvasOrdersAreHitFirstWhateverTheirAge) {
@@ -45,7 +43,7 @@ TEST(Raycast, HigherCanvasOrdersAreHitFirstWhateverTheirAge) {
     Canvas* bottom = ui.AddCanvas("bottom", 0);
     ui.AddImage("onTop", top->transform(), {0, 0}, {100, 100});
     ui.AddImage("below", bottom->transform(), {0, 0}, {100, 100});
-    EXPECT_THAT(HitsAt(ui, CENTRE), ElementsAre("onTop", "below"));
+    EXPECT_THAT(HitsAt(ui, SCREEN_CENTRE), ElementsAre("onTop", "below"));
 }
 
 // The tutorial lifts a button above its dimming overlay by giving it a canvas
@@ -58,11 +56,11 @@ TEST(Raycast, ANestedCanvasWithItsOwnOrderNeedsARaycaster) {
     auto* lifted = target->gameObject().AddComponent<Canvas>();
     lifted->SetOverrideSorting(true);
     lifted->SetSortingOrder(10000);
-    EXPECT_THAT(HitsAt(ui, CENTRE), ElementsAre("overlay"));
+    EXPECT_THAT(HitsAt(ui, SCREEN_CENTRE), ElementsAre("overlay"));
     target->gameObject().AddComponent<GraphicRaycaster>();
-    EXPECT_THAT(HitsAt(ui, CENTRE), ElementsAre("target", "overlay"));
+    EXPECT_THAT(HitsAt(ui, SCREEN_CENTRE), ElementsAre("target", "overlay"));
     lifted->SetOverrideSorting(false);
-    EXPECT_THAT(HitsAt(ui, CENTRE), ElementsAre("overlay", "target"));
+    EXPECT_THAT(HitsAt(ui, SCREEN_CENTRE), ElementsAre("overlay", "target"));
 }
 
 TEST(Raycast, WhatIsHiddenOrLetThroughIsNotHit) {
@@ -76,9 +74,9 @@ TEST(Raycast, WhatIsHiddenOrLetThroughIsNotHit) {
     group->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;
     Image* faded = ui.AddImage("inFadedGroup", canvas->transform(), {0, 0}, {100, 100});
     faded->gameObject().AddComponent<CanvasGroup>()->alpha = 0.0f;
-    EXPECT_THAT(HitsAt(ui, CENTRE), ElementsAre("inFadedGroup", "base"));
+    EXPECT_THAT(HitsAt(ui, SCREEN_CENTRE), ElementsAre("inFadedGroup", "base"));
     ui.AddCanvas("unhittable", 5, false);
-    EXPECT_THAT(HitsAt(ui, CENTRE), ElementsAre("inFadedGroup", "base"));
+    EXPECT_THAT(HitsAt(ui, SCREEN_CENTRE), ElementsAre("inFadedGroup", "base"));
 }
 
 TEST(Raycast, AMaskCutsWhereItsChildrenCanBeHit) {
@@ -87,8 +85,8 @@ TEST(Raycast, AMaskCutsWhereItsChildrenCanBeHit) {
     GameObject* viewport = ui.AddRect("viewport", canvas->transform(), {0, 0}, {200, 200});
     viewport->AddComponent<RectMask2D>();
     ui.AddImage("row", viewport->transform(), {0, 0}, {200, 1000});
-    EXPECT_THAT(HitsAt(ui, CENTRE), ElementsAre("row"));
-    EXPECT_THAT(HitsAt(ui, CENTRE + glm::vec2(0, 120)), IsEmpty());
+    EXPECT_THAT(HitsAt(ui, SCREEN_CENTRE), ElementsAre("row"));
+    EXPECT_THAT(HitsAt(ui, SCREEN_CENTRE + glm::vec2(0, 120)), IsEmpty());
 }
 
 TEST(Raycast, ARotatedRectangleIsHitOnlyWhereItIs) {
@@ -96,15 +94,15 @@ TEST(Raycast, ARotatedRectangleIsHitOnlyWhereItIs) {
     Canvas* canvas = ui.AddCanvas("canvas", 0);
     Image* bar = ui.AddImage("bar", canvas->transform(), {0, 0}, {400, 40});
     bar->transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
-    EXPECT_THAT(HitsAt(ui, CENTRE + glm::vec2(0, 90)), ElementsAre("bar"));
-    EXPECT_THAT(HitsAt(ui, CENTRE + glm::vec2(90, 0)), IsEmpty());
+    EXPECT_THAT(HitsAt(ui, SCREEN_CENTRE + glm::vec2(0, 90)), ElementsAre("bar"));
+    EXPECT_THAT(HitsAt(ui, SCREEN_CENTRE + glm::vec2(90, 0)), IsEmpty());
 }
 
 TEST(Raycast, ThePointerKnowsWhenItIsOverTheUI) {
     UITestScene ui;
     Canvas* canvas = ui.AddCanvas("canvas", 0);
     ui.AddImage("button", canvas->transform(), {0, 0}, {100, 100});
-    Input::Move(CENTRE);
+    Input::Move(SCREEN_CENTRE);
     ui.Frame();
     EXPECT_TRUE(ui.system->IsPointerOverGameObject());
     EXPECT_EQ(ui.system->Pointer().pointerCurrentRaycast.Layer(), UI_LAYER);

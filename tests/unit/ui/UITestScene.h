@@ -16,6 +16,9 @@
 
 namespace Vosk::Tests {
 
+// The centre of the scene's screen: canvas point (0, 0).
+inline const glm::vec2 SCREEN_CENTRE{270.0f, 480.0f};
+
 // A 540 × 960 screen (half the reference size, so one canvas unit is half a
 // pixel), an event system and helpers to put rectangles on canvases.
 class UITestScene {
