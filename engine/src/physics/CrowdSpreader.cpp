@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vosk/engine/PortableMath.h"
+
 namespace Vosk::Engine {
 namespace {
 
@@ -33,6 +35,14 @@ std::uint64_t Key(int x, int z) {
 }
 
 std::uint64_t Hash(std::uint64_t key) { return key * 0x9E3779B97F4A7C15ull; }
+
+// Sorts the bodies round the centre as their angles would, without atan2,
+// whose last bit differs between C libraries.
+float DirectionKey(const glm::vec3& fromCentre, float distance2, std::uint32_t body) {
+    if (distance2 > NO_DIRECTION * NO_DIRECTION) return PortableMath::PseudoAngle(fromCentre.x, fromCentre.z);
+    const float angle = std::fmod(static_cast<float>(body) * GOLDEN_ANGLE, 2.0f * PI) - PI;
+    return PortableMath::PseudoAngle(PortableMath::Cos(angle), PortableMath::Sin(angle));
+}
 
 int CellCoordinate(float v, float cellSize) {
     const float scaled = std::floor(v / cellSize);
@@ -207,10 +217,7 @@ void CrowdSpreader::LayOut(std::vector<StepBody>& bodies, std::uint32_t first, s
         const glm::vec3 d = bodies[b].position - centre;
         const float distance2 = d.x * d.x + d.z * d.z;
         reach2 = std::max(reach2, distance2);
-        const float angle = distance2 > NO_DIRECTION * NO_DIRECTION
-                                ? std::atan2(d.z, d.x)
-                                : std::fmod(static_cast<float>(b) * GOLDEN_ANGLE, 2.0f * PI) - PI;
-        _byAngle.push_back({angle, b});
+        _byAngle.push_back({DirectionKey(d, distance2, b), b});
     }
     CollectNear(bodies, centre, reach2, cellSize);
     const auto byKey = [](const Ranked& a, const Ranked& b) { return a.key < b.key || (a.key == b.key && a.body < b.body); };
@@ -227,7 +234,8 @@ void CrowdSpreader::LayOut(std::vector<StepBody>& bodies, std::uint32_t first, s
     for (std::size_t j = 0; j < _byAngle.size(); ++j) {
         const std::uint32_t b = _byAngle[j].body;
         const float angle = 2.0f * PI * (static_cast<float>(j) + 0.5f) / count - PI;
-        const glm::vec3 place = centre + _targetRadius[b] * glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
+        const glm::vec3 place =
+            centre + _targetRadius[b] * glm::vec3(PortableMath::Cos(angle), 0.0f, PortableMath::Sin(angle));
         glm::vec3 move = (place - bodies[b].position) * bodies[b].freeAxes;
         move.y = 0.0f;
         const float length = glm::length(move);
