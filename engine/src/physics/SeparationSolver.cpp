@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "ShapeContact.h"
 
 namespace Vosk::Engine {
 namespace {
@@ -25,7 +24,9 @@ glm::vec3 DirectionOf(const glm::vec3& v) {
 }  // namespace
 
 void SeparationSolver::Reserve(std::size_t bodies, std::size_t pairs) {
-    _shapeBody.reserve(bodies);
+    _packed.reserve(bodies);
+    _position.reserve(bodies);
+    _freeAxes.reserve(bodies);
     _bodyPairs.reserve(pairs);
     _solidPairs.reserve(pairs);
     _bodyShapes.Reserve(bodies, bodies);
@@ -42,8 +43,7 @@ void SeparationSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBod
                        const std::vector<StepPair>& candidates, int iterations) {
     _shapes = &shapes;
     _bodies = &bodies;
-    _shapeBody.resize(shapes.size());
-    for (std::size_t s = 0; s < shapes.size(); ++s) _shapeBody[s] = static_cast<std::size_t>(shapes[s].body);
+    Pack();
     SelectPairs(candidates);
     BuildAllRows();
     Relax(iterations);
@@ -55,6 +55,50 @@ void SeparationSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBod
     for (std::uint32_t b = 0; b < bodies.size(); ++b) {
         if (bodies[b].dynamic) PushOutOfSolids(b);
     }
+    Unpack();
+}
+
+void SeparationSolver::Pack() {
+    const std::vector<StepShape>& shapes = *_shapes;
+    const std::vector<StepBody>& bodies = *_bodies;
+    _packed.resize(shapes.size());
+    for (std::size_t s = 0; s < shapes.size(); ++s) {
+        const ColliderShape& shape = shapes[s].shape;
+        _packed[s] = {shape.center, shape.radius, static_cast<std::uint32_t>(shapes[s].body),
+                      shape.type == ColliderShape::Type::Sphere};
+    }
+    _position.resize(bodies.size());
+    _freeAxes.resize(bodies.size());
+    for (std::size_t b = 0; b < bodies.size(); ++b) {
+        _position[b] = bodies[b].position;
+        _freeAxes[b] = bodies[b].freeAxes;
+    }
+}
+
+// Only dynamic bodies and their shapes are ever moved.
+void SeparationSolver::Unpack() {
+    std::vector<StepShape>& shapes = *_shapes;
+    std::vector<StepBody>& bodies = *_bodies;
+    for (std::size_t s = 0; s < shapes.size(); ++s) {
+        if (shapes[s].dynamic) shapes[s].shape.center = _packed[s].center;
+    }
+    for (std::size_t b = 0; b < bodies.size(); ++b) {
+        if (bodies[b].dynamic) bodies[b].position = _position[b];
+    }
+}
+
+// A box's record is kept where the passes moved it (bodies of boxes are few),
+// so only spheres are met from the packed rows.
+ShapeContact SeparationSolver::WithBox(int a, int b) const {
+    const Packed& pa = _packed[static_cast<std::size_t>(a)];
+    const Packed& pb = _packed[static_cast<std::size_t>(b)];
+    if (pa.sphere) return ShapeContact::SphereBox(pa.center, pa.radius, Box(b));
+    if (pb.sphere) {
+        ShapeContact flipped = ShapeContact::SphereBox(pb.center, pb.radius, Box(a));
+        flipped.normal = -flipped.normal;
+        return flipped;
+    }
+    return ShapeContact::Between(Box(a), Box(b));
 }
 
 void SeparationSolver::SelectPairs(const std::vector<StepPair>& candidates) {
@@ -77,8 +121,8 @@ void SeparationSolver::SelectPairs(const std::vector<StepPair>& candidates) {
 // A solid that could only move a body along its frozen axes (the ground
 // under a body held at its height) is left out of the step.
 bool SeparationSolver::CanMoveBodyOutOf(const StepPair& solid) const {
-    const glm::vec3 normal = ShapeContact::Between(Shape(solid.a), Shape(solid.b)).normal;
-    const glm::vec3 followed = normal * (*_bodies)[BodyIndex(solid.a)].freeAxes;
+    const glm::vec3 normal = Contact(solid.a, solid.b).normal;
+    const glm::vec3 followed = normal * _freeAxes[BodyIndex(solid.a)];
     return glm::dot(followed, followed) > FROZEN_EPSILON;
 }
 
@@ -173,7 +217,7 @@ bool SeparationSolver::RestsOn(std::size_t body, int own, int other) const {
 }
 
 bool SeparationSolver::LiesAhead(int front, int own, const glm::vec3& ahead) const {
-    const glm::vec3 d = Shape(front).center - Shape(own).center;
+    const glm::vec3 d = Center(front) - Center(own);
     return glm::dot(d, ahead) >= CONE_COSINE * glm::length(d);
 }
 
@@ -209,18 +253,19 @@ void SeparationSolver::PushOutOfSolids(std::uint32_t b) {
 
 // A body carries all of its shapes with it.
 void SeparationSolver::MoveBody(std::size_t b, const glm::vec3& delta) {
-    (*_bodies)[b].position += delta;
+    _position[b] += delta;
     for (std::uint32_t e = _bodyShapes.start[b]; e < _bodyShapes.start[b + 1]; ++e) {
-        (*_shapes)[_bodyShapes.items[e]].shape.center += delta;
+        Packed& shape = _packed[_bodyShapes.items[e]];
+        shape.center += delta;
+        if (!shape.sphere) (*_shapes)[_bodyShapes.items[e]].shape.center += delta;
     }
 }
 
 glm::vec3 SeparationSolver::PushOut(int shape, int from) {
-    if (ClearlyApart(shape, from)) return glm::vec3(0.0f);
-    const ShapeContact contact = ShapeContact::Between(Shape(shape), Shape(from));
-    if (contact.separation >= 0.0f) return glm::vec3(0.0f);
+    ShapeContact contact;
+    if (!Overlap(shape, from, contact)) return glm::vec3(0.0f);
     const std::size_t b = BodyIndex(shape);
-    const glm::vec3 step = contact.normal * contact.separation * (*_bodies)[b].freeAxes;
+    const glm::vec3 step = contact.normal * contact.separation * _freeAxes[b];
     MoveBody(b, step);
     return step;
 }
@@ -229,26 +274,15 @@ glm::vec3 SeparationSolver::PushOut(int shape, int from) {
 // on, where the other takes all of it. (Free axes are 0 or 1, so the shares
 // come out as 1/2, 1 or 0 without dividing.)
 void SeparationSolver::SplitApart(int a, int b) {
-    if (ClearlyApart(a, b)) return;
-    const ShapeContact contact = ShapeContact::Between(Shape(a), Shape(b));
-    if (contact.separation >= 0.0f) return;
+    ShapeContact contact;
+    if (!Overlap(a, b, contact)) return;
     const std::size_t bodyA = BodyIndex(a);
     const std::size_t bodyB = BodyIndex(b);
-    const glm::vec3 freeA = (*_bodies)[bodyA].freeAxes;
-    const glm::vec3 freeB = (*_bodies)[bodyB].freeAxes;
+    const glm::vec3 freeA = _freeAxes[bodyA];
+    const glm::vec3 freeB = _freeAxes[bodyB];
     const glm::vec3 correction = contact.normal * -contact.separation;
     MoveBody(bodyA, -correction * freeA * (1.0f - 0.5f * freeB));
     MoveBody(bodyB, correction * freeB * (1.0f - 0.5f * freeA));
-}
-
-// Most pairs of a crowd are spheres; two that do not touch need no square root.
-bool SeparationSolver::ClearlyApart(int a, int b) const {
-    const ColliderShape& sa = Shape(a);
-    const ColliderShape& sb = Shape(b);
-    if (sa.type != ColliderShape::Type::Sphere || sb.type != ColliderShape::Type::Sphere) return false;
-    const glm::vec3 d = sb.center - sa.center;
-    const float reach = sa.radius + sb.radius;
-    return glm::dot(d, d) >= reach * reach;
 }
 
 }  // namespace Vosk::Engine
