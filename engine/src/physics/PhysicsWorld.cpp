@@ -29,6 +29,9 @@ constexpr std::size_t FAR_SHARE = 8;
 // opens what overlap the spreading left without flinging anyone.
 constexpr long SETTLING_STEPS = 180;
 
+// How many colliders ahead the shape sync fetches.
+constexpr std::size_t PREFETCH_AHEAD = 8;
+
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -91,7 +94,7 @@ void PhysicsWorld::ReserveForColliders() {
     _shapes.reserve(_reservedColliders);
     _bodies.reserve(_reservedColliders);
     _candidates.reserve(pairs);
-    _grid.Reserve(_reservedColliders);
+    _grid.Reserve(_reservedColliders, pairs);
     _spreader.Reserve(_reservedColliders);
     _solver.Reserve(_reservedColliders, pairs);
     _refresher.Reserve(_reservedColliders, pairs);
@@ -119,11 +122,26 @@ int PhysicsWorld::BodyIndexOf(Rigidbody& body) {
     return body._stepIndex;
 }
 
+// A collider's state is spread over its object, transform and body, all far
+// apart in memory: a crowd's colliders are fetched a few ahead of their turn,
+// then what they point to, so the misses overlap instead of queueing.
+void PhysicsWorld::PrefetchCollider(std::size_t index) const {
+    if (index + 2 * PREFETCH_AHEAD < _colliders.size()) __builtin_prefetch(_colliders[index + 2 * PREFETCH_AHEAD]);
+    if (index + PREFETCH_AHEAD >= _colliders.size()) return;
+    const Collider& ahead = *_colliders[index + PREFETCH_AHEAD];
+    __builtin_prefetch(&ahead.gameObject());
+    __builtin_prefetch(&ahead.gameObject().transform());
+    __builtin_prefetch(ahead._attachedRigidbody.LifeToken().get());
+    __builtin_prefetch(ahead._attachedRigidbody.Raw());
+}
+
 void PhysicsWorld::SyncShapes() {
     _shapes.clear();
     _bodies.clear();
     _hasDynamicBodies = false;
-    for (Collider* collider : _colliders) {
+    for (std::size_t i = 0; i < _colliders.size(); ++i) {
+        PrefetchCollider(i);
+        Collider* collider = _colliders[i];
         if (collider->_attachedRigidbody.Raw() && !collider->_attachedRigidbody) collider->FindAttachedRigidbody();
         StepShape s;
         s.collider = collider;
@@ -152,10 +170,7 @@ void PhysicsWorld::FindCandidates() {
         _grid.Add(static_cast<int>(i), s.min - grow, s.max + grow, s.body >= 0, _spreader.IsCrowded(s.body));
     }
     _grid.Finish();
-    _candidates.clear();
-    _grid.ForEachPair([&](int i, int j) {
-        if (Pairs(i, j)) _candidates.push_back({i, j});
-    });
+    _grid.CollectPairs([this](int i, int j) { return Pairs(i, j); }, _candidates);
 }
 
 bool PhysicsWorld::Pairs(int i, int j) const {
@@ -210,14 +225,16 @@ void PhysicsWorld::Resolve() {
 // separation do not leave and re-enter every step.
 void PhysicsWorld::DetectContacts() {
     _contacts.BeginStep();
-    for (const StepPair& pair : _candidates) {
-        const StepShape* a = &_shapes[static_cast<std::size_t>(pair.a)];
-        const StepShape* b = &_shapes[static_cast<std::size_t>(pair.b)];
-        if (b->serial < a->serial) std::swap(a, b);
-        const bool trigger = a->trigger || b->trigger;
-        const float separation = ShapeContact::Between(a->shape, b->shape).separation;
+    for (StepPair pair : _candidates) {
+        if (_shapes[static_cast<std::size_t>(pair.b)].serial < _shapes[static_cast<std::size_t>(pair.a)].serial) {
+            std::swap(pair.a, pair.b);
+        }
+        const StepShape& a = _shapes[static_cast<std::size_t>(pair.a)];
+        const StepShape& b = _shapes[static_cast<std::size_t>(pair.b)];
+        const bool trigger = a.trigger || b.trigger;
+        const float separation = ShapeContact::Between(a.shape, b.shape).separation;
         if (separation > (trigger ? 0.0f : contactOffset)) continue;
-        _contacts.Report(*a, *b, trigger);
+        _contacts.Report(a, pair.a, b, pair.b, trigger);
     }
     _contacts.EndStep(_shapes.size());
 }

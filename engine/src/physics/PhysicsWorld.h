@@ -47,6 +47,7 @@ public:
 private:
     void Compact();
     void ReserveForColliders();
+    void PrefetchCollider(std::size_t index) const;
     void SyncShapes();
     int BodyIndexOf(Rigidbody& body);
     void FindCandidates();

@@ -4,20 +4,24 @@
 
 #include <glm/glm.hpp>
 
+#include "StepPair.h"
+
 namespace Vosk::Engine {
 
-// A uniform hashed grid over axis-aligned boxes, rebuilt every step. It lists
+// A uniform grid over axis-aligned boxes, rebuilt every step. It lists
 // each pair of touching boxes of which at least one is a "mover" exactly once,
 // in a fixed order, so the pair search grows with the number of boxes rather
 // than with its square. The cells are columns over the ground plane (x, z):
 // the world is a lane, and heights never crowd. Boxes spanning many cells
 // (the ground) are kept aside and checked against every mover instead of
-// filling thousands of cells. The buffers are kept between builds, so a warm
-// grid does not allocate.
+// filling thousands of cells. While the boxes stand close together (a lane)
+// the cells are a dense block in lane order, so neighbouring cells lie side by
+// side in memory; boxes strewn far apart share hashed buckets instead. The
+// buffers are kept between builds, so a warm grid does not allocate.
 class SpatialGrid {
 public:
-    // Room for `items` boxes, so steps with as many never allocate.
-    void Reserve(std::size_t items);
+    // Room for `items` boxes and `pairs` pairs, so steps with as many never allocate.
+    void Reserve(std::size_t items, std::size_t pairs);
     void Clear(float cellSize);
     // `id` is the caller's index, handed back in pairs. A crowded mover is
     // paired with everything but other crowded movers, and costs the cells
@@ -25,10 +29,13 @@ public:
     void Add(int id, const glm::vec3& min, const glm::vec3& max, bool mover, bool crowded = false);
     void Finish();
 
-    // Calls `visit(moverId, otherId)` for every pair of touching boxes where
-    // the first is a mover.
-    template <class Visit>
-    void ForEachPair(Visit&& visit) const;
+    // Lists in `pairs` every pair of touching boxes where the first is a mover
+    // and `accept(moverId, otherId)` holds: mover by mover in the order they
+    // were added, each mover's pairs by its cells and then the large boxes.
+    // The small movers are visited in cell order, which reads the boxes of a
+    // neighbourhood from neighbouring memory, and their pairs sorted back.
+    template <class Accept>
+    void CollectPairs(Accept&& accept, std::vector<StepPair>& pairs);
     // Calls `visit(id)` for every box of the last build touching the box from
     // `min` to `max`, crowded movers left out.
     template <class Visit>
@@ -61,10 +68,19 @@ private:
         glm::vec3 max;
     };
 
+    struct Found {
+        std::uint32_t mover;
+        StepPair pair;
+    };
+
     template <class A, class B>
     static bool Touch(const A& a, const B& b);
+    void SortByMover(std::vector<StepPair>& pairs);
     static std::uint64_t Key(int x, int z);
-    std::uint32_t Bucket(std::uint64_t key) const;
+    // Where the entries of cell (x, z) start in `_slotStart`: the cell's own
+    // slot in a dense build, its hash bucket otherwise.
+    std::uint32_t Slot(int x, int z) const;
+    std::uint32_t HashSlot(std::uint64_t key) const;
     static bool OwnsPair(const Item& a, const Entry& b, int x, int z);
     template <class Visit>
     void VisitCells(std::uint32_t moverIndex, Visit& visit) const;
@@ -75,37 +91,73 @@ private:
 
     float _cellSize = 2.0f;
     int _bucketBits = 0;
+    // The cells holding entries; in a dense build every cell of this block
+    // has a slot, and one more slot beyond them stays empty for cells outside.
+    glm::ivec2 _low{0};
+    glm::ivec2 _high{-1};
+    bool _dense = false;
+    std::uint32_t _spanX = 0;
+    std::uint32_t _outside = 0;
     std::vector<Item> _items;
     std::vector<std::uint32_t> _movers;
     std::vector<std::uint32_t> _large;
     std::vector<Entry> _entries;
-    std::vector<std::uint32_t> _bucketStart;
+    std::vector<std::uint32_t> _slotStart;
     std::vector<Entry> _sorted;
+    std::vector<Found> _found;
+    std::vector<std::uint32_t> _moverStart;
 };
 
+// Without short cuts: the pair loops then test a box in one go instead of
+// guessing at six branches.
 template <class A, class B>
 bool SpatialGrid::Touch(const A& a, const B& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
-           a.min.z <= b.max.z && b.min.z <= a.max.z;
+    return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) &
+           (a.min.z <= b.max.z) & (b.min.z <= a.max.z);
+}
+
+inline std::uint64_t SpatialGrid::Key(int x, int z) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(z);
+}
+
+// Rows of cells along the lane: the few cells across it lie side by side.
+inline std::uint32_t SpatialGrid::Slot(int x, int z) const {
+    if (!_dense) return HashSlot(Key(x, z));
+    if (x < _low.x || x > _high.x || z < _low.y || z > _high.y) return _outside;
+    return static_cast<std::uint32_t>(z - _low.y) * _spanX + static_cast<std::uint32_t>(x - _low.x);
 }
 
 // A pair sharing several cells is reported only from the cell holding the
 // lowest corner of the overlap of their boxes.
 inline bool SpatialGrid::OwnsPair(const Item& a, const Entry& b, int x, int z) {
     const glm::ivec2 corner = glm::max(a.cellMin, b.cellMin);
-    return corner.x == x && corner.y == z;
+    return (corner.x == x) & (corner.y == z);
 }
 
-template <class Visit>
-void SpatialGrid::ForEachPair(Visit&& visit) const {
-    for (std::uint32_t m : _movers) {
-        if (_items[m].large) {
-            VisitAllSmallStatics(m, visit);
-        } else {
-            VisitCells(m, visit);
-        }
-        VisitLarge(m, visit);
+template <class Accept>
+void SpatialGrid::CollectPairs(Accept&& accept, std::vector<StepPair>& pairs) {
+    _found.clear();
+    std::uint32_t mover = 0;
+    auto keep = [&](int a, int b) {
+        if (accept(a, b)) _found.push_back({mover, {a, b}});
+    };
+    for (const Entry& home : _sorted) {
+        // A small mover has one entry in the cell of its lowest corner.
+        if (!home.mover || home.key != Key(home.cellMin.x, home.cellMin.y)) continue;
+        mover = home.item;
+        VisitCells(mover, keep);
     }
+    for (std::uint32_t m : _movers) {
+        mover = m;
+        const Item& item = _items[m];
+        if (item.large) {
+            VisitAllSmallStatics(m, keep);
+        } else if (item.crowded) {
+            VisitCells(m, keep);
+        }
+        VisitLarge(m, keep);
+    }
+    SortByMover(pairs);
 }
 
 template <class Visit>
@@ -125,8 +177,9 @@ void SpatialGrid::ForEachTouching(const glm::vec3& min, const glm::vec3& max, Vi
     for (int x = low.x; x <= high.x; ++x) {
         for (int z = low.y; z <= high.y; ++z) {
             const std::uint64_t key = Key(x, z);
-            const std::uint32_t bucket = Bucket(key);
-            for (std::uint32_t e = _bucketStart[bucket]; e < _bucketStart[bucket + 1]; ++e) {
+            const std::uint32_t slot = Slot(x, z);
+            const std::uint32_t end = _slotStart[slot + 1];
+            for (std::uint32_t e = _slotStart[slot]; e < end; ++e) {
                 const Entry& other = _sorted[e];
                 // A box in several of the probe's cells is taken in the lowest.
                 const glm::ivec2 corner = glm::max(low, other.cellMin);
@@ -146,13 +199,15 @@ void SpatialGrid::VisitCells(std::uint32_t m, Visit& visit) const {
     for (int x = mover.cellMin.x; x <= mover.cellMax.x; ++x) {
         for (int z = mover.cellMin.y; z <= mover.cellMax.y; ++z) {
             const std::uint64_t key = Key(x, z);
-            const std::uint32_t bucket = Bucket(key);
-            for (std::uint32_t e = _bucketStart[bucket]; e < _bucketStart[bucket + 1]; ++e) {
+            const std::uint32_t slot = Slot(x, z);
+            const std::uint32_t end = _slotStart[slot + 1];
+            for (std::uint32_t e = _slotStart[slot]; e < end; ++e) {
                 const Entry& other = _sorted[e];
                 // Two movers meet from both sides; the lower one reports. Crowded
                 // movers are in no cell, so they report every pair of theirs.
-                if (other.key != key || other.item == m || (other.mover && !mover.crowded && other.item < m)) continue;
-                if (!OwnsPair(mover, other, x, z) || !Touch(mover, other)) continue;
+                const bool reportedByOther = other.mover & !mover.crowded & (other.item < m);
+                if ((other.key != key) | (other.item == m) | reportedByOther) continue;
+                if (!(OwnsPair(mover, other, x, z) & Touch(mover, other))) continue;
                 visit(mover.id, _items[other.item].id);
             }
         }
