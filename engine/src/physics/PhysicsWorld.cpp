@@ -94,6 +94,7 @@ void PhysicsWorld::ReserveForColliders() {
     _shapes.reserve(_reservedColliders);
     _bodies.reserve(_reservedColliders);
     _candidates.reserve(pairs);
+    _pairing.reserve(_reservedColliders);
     _grid.Reserve(_reservedColliders, pairs);
     _spreader.Reserve(_reservedColliders);
     _solver.Reserve(_reservedColliders, pairs);
@@ -165,21 +166,24 @@ void PhysicsWorld::SyncShapes() {
 void PhysicsWorld::FindCandidates() {
     const float grow = PAIR_MARGIN + contactOffset;
     _grid.Clear(cellSize);
+    _pairing.resize(_shapes.size());
     for (std::size_t i = 0; i < _shapes.size(); ++i) {
         const StepShape& s = _shapes[i];
-        _grid.Add(static_cast<int>(i), s.min - grow, s.max + grow, s.body >= 0, _spreader.IsCrowded(s.body));
+        const bool crowded = _spreader.IsCrowded(s.body);
+        _pairing[i] = {s.body, static_cast<std::uint8_t>(s.layer), s.dynamic, crowded};
+        _grid.Add(s.min - grow, s.max + grow, s.body >= 0, crowded);
     }
     _grid.Finish();
     _grid.CollectPairs([this](int i, int j) { return Pairs(i, j); }, _candidates);
 }
 
 bool PhysicsWorld::Pairs(int i, int j) const {
-    const StepShape& a = _shapes[static_cast<std::size_t>(i)];
-    const StepShape& b = _shapes[static_cast<std::size_t>(j)];
+    const Pairing& a = _pairing[static_cast<std::size_t>(i)];
+    const Pairing& b = _pairing[static_cast<std::size_t>(j)];
     if (a.body == b.body || _layers.Ignores(a.layer, b.layer)) return false;
     // A pile being spread out passes through the bodies around it; the
     // separation sorts them out once it is loose.
-    return !(a.dynamic && _spreader.IsCrowded(b.body)) && !(b.dynamic && _spreader.IsCrowded(a.body));
+    return !(a.dynamic && b.crowded) && !(b.dynamic && a.crowded);
 }
 
 // Crowded bodies sit in no cell, so a step with a pile searches anew.

@@ -36,7 +36,8 @@ void SeparationSolver::Reserve(std::size_t bodies, std::size_t pairs) {
     _ahead.reserve(bodies);
     _level.reserve(bodies);
     _order.reserve(bodies);
-    _resting.reserve(pairs);
+    _moveStart.reserve(bodies + 1);
+    _moves.reserve(pairs * 2);
 }
 
 void SeparationSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies,
@@ -48,7 +49,7 @@ void SeparationSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBod
     BuildAllRows();
     Relax(iterations);
     OrderBySupport();
-    DecideResting();
+    DecideMoves();
     for (int pass = 0; pass < SUPPORT_PASSES; ++pass) {
         for (std::uint32_t b : _order) PlaceBody(b);
     }
@@ -64,8 +65,8 @@ void SeparationSolver::Pack() {
     _packed.resize(shapes.size());
     for (std::size_t s = 0; s < shapes.size(); ++s) {
         const ColliderShape& shape = shapes[s].shape;
-        _packed[s] = {shape.center, shape.radius, static_cast<std::uint32_t>(shapes[s].body),
-                      shape.type == ColliderShape::Type::Sphere};
+        _packed[s] = {shape.center,           shape.radius,      static_cast<std::uint32_t>(shapes[s].body),
+                      shape.type == ColliderShape::Type::Sphere, shapes[s].trigger, shapes[s].dynamic};
     }
     _position.resize(bodies.size());
     _freeAxes.resize(bodies.size());
@@ -102,12 +103,11 @@ ShapeContact SeparationSolver::WithBox(int a, int b) const {
 }
 
 void SeparationSolver::SelectPairs(const std::vector<StepPair>& candidates) {
-    const std::vector<StepShape>& shapes = *_shapes;
     _bodyPairs.clear();
     _solidPairs.clear();
     for (const StepPair& p : candidates) {
-        const StepShape& a = shapes[static_cast<std::size_t>(p.a)];
-        const StepShape& b = shapes[static_cast<std::size_t>(p.b)];
+        const Packed& a = _packed[static_cast<std::size_t>(p.a)];
+        const Packed& b = _packed[static_cast<std::size_t>(p.b)];
         if (a.trigger || b.trigger || (!a.dynamic && !b.dynamic)) continue;
         if (a.dynamic && b.dynamic) {
             _bodyPairs.push_back(p);
@@ -201,15 +201,30 @@ void SeparationSolver::OrderBySupport() {
     }
 }
 
-// Decided once a step, so the passes agree on who rests on whom.
-void SeparationSolver::DecideResting() {
-    _resting.resize(_bodyPairs.size());
-    for (std::size_t i = 0; i < _bodyPairs.size(); ++i) {
-        const StepPair& p = _bodyPairs[i];
-        _resting[i] = RestsOn(BodyIndex(p.a), p.a, p.b)   ? Resting::A_ON_B
-                      : RestsOn(BodyIndex(p.b), p.b, p.a) ? Resting::B_ON_A
-                                                          : Resting::SIDE_BY_SIDE;
+// Decided once a step, so the passes agree on who rests on whom: per placed
+// body, in the order of its pairs, the supports it steps out of and the
+// neighbours it shares an overlap with (each side-by-side pair once a pass;
+// an unplaced neighbour is never visited, so the placed one takes it).
+void SeparationSolver::DecideMoves() {
+    const std::size_t bodyCount = _bodies->size();
+    _moveStart.resize(bodyCount + 1);
+    _moves.clear();
+    for (std::uint32_t b = 0; b < bodyCount; ++b) {
+        _moveStart[b] = static_cast<std::uint32_t>(_moves.size());
+        if (_level[b] == UNREACHED) continue;
+        for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
+            const StepPair& p = _bodyPairs[_bodyPairRows.items[e]];
+            const bool bIsA = BodyIndex(p.a) == b;
+            const int own = bIsA ? p.a : p.b;
+            const int other = bIsA ? p.b : p.a;
+            if (RestsOn(b, own, other)) {
+                _moves.push_back({own, other, false});
+            } else if (!RestsOn(BodyIndex(other), other, own) && (bIsA || _level[BodyIndex(other)] == UNREACHED)) {
+                _moves.push_back({own, other, true});
+            }
+        }
     }
+    _moveStart[bodyCount] = static_cast<std::uint32_t>(_moves.size());
 }
 
 bool SeparationSolver::RestsOn(std::size_t body, int own, int other) const {
@@ -222,23 +237,12 @@ bool SeparationSolver::LiesAhead(int front, int own, const glm::vec3& ahead) con
 }
 
 void SeparationSolver::PlaceBody(std::uint32_t b) {
-    for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
-        const std::uint32_t i = _bodyPairRows.items[e];
-        const StepPair& p = _bodyPairs[i];
-        const bool bIsA = BodyIndex(p.a) == b;
-        const int own = bIsA ? p.a : p.b;
-        const int other = bIsA ? p.b : p.a;
-        switch (_resting[i]) {
-            case Resting::A_ON_B:
-                if (bIsA) PushOut(own, other);
-                break;
-            case Resting::B_ON_A:
-                if (!bIsA) PushOut(own, other);
-                break;
-            case Resting::SIDE_BY_SIDE:
-                // Once per pair and pass; an unplaced neighbour is never visited.
-                if (bIsA || _level[BodyIndex(other)] == UNREACHED) SplitApart(own, other);
-                break;
+    for (std::uint32_t m = _moveStart[b]; m < _moveStart[b + 1]; ++m) {
+        const Move& move = _moves[m];
+        if (move.share) {
+            SplitApart(move.own, move.other);
+        } else {
+            PushOut(move.own, move.other);
         }
     }
     PushOutOfSolids(b);

@@ -36,7 +36,6 @@ public:
     void Reserve(std::size_t bodies, std::size_t pairs);
 
 private:
-    enum class Resting : char { SIDE_BY_SIDE, A_ON_B, B_ON_A };
     // Per body, the indices of its pairs, shapes and the like (compressed rows).
     struct Rows {
         std::vector<std::uint32_t> start;
@@ -56,7 +55,7 @@ private:
     void BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows& rows);
     void Relax(int iterations);
     void OrderBySupport();
-    void DecideResting();
+    void DecideMoves();
     void PlaceBody(std::uint32_t body);
     void PushOutOfSolids(std::uint32_t body);
 
@@ -67,6 +66,15 @@ private:
         float radius;
         std::uint32_t body;
         bool sphere;
+        bool trigger;
+        bool dynamic;
+    };
+    // What a placed body does about one of its pairs in the ordered passes:
+    // step out of a support it rests on, or share the overlap.
+    struct Move {
+        int own;
+        int other;
+        bool share;
     };
 
     void Pack();
@@ -122,7 +130,8 @@ private:
     std::vector<glm::vec3> _ahead;
     std::vector<int> _level;
     std::vector<std::uint32_t> _order;
-    std::vector<Resting> _resting;  // per body pair
+    std::vector<std::uint32_t> _moveStart;
+    std::vector<Move> _moves;
 };
 
 }  // namespace Vosk::Engine

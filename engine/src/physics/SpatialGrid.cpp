@@ -45,8 +45,8 @@ bool SpatialGrid::IsLarge(const glm::ivec2& cellMin, const glm::ivec2& cellMax) 
     return span.x * span.y > LARGE_ITEM_CELLS;
 }
 
-void SpatialGrid::Add(int id, const glm::vec3& min, const glm::vec3& max, bool mover, bool crowded) {
-    Item item{min, max, CellOf(min), CellOf(max), id, mover, false, crowded && mover};
+void SpatialGrid::Add(const glm::vec3& min, const glm::vec3& max, bool mover, bool crowded) {
+    Item item{min, max, CellOf(min), CellOf(max), mover, false, crowded && mover};
     item.large = IsLarge(item.cellMin, item.cellMax);
     const auto index = static_cast<std::uint32_t>(_items.size());
     _items.push_back(item);

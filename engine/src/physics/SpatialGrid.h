@@ -23,10 +23,11 @@ public:
     // Room for `items` boxes and `pairs` pairs, so steps with as many never allocate.
     void Reserve(std::size_t items, std::size_t pairs);
     void Clear(float cellSize);
-    // `id` is the caller's index, handed back in pairs. A crowded mover is
+    // Boxes are numbered in the order they are added; pairs and probes hand
+    // these numbers back. A crowded mover is
     // paired with everything but other crowded movers, and costs the cells
     // it covers nothing: a pile of them never makes a cell long.
-    void Add(int id, const glm::vec3& min, const glm::vec3& max, bool mover, bool crowded = false);
+    void Add(const glm::vec3& min, const glm::vec3& max, bool mover, bool crowded = false);
     void Finish();
 
     // Lists in `pairs` every pair of touching boxes where the first is a mover
@@ -36,7 +37,7 @@ public:
     // neighbourhood from neighbouring memory, and their pairs sorted back.
     template <class Accept>
     void CollectPairs(Accept&& accept, std::vector<StepPair>& pairs);
-    // Calls `visit(id)` for every box of the last build touching the box from
+    // Calls `visit(number)` for every box of the last build touching the box from
     // `min` to `max`, crowded movers left out.
     template <class Visit>
     void ForEachTouching(const glm::vec3& min, const glm::vec3& max, Visit&& visit) const;
@@ -52,7 +53,6 @@ private:
         glm::vec3 max;
         glm::ivec2 cellMin;
         glm::ivec2 cellMax;
-        int id;
         bool mover;
         bool large;
         bool crowded;
@@ -169,8 +169,8 @@ void SpatialGrid::ForEachTouching(const glm::vec3& min, const glm::vec3& max, Vi
     const glm::ivec2 low = CellOf(min);
     const glm::ivec2 high = CellOf(max);
     if (IsLarge(low, high)) {
-        for (const Item& item : _items) {
-            if (!item.crowded && Touch(probe, item)) visit(item.id);
+        for (std::uint32_t i = 0; i < _items.size(); ++i) {
+            if (!_items[i].crowded && Touch(probe, _items[i])) visit(static_cast<int>(i));
         }
         return;
     }
@@ -184,12 +184,12 @@ void SpatialGrid::ForEachTouching(const glm::vec3& min, const glm::vec3& max, Vi
                 // A box in several of the probe's cells is taken in the lowest.
                 const glm::ivec2 corner = glm::max(low, other.cellMin);
                 if (other.key != key || corner.x != x || corner.y != z || !Touch(probe, other)) continue;
-                visit(_items[other.item].id);
+                visit(static_cast<int>(other.item));
             }
         }
     }
     for (std::uint32_t o : _large) {
-        if (!_items[o].crowded && Touch(probe, _items[o])) visit(_items[o].id);
+        if (!_items[o].crowded && Touch(probe, _items[o])) visit(static_cast<int>(o));
     }
 }
 
@@ -208,7 +208,7 @@ void SpatialGrid::VisitCells(std::uint32_t m, Visit& visit) const {
                 const bool reportedByOther = other.mover & !mover.crowded & (other.item < m);
                 if ((other.key != key) | (other.item == m) | reportedByOther) continue;
                 if (!(OwnsPair(mover, other, x, z) & Touch(mover, other))) continue;
-                visit(mover.id, _items[other.item].id);
+                visit(static_cast<int>(m), static_cast<int>(other.item));
             }
         }
     }
@@ -222,7 +222,7 @@ void SpatialGrid::VisitLarge(std::uint32_t m, Visit& visit) const {
         // A small mover always reports a large one (the large mover skips
         // movers); two large movers report from the lower.
         if (o == m || (other.mover && mover.large && o < m) || (other.crowded && mover.crowded)) continue;
-        if (Touch(mover, other)) visit(mover.id, other.id);
+        if (Touch(mover, other)) visit(static_cast<int>(m), static_cast<int>(o));
     }
 }
 
@@ -232,7 +232,7 @@ void SpatialGrid::VisitAllSmallStatics(std::uint32_t m, Visit& visit) const {
     for (std::uint32_t o = 0; o < _items.size(); ++o) {
         const Item& other = _items[o];
         if (other.mover || other.large) continue;
-        if (Touch(mover, other)) visit(mover.id, other.id);
+        if (Touch(mover, other)) visit(static_cast<int>(m), static_cast<int>(o));
     }
 }
 
