@@ -36,6 +36,7 @@ void SeparationSolver::Reserve(std::size_t bodies, std::size_t pairs) {
     _ahead.reserve(bodies);
     _level.reserve(bodies);
     _order.reserve(bodies);
+    _resting.reserve(pairs);
     _moveStart.reserve(bodies + 1);
     _moves.reserve(pairs * 2);
 }
@@ -206,6 +207,13 @@ void SeparationSolver::OrderBySupport() {
 // neighbours it shares an overlap with (each side-by-side pair once a pass;
 // an unplaced neighbour is never visited, so the placed one takes it).
 void SeparationSolver::DecideMoves() {
+    _resting.resize(_bodyPairs.size());
+    for (std::size_t i = 0; i < _bodyPairs.size(); ++i) {
+        const StepPair& p = _bodyPairs[i];
+        _resting[i] = RestsOn(BodyIndex(p.a), p.a, p.b)   ? Resting::A_ON_B
+                      : RestsOn(BodyIndex(p.b), p.b, p.a) ? Resting::B_ON_A
+                                                          : Resting::SIDE_BY_SIDE;
+    }
     const std::size_t bodyCount = _bodies->size();
     _moveStart.resize(bodyCount + 1);
     _moves.clear();
@@ -213,13 +221,14 @@ void SeparationSolver::DecideMoves() {
         _moveStart[b] = static_cast<std::uint32_t>(_moves.size());
         if (_level[b] == UNREACHED) continue;
         for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
-            const StepPair& p = _bodyPairs[_bodyPairRows.items[e]];
+            const std::uint32_t i = _bodyPairRows.items[e];
+            const StepPair& p = _bodyPairs[i];
             const bool bIsA = BodyIndex(p.a) == b;
             const int own = bIsA ? p.a : p.b;
             const int other = bIsA ? p.b : p.a;
-            if (RestsOn(b, own, other)) {
+            if (_resting[i] == (bIsA ? Resting::A_ON_B : Resting::B_ON_A)) {
                 _moves.push_back({own, other, false});
-            } else if (!RestsOn(BodyIndex(other), other, own) && (bIsA || _level[BodyIndex(other)] == UNREACHED)) {
+            } else if (_resting[i] == Resting::SIDE_BY_SIDE && (bIsA || _level[BodyIndex(other)] == UNREACHED)) {
                 _moves.push_back({own, other, true});
             }
         }

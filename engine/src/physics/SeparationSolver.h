@@ -36,6 +36,7 @@ public:
     void Reserve(std::size_t bodies, std::size_t pairs);
 
 private:
+    enum class Resting : char { SIDE_BY_SIDE, A_ON_B, B_ON_A };
     // Per body, the indices of its pairs, shapes and the like (compressed rows).
     struct Rows {
         std::vector<std::uint32_t> start;
@@ -130,6 +131,7 @@ private:
     std::vector<glm::vec3> _ahead;
     std::vector<int> _level;
     std::vector<std::uint32_t> _order;
+    std::vector<Resting> _resting;  // per body pair
     std::vector<std::uint32_t> _moveStart;
     std::vector<Move> _moves;
 };

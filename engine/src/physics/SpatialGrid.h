@@ -207,7 +207,9 @@ void SpatialGrid::VisitCells(std::uint32_t m, Visit& visit) const {
                 // movers are in no cell, so they report every pair of theirs.
                 const bool reportedByOther = other.mover & !mover.crowded & (other.item < m);
                 if ((other.key != key) | (other.item == m) | reportedByOther) continue;
-                if (!(OwnsPair(mover, other, x, z) & Touch(mover, other))) continue;
+                const bool owned = OwnsPair(mover, other, x, z);
+                const bool touching = Touch(mover, other);
+                if (!owned || !touching) continue;
                 visit(static_cast<int>(m), static_cast<int>(other.item));
             }
         }
