@@ -61,7 +61,7 @@ void SpatialGrid::Add(const glm::vec3& min, const glm::vec3& max, bool mover, bo
     _high = first ? item.cellMax : glm::max(_high, item.cellMax);
     for (int x = item.cellMin.x; x <= item.cellMax.x; ++x) {
         for (int z = item.cellMin.y; z <= item.cellMax.y; ++z) {
-            _entries.push_back({Key(x, z), index, mover, item.cellMin, min, max});
+            _entries.push_back({Key(x, z), index, mover, x == item.cellMin.x, z == item.cellMin.y, min, max});
         }
     }
 }

@@ -59,11 +59,14 @@ private:
     };
     // An item in one cell, with what the pair loop tests kept inline so the
     // loop reads the cell's entries in a row.
+    // Whether the cell is in the box's first column or row is all the pair
+    // loop needs of the box's cells.
     struct Entry {
         std::uint64_t key;
         std::uint32_t item;
         bool mover;
-        glm::ivec2 cellMin;
+        bool firstColumn;
+        bool firstRow;
         glm::vec3 min;
         glm::vec3 max;
     };
@@ -128,10 +131,10 @@ inline std::uint32_t SpatialGrid::Slot(int x, int z) const {
 }
 
 // A pair sharing several cells is reported only from the cell holding the
-// lowest corner of the overlap of their boxes.
+// lowest corner of the overlap of their boxes: both boxes cover cell (x, z),
+// so it is the corner's where either box starts at its column and either at its row.
 inline bool SpatialGrid::OwnsPair(const Item& a, const Entry& b, int x, int z) {
-    const glm::ivec2 corner = glm::max(a.cellMin, b.cellMin);
-    return (corner.x == x) & (corner.y == z);
+    return ((a.cellMin.x == x) | b.firstColumn) & ((a.cellMin.y == z) | b.firstRow);
 }
 
 template <class Accept>
@@ -143,7 +146,7 @@ void SpatialGrid::CollectPairs(Accept&& accept, std::vector<StepPair>& pairs) {
     };
     for (const Entry& home : _sorted) {
         // A small mover has one entry in the cell of its lowest corner.
-        if (!home.mover || home.key != Key(home.cellMin.x, home.cellMin.y)) continue;
+        if (!home.mover || !home.firstColumn || !home.firstRow) continue;
         mover = home.item;
         VisitCells(mover, keep);
     }
@@ -182,8 +185,8 @@ void SpatialGrid::ForEachTouching(const glm::vec3& min, const glm::vec3& max, Vi
             for (std::uint32_t e = _slotStart[slot]; e < end; ++e) {
                 const Entry& other = _sorted[e];
                 // A box in several of the probe's cells is taken in the lowest.
-                const glm::ivec2 corner = glm::max(low, other.cellMin);
-                if (other.key != key || corner.x != x || corner.y != z || !Touch(probe, other)) continue;
+                const bool lowest = (low.x == x || other.firstColumn) && (low.y == z || other.firstRow);
+                if (other.key != key || !lowest || !Touch(probe, other)) continue;
                 visit(static_cast<int>(other.item));
             }
         }
