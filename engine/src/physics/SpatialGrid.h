@@ -24,9 +24,9 @@ public:
     void Reserve(std::size_t items, std::size_t pairs);
     void Clear(float cellSize);
     // Boxes are numbered in the order they are added; pairs and probes hand
-    // these numbers back. A crowded mover is
-    // paired with everything but other crowded movers, and costs the cells
-    // it covers nothing: a pile of them never makes a cell long.
+    // these numbers back. A crowded mover is paired with everything but other
+    // crowded movers, and costs the cells it covers nothing: a pile of them
+    // never makes a cell long.
     void Add(const glm::vec3& min, const glm::vec3& max, bool mover, bool crowded = false);
     void Finish();
 
@@ -58,9 +58,8 @@ private:
         bool crowded;
     };
     // An item in one cell, with what the pair loop tests kept inline so the
-    // loop reads the cell's entries in a row.
-    // Whether the cell is in the box's first column or row is all the pair
-    // loop needs of the box's cells.
+    // loop reads the cell's entries in a row. Whether the cell is in the box's
+    // first column or row is all it needs of the box's cells.
     struct Entry {
         std::uint64_t key;
         std::uint32_t item;
@@ -131,8 +130,9 @@ inline std::uint32_t SpatialGrid::Slot(int x, int z) const {
 }
 
 // A pair sharing several cells is reported only from the cell holding the
-// lowest corner of the overlap of their boxes: both boxes cover cell (x, z),
-// so it is the corner's where either box starts at its column and either at its row.
+// lowest corner of the overlap of their boxes. Both boxes cover cell (x, z),
+// so it holds the corner when either box starts in its column and either in
+// its row.
 inline bool SpatialGrid::OwnsPair(const Item& a, const Entry& b, int x, int z) {
     return ((a.cellMin.x == x) | b.firstColumn) & ((a.cellMin.y == z) | b.firstRow);
 }
