@@ -265,7 +265,7 @@ void SeparationSolver::PushOutOfSolids(std::uint32_t b) {
 }
 
 // A body carries all of its shapes with it.
-void SeparationSolver::MoveBody(std::size_t b, const glm::vec3& delta) {
+inline void SeparationSolver::MoveBody(std::size_t b, const glm::vec3& delta) {
     _position[b] += delta;
     for (std::uint32_t e = _bodyShapes.start[b]; e < _bodyShapes.start[b + 1]; ++e) {
         Packed& shape = _packed[_bodyShapes.items[e]];
@@ -274,7 +274,7 @@ void SeparationSolver::MoveBody(std::size_t b, const glm::vec3& delta) {
     }
 }
 
-glm::vec3 SeparationSolver::PushOut(int shape, int from) {
+inline glm::vec3 SeparationSolver::PushOut(int shape, int from) {
     ShapeContact contact;
     if (!Overlap(shape, from, contact)) return glm::vec3(0.0f);
     const std::size_t b = BodyIndex(shape);
@@ -286,7 +286,7 @@ glm::vec3 SeparationSolver::PushOut(int shape, int from) {
 // Each overlap is shared equally, except along an axis one body may not move
 // on, where the other takes all of it. (Free axes are 0 or 1, so the shares
 // come out as 1/2, 1 or 0 without dividing.)
-void SeparationSolver::SplitApart(int a, int b) {
+inline void SeparationSolver::SplitApart(int a, int b) {
     ShapeContact contact;
     if (!Overlap(a, b, contact)) return;
     const std::size_t bodyA = BodyIndex(a);
