@@ -126,6 +126,7 @@ void Scene::ReleaseDestroyed() {
     for (auto& object : _objects) {
         auto& list = object->_components;
         std::erase_if(list, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
+        std::erase_if(object->_noticed, [](const Component* c) { return c->_destroyed; });
     }
     std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroyed; });
 }
