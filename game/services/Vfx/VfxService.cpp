@@ -14,6 +14,7 @@
 #include "features/Unit/UnitView.h"
 #include "vfx/VfxView.h"
 #include "vosk/engine/GameObject.h"
+#include "vosk/engine/Time.h"
 
 namespace Vosk::Services::Runtime {
 
@@ -143,6 +144,7 @@ void VfxService::HandleUnitDied(Unit* unit, Template splash, Template burst) {
     const Engine::Transform* view = ViewTransform(unit);
     if (!view) return;
     const glm::vec3 position = view->Position();
+    if (!_deathEffects.Take(position, Engine::Time::FrameCount())) return;
     Spawn(splash, position + glm::vec3(0.0f, 0.1f, 0.0f));
     Spawn(burst, position + glm::vec3(0.0f, 0.7f, 0.0f));
 }
