@@ -23,7 +23,11 @@ TEST(Window, ARealKeyAndClickReachTheGame) {
         game.Tap({200, 300});
         ::usleep(400000);
     }
-    game.Key("F3");
+    // The same for the key (each press only toggles the stats overlay).
+    for (int press = 0; press < 3; ++press) {
+        game.Key("F3");
+        ::usleep(400000);
+    }
     ::sleep(1);  // a few frames to take the events in
     ASSERT_TRUE(game.Quit()) << game.Diagnostics();
     ASSERT_TRUE(std::filesystem::exists(game.ReportPath())) << game.Diagnostics();

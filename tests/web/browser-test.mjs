@@ -259,6 +259,24 @@ class Page {
     await this.call('Input.dispatchKeyEvent', { type: 'keyUp', ...common });
     await this.frames();
   }
+  // The developer console as a phone opens it: three fingers at once; then typed lines.
+  async console(lines) {
+    const fingers = [[150, 500], [270, 500], [390, 500]].map((at, i) => toPage(this.metrics, scaled(this.metrics, at), i + 1));
+    const gesture = async () => {
+      await this.touch('touchStart', fingers);
+      await this.touch('touchEnd', []);
+    };
+    // Keys typed before the panel shows would be lost: wait for it.
+    await gesture();
+    const opened = await this.framesUntil(30, (r) => r.console.open);
+    for (const line of lines) {
+      for (const c of line) await this.key(c, c === ' ' ? 'Space' : /\d/.test(c) ? `Digit${c}` : `Key${c.toUpperCase()}`, c);
+      await this.key('Enter', 'Enter');
+    }
+    await gesture();
+    const closed = await this.framesUntil(30, (r) => !r.console.open);
+    return { opened, closed };
+  }
   async screenshot(name) {
     const shot = await this.call('Page.captureScreenshot', { format: 'png' });
     const png = Buffer.from(shot.data, 'base64');
@@ -365,10 +383,12 @@ async function newPlayer(browser) {
     sound.loops >= 1, `${JSON.stringify(silent)} -> ${JSON.stringify(sound)}`);
 
   // The rest of the fight is the lane's: the console (three fingers) fills it.
-  // The three-finger gesture and typed keys did not reach the console here, so the
-  // lines go through the page's console hook.
-  await page.evaluate(['spawnUnits 60', 'setWallSpeed 40']
-    .map((line) => `Module.ccall("WallRushConsole", null, ["string"], ["${line}"])`).join(', ') + ', true');
+  const lines = ['spawnUnits 60', 'setWallSpeed 40'];
+  const { opened, closed } = await page.console(lines);
+  report = await page.report();
+  check('three fingers open the console, typed lines run in it, and three fingers close it',
+    opened && closed && lines.every((line) => report.console.history.includes(line)),
+    `opened ${opened}, closed ${closed}, ran ${JSON.stringify(report.console.history)}`);
   const ended = await until(async () => (report = await page.report()).fights.length > 0);
   check('the guided fight is played to its end', ended && report.fights[0].youWon === true,
     `${ended ? JSON.stringify(report.fights[0]).slice(0, 160) : `screen ${report.screen}`}; console ran ${JSON.stringify(report.console.history)}`);
