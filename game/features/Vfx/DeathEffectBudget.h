@@ -21,6 +21,8 @@ public:
 
     // Whether the death at `position` in `frame` shows its effect; it then counts against the frame.
     bool Take(glm::vec3 position, long frame);
+    // No death of `frame` shows its effect any more, wherever it is.
+    bool Spent(long frame) const { return frame == _frame && _count == MAX_PER_FRAME; }
 
 private:
     bool NearOneShown(glm::vec3 position) const;

@@ -56,6 +56,8 @@ TEST(DeathEffectBudget, TheNextFrameHasItsWholeBudgetAgain) {
     DeathEffectBudget budget;
     const std::vector<glm::vec3> crowd = Queue(500, 2.0f);
     EXPECT_EQ(Shown(budget, crowd, 7).size(), DeathEffectBudget::MAX_PER_FRAME);
+    EXPECT_TRUE(budget.Spent(7));
     EXPECT_FALSE(budget.Take(glm::vec3(100.0f), 7));
+    EXPECT_FALSE(budget.Spent(8));
     EXPECT_EQ(Shown(budget, crowd, 8).size(), DeathEffectBudget::MAX_PER_FRAME);
 }
