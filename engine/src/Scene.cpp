@@ -124,6 +124,8 @@ void Scene::ReleaseDestroyed() {
     std::erase_if(_updating, [](Component* c) { return c->_destroyed; });
     std::erase_if(_lateUpdating, [](Component* c) { return c->_destroyed; });
     for (auto& object : _objects) {
+        // The notice list first: it only points at components the other list frees.
+        std::erase_if(object->_noticed, [](const Component* c) { return c->_destroyed; });
         auto& list = object->_components;
         std::erase_if(list, [](const std::unique_ptr<Component>& c) { return c->_destroyed; });
     }

@@ -32,13 +32,16 @@ void Transform::SetRotation(const glm::quat& world) {
 
 glm::vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
 
+// Most parents only offset their children (the containers of units and effects),
+// and turning by no rotation at a scale of one changes nothing: those skip it.
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    const glm::vec3 here = _localPosition + _localRotation * (_localScale * local);
+    const glm::vec3 here = OnlyOffsets() ? _localPosition + local : _localPosition + _localRotation * (_localScale * local);
     return _parent ? _parent->TransformPoint(here) : here;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     const glm::vec3 inParent = _parent ? _parent->InverseTransformPoint(world) : world;
+    if (OnlyOffsets()) return inParent - _localPosition;
     const glm::vec3 unrotated = glm::inverse(_localRotation) * (inParent - _localPosition);
     auto safe = [](float s) { return s == 0.0f ? 0.0f : 1.0f / s; };
     return unrotated * glm::vec3(safe(_localScale.x), safe(_localScale.y), safe(_localScale.z));

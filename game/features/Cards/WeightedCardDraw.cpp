@@ -5,17 +5,15 @@
 
 namespace Vosk::Cards::Runtime {
 
-std::vector<float> WeightedCardDraw::Weights(const std::vector<CardModel*>& candidates,
-                                             const std::vector<CardModel*>& currentRoll, float decreasePerDuplicate) {
-    std::vector<float> weights;
-    weights.reserve(candidates.size());
+void WeightedCardDraw::Weights(const std::vector<CardModel*>& candidates, const std::vector<CardModel*>& currentRoll,
+                               float decreasePerDuplicate, std::vector<float>& weights) {
+    weights.clear();
     for (CardModel* candidate : candidates) {
         const auto copies = std::count(currentRoll.begin(), currentRoll.end(), candidate);
         float weight = candidate->RollWeight();
         for (long i = 0; i < copies; ++i) weight -= decreasePerDuplicate;
         weights.push_back(weight);
     }
-    return weights;
 }
 
 float WeightedCardDraw::Total(const std::vector<float>& weights) {

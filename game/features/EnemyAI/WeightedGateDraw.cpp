@@ -7,19 +7,16 @@ namespace Vosk::EnemyAI::Runtime {
 
 using Gates::Runtime::GateType;
 
-std::vector<WeightedGateDraw::Entry> WeightedGateDraw::Order(const std::vector<GateType>& types,
-                                                             float multiplyGateWeight) {
+void WeightedGateDraw::Order(const std::vector<GateType>& types, float multiplyGateWeight, std::vector<Entry>& order) {
     const auto multiplyCount = std::count(types.begin(), types.end(), GateType::MULTIPLY);
     const auto otherCount = static_cast<long>(types.size()) - multiplyCount;
-    std::vector<Entry> order;
-    order.reserve(types.size());
+    order.clear();
     for (std::size_t i = 0; i < types.size(); ++i) {
         if (types[i] == GateType::MULTIPLY) order.push_back({i, multiplyGateWeight / static_cast<float>(multiplyCount)});
     }
     for (std::size_t i = 0; i < types.size(); ++i) {
         if (types[i] != GateType::MULTIPLY) order.push_back({i, (1.0f - multiplyGateWeight) / static_cast<float>(otherCount)});
     }
-    return order;
 }
 
 float WeightedGateDraw::Total(const std::vector<Entry>& order) {

@@ -15,9 +15,10 @@ public:
         float weight;
     };
 
-    // Multiply gates first, then the others, each part in list order. The multiply gates share
-    // `multiplyGateWeight` equally and the others share the rest.
-    static std::vector<Entry> Order(const std::vector<Gates::Runtime::GateType>& types, float multiplyGateWeight);
+    // Multiply gates first, then the others, each part in list order, into `order` (a list the
+    // caller keeps). The multiply gates share `multiplyGateWeight` equally and the others share the rest.
+    static void Order(const std::vector<Gates::Runtime::GateType>& types, float multiplyGateWeight,
+                      std::vector<Entry>& order);
     static float Total(const std::vector<Entry>& order);
     // The list index of the first entry at which r is within the running sum, else of the last.
     static std::size_t Pick(const std::vector<Entry>& order, float r);

@@ -239,14 +239,16 @@ void Battlefield::PushWall(float deltaTime) {
     _wallView->Push(playerTotal - enemyTotal);
 }
 
+// The wall's shape is read once for all units: it does not move while they follow.
 void Battlefield::HandleWallMoved(glm::vec3 delta) {
     const bool towardsPlayer = delta.z < 0.0f;
+    const Engine::ColliderShape wall = _wallView->Collider()->WorldShape();
     for (Unit* unit : SideList(!towardsPlayer)) {
         UnitView* view = unit->View();
         if (!view) continue;
         Engine::Transform& transform = view->transform();
         const glm::vec3 position = transform.Position();
-        if (glm::distance2(position, _wallView->GetClosestPoint(position)) < WALL_FOLLOW_SQR_DISTANCE) {
+        if (glm::distance2(position, wall.ClosestPoint(position)) < WALL_FOLLOW_SQR_DISTANCE) {
             transform.SetPosition(position + delta);
         }
     }

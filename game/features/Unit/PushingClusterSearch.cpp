@@ -59,6 +59,7 @@ void PushingClusterSearch::Reserve(std::size_t units) {
     for (auto* buffer : {&_cellItems, &_cellOfUnit, &_queue, &_clusterIndices}) buffer->reserve(units);
     _state.reserve(units);
     _positions.reserve(units);
+    _cellPositions.reserve(units);
     _eligible.reserve(units);
 }
 
@@ -82,6 +83,7 @@ void PushingClusterSearch::BuildGrid(const std::vector<glm::vec3>& positions,
     const std::size_t count = positions.size();
     _cellOfUnit.assign(count, -1);
     _cellItems.resize(count);
+    _cellPositions.resize(count);
     if (!ChooseCellSize(positions, eligible)) {
         _columns = _rows = 0;
         _cellStart.assign(1, 0);
@@ -101,7 +103,9 @@ void PushingClusterSearch::BuildGrid(const std::vector<glm::vec3>& positions,
     for (std::size_t i = 0; i < count; ++i) {
         const int cell = _cellOfUnit[i];
         if (cell < 0) continue;
-        _cellItems[static_cast<std::size_t>(_batch[static_cast<std::size_t>(cell)]++)] = static_cast<int>(i);
+        const auto slot = static_cast<std::size_t>(_batch[static_cast<std::size_t>(cell)]++);
+        _cellItems[slot] = static_cast<int>(i);
+        _cellPositions[slot] = positions[i];
     }
     _batch.clear();
 }
@@ -147,23 +151,23 @@ int PushingClusterSearch::CellOf(const glm::vec3& position) const {
     return row * _columns + column;
 }
 
+// A cell's units are read with their positions side by side, and the cells
+// of one row of the neighbourhood form one run of the cell lists.
 void PushingClusterSearch::EnqueueNeighbours(int unit, const std::vector<glm::vec3>& positions) {
     const int cell = _cellOfUnit[static_cast<std::size_t>(unit)];
     if (cell < 0) return;
     const glm::vec3 origin = positions[static_cast<std::size_t>(unit)];
     const int column = cell % _columns;
     const int row = cell / _columns;
+    const int firstColumn = std::max(column - 1, 0);
+    const int lastColumn = std::min(column + 1, _columns - 1);
     _batch.clear();
     for (int r = std::max(row - 1, 0); r <= std::min(row + 1, _rows - 1); ++r) {
-        for (int c = std::max(column - 1, 0); c <= std::min(column + 1, _columns - 1); ++c) {
-            const auto neighbourCell = static_cast<std::size_t>(r * _columns + c);
-            for (int k = _cellStart[neighbourCell]; k < _cellStart[neighbourCell + 1]; ++k) {
-                const int other = _cellItems[static_cast<std::size_t>(k)];
-                if (other == unit || _state[static_cast<std::size_t>(other)] != FREE) continue;
-                if (glm::distance2(origin, positions[static_cast<std::size_t>(other)]) <= SQR_REACH) {
-                    _batch.push_back(other);
-                }
-            }
+        const int end = _cellStart[static_cast<std::size_t>(r * _columns + lastColumn) + 1];
+        for (int k = _cellStart[static_cast<std::size_t>(r * _columns + firstColumn)]; k < end; ++k) {
+            const int other = _cellItems[static_cast<std::size_t>(k)];
+            if (other == unit || _state[static_cast<std::size_t>(other)] != FREE) continue;
+            if (glm::distance2(origin, _cellPositions[static_cast<std::size_t>(k)]) <= SQR_REACH) _batch.push_back(other);
         }
     }
     SortBatch();

@@ -48,6 +48,7 @@ private:
     // Field indices grouped by cell (counting sort, so each cell keeps field order).
     std::vector<int> _cellStart;
     std::vector<int> _cellItems;
+    std::vector<glm::vec3> _cellPositions;
     std::vector<int> _cellOfUnit;
     // 0 = free, 1 = queued, 2 = taken.
     std::vector<std::uint8_t> _state;

@@ -181,35 +181,33 @@ std::vector<CardModel*> CardService::RollCardModels(std::vector<CardModel*>& cur
 // The card handed out is the one announced before; a new next card is announced in its
 // place. Both draws see the same hand.
 CardModel* CardService::RollCardModel(const std::vector<CardModel*>& currentRoll) {
-    const std::vector<CardModel*> candidates = RollCandidates();
-    if (candidates.empty()) return nullptr;
-    CardModel* card = _nextCard ? _nextCard : GetWeightedRandomCardModel(candidates, currentRoll);
-    _nextCard = GetWeightedRandomCardModel(candidates, currentRoll);
+    FillRollCandidates();
+    if (_rollCandidates.empty()) return nullptr;
+    CardModel* card = _nextCard ? _nextCard : GetWeightedRandomCardModel(_rollCandidates, currentRoll);
+    _nextCard = GetWeightedRandomCardModel(_rollCandidates, currentRoll);
     _onNextCardChanged(_nextCard);
     return card;
 }
 
 // Every unlocked card may come into the hand; the deck slots play no part in the draw.
-std::vector<CardModel*> CardService::RollCandidates() const {
+void CardService::FillRollCandidates() {
     const bool gatesFit = _gateService->CanSpawnPlayerGate();
-    std::vector<CardModel*> candidates;
+    _rollCandidates.clear();
     for (Card* card : _all) {
         auto* model = dynamic_cast<CardModel*>(card->Target());
         if (card->IsLocked() || !model) continue;
         if (!gatesFit && model->IsGate()) continue;
-        candidates.push_back(model);
+        _rollCandidates.push_back(model);
     }
-    return candidates;
 }
 
 CardModel* CardService::GetWeightedRandomCardModel(const std::vector<CardModel*>& weightedModels,
                                                    const std::vector<CardModel*>& currentRoll) {
     using Cards::Runtime::WeightedCardDraw;
     if (weightedModels.empty()) return nullptr;
-    const std::vector<float> weights =
-        WeightedCardDraw::Weights(weightedModels, currentRoll, _settings->WeightDecreasePerDuplicate());
-    const float r = Engine::Random::Range(0.0f, WeightedCardDraw::Total(weights));
-    return WeightedCardDraw::Pick(weightedModels, weights, r);
+    WeightedCardDraw::Weights(weightedModels, currentRoll, _settings->WeightDecreasePerDuplicate(), _rollWeights);
+    const float r = Engine::Random::Range(0.0f, WeightedCardDraw::Total(_rollWeights));
+    return WeightedCardDraw::Pick(weightedModels, _rollWeights, r);
 }
 
 void CardService::TemporarilyIncreaseFlowPerSecond(float flowPerSecondIncrease, float duration) {

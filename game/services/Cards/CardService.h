@@ -67,7 +67,7 @@ private:
     Cards::Runtime::Card* CardFor(Cards::Runtime::CardModel* target, const std::shared_ptr<Cards::Runtime::CardSaveData>& saveData);
     bool IsInDefaultDeck(const Cards::Runtime::CardModel* model) const;
     void UpdateSelectedCards();
-    std::vector<Cards::Runtime::CardModel*> RollCandidates() const;
+    void FillRollCandidates();
     void HandleCardLeveledUp(Cards::Runtime::Card* card);
     void HandleFlowReallySpent();
 
@@ -78,6 +78,9 @@ private:
     IUnitService* _unitService = nullptr;
     CardServiceSettings* _settings = nullptr;
     CardServiceSaveData _saveData;
+    // Reused by every draw, so a card play allocates nothing once they have grown.
+    std::vector<Cards::Runtime::CardModel*> _rollCandidates;
+    std::vector<float> _rollWeights;
 
     // Every card made in this run. A rebuild of the collection hands out the same card for
     // the same definition and record, so nobody holding a card is left with a dead one.

@@ -124,11 +124,12 @@ void EnemyAiService::HandleTutorialStepCompleted(int step) {
 
 // Once no gate fits, gate cards leave the draws for the rest of the fight.
 void EnemyAiService::RollNextCard() {
-    std::vector<CardModel*> deck = Deck();
+    const std::vector<CardModel*>& deck = Deck();
+    _rollDeck.assign(deck.begin(), deck.end());
     if (_failedToBuildGate) {
-        std::erase_if(deck, [](CardModel* card) { return dynamic_cast<GateModel*>(card) != nullptr; });
+        std::erase_if(_rollDeck, [](CardModel* card) { return dynamic_cast<GateModel*>(card) != nullptr; });
     }
-    _nextCard = _cardService->GetWeightedRandomCardModel(deck, {});
+    _nextCard = _cardService->GetWeightedRandomCardModel(_rollDeck, {});
 }
 
 void EnemyAiService::Tick(float deltaTime, float) {
@@ -226,14 +227,13 @@ void EnemyAiService::MoveRandomGate() {
     ++_counts.gateMoves;
 }
 
-Gates::Runtime::Gate* EnemyAiService::PickGateToMove() const {
+Gates::Runtime::Gate* EnemyAiService::PickGateToMove() {
     using EnemyAI::Runtime::WeightedGateDraw;
-    std::vector<Gates::Runtime::GateType> types;
-    types.reserve(_gates.size());
-    for (const Gates::Runtime::Gate* gate : _gates) types.push_back(gate->Type());
-    const auto order = WeightedGateDraw::Order(types, _settings->MoveMultiplierGateWeight());
-    const float r = Engine::Random::Range(0.0f, WeightedGateDraw::Total(order));
-    return _gates[WeightedGateDraw::Pick(order, r)];
+    _gateTypes.clear();
+    for (const Gates::Runtime::Gate* gate : _gates) _gateTypes.push_back(gate->Type());
+    WeightedGateDraw::Order(_gateTypes, _settings->MoveMultiplierGateWeight(), _gateOrder);
+    const float r = Engine::Random::Range(0.0f, WeightedGateDraw::Total(_gateOrder));
+    return _gates[WeightedGateDraw::Pick(_gateOrder, r)];
 }
 
 const std::vector<Gates::Runtime::GridRowView*>& EnemyAiService::EnemyRows() const {

@@ -6,6 +6,7 @@
 #include "cheat-console/ICheatCommandSource.h"
 #include "features/Cards/CardForward.h"
 #include "features/EnemyAI/EnemyAiCharacterModel.h"
+#include "features/EnemyAI/WeightedGateDraw.h"
 #include "services/Arenas/IArenaService.h"
 #include "services/Cards/ICardService.h"
 #include "services/EnemyAI/EnemyAiServiceSettings.h"
@@ -90,7 +91,7 @@ private:
     bool TryCastMagic(Magic::Runtime::MagicEffect* effect);
     void MoveGatesInTime(float deltaTime);
     void MoveRandomGate();
-    Gates::Runtime::Gate* PickGateToMove() const;
+    Gates::Runtime::Gate* PickGateToMove();
     const std::vector<Gates::Runtime::GridRowView*>& EnemyRows() const;
     glm::vec3 PlayerGridCentre() const;
     void HandleWallMoved(Maps::Runtime::WallView* wallView, float eval);
@@ -122,6 +123,10 @@ private:
     float _moveTimeOverride = 0.0f;
     std::vector<Core::Runtime::VoskTimer*> _flowBoostTimers;
     Counts _counts;
+    // Reused by every draw and gate move, so they allocate nothing once they have grown.
+    std::vector<Cards::Runtime::CardModel*> _rollDeck;
+    std::vector<Gates::Runtime::GateType> _gateTypes;
+    std::vector<EnemyAI::Runtime::WeightedGateDraw::Entry> _gateOrder;
 };
 
 }  // namespace Vosk::Services::Runtime

@@ -203,25 +203,27 @@ void UnitService::KillAllWithinSqrRange(glm::vec3 position, float sqrRange, bool
     }
 }
 
-// The boost ends on the units of the snapshot only; a unit whose object was
-// reused for a new unit in the meantime is told apart by its generation.
+// The cast's number is all its end needs to find its units again, which keeps
+// the end action small enough to be held without an allocation.
 void UnitService::TemporarilyIncreasePushPowerOfUnits(float pushPower, float duration, bool isPlayerPerforming) {
-    struct Boosted {
-        Unit* unit;
-        std::uint32_t generation;
-    };
-    auto snapshot = std::make_shared<std::vector<Boosted>>();
+    const std::uint32_t cast = ++_pushPowerCasts;
     for (Unit* unit : SideList(!isPlayerPerforming)) {
-        snapshot->push_back({unit, unit->Generation()});
+        _boosted.push_back({unit, unit->Generation(), cast});
         unit->AddPushPower(pushPower);
     }
-    Core::Runtime::VoskRoutineRunner::Run(this, duration, nullptr, [snapshot, pushPower] {
-        for (const Boosted& boosted : *snapshot) {
-            Unit* unit = boosted.unit;
-            if (unit->Generation() != boosted.generation || !unit->View() || unit->Health < 0.0f) continue;
-            unit->AddPushPower(-pushPower);
+    Core::Runtime::VoskRoutineRunner::Run(this, duration, nullptr,
+                                          [this, cast, pushPower] { EndPushPowerBoost(cast, pushPower); });
+}
+
+void UnitService::EndPushPowerBoost(std::uint32_t cast, float pushPower) {
+    for (const Boosted& boosted : _boosted) {
+        Unit* unit = boosted.unit;
+        if (boosted.cast != cast || unit->Generation() != boosted.generation || !unit->View() || unit->Health < 0.0f) {
+            continue;
         }
-    });
+        unit->AddPushPower(-pushPower);
+    }
+    std::erase_if(_boosted, [cast](const Boosted& boosted) { return boosted.cast == cast; });
 }
 
 void UnitService::AddHealthToRandomUnits(int numberOfUnits, float health, bool isPlayerPerforming) {
@@ -301,11 +303,11 @@ glm::vec3 UnitService::FindPointWithNPlayerUnits(int numberOfUnits, float sqrRan
     return glm::vec3(0.0f);
 }
 
-std::vector<Unit*> UnitService::PickRandomUnits(const std::vector<Unit*>& side, int count) const {
-    std::vector<Unit*> picked = side;
-    Shuffle(picked);
-    if (count < static_cast<int>(picked.size())) picked.resize(static_cast<std::size_t>(std::max(count, 0)));
-    return picked;
+const std::vector<Unit*>& UnitService::PickRandomUnits(const std::vector<Unit*>& side, int count) {
+    _picked.assign(side.begin(), side.end());
+    Shuffle(_picked);
+    if (count < static_cast<int>(_picked.size())) _picked.resize(static_cast<std::size_t>(std::max(count, 0)));
+    return _picked;
 }
 
 // ---- End of the fight ---------------------------------------------------
@@ -379,6 +381,7 @@ void UnitService::UnloadFight() {
     _gateService->DestroyAll();
     _mapService->UnloadMap();
     _battlefield.Clear();
+    _boosted.clear();
     _isFighting = false;
 }
 

@@ -120,7 +120,9 @@ private:
     void UnloadFight();
 
     std::vector<Units::Runtime::Unit*>& SideList(bool enemies) { return _battlefield.SideList(enemies); }
-    std::vector<Units::Runtime::Unit*> PickRandomUnits(const std::vector<Units::Runtime::Unit*>& side, int count) const;
+    // Into a list the service keeps, so a card play allocates nothing once it has grown.
+    const std::vector<Units::Runtime::Unit*>& PickRandomUnits(const std::vector<Units::Runtime::Unit*>& side, int count);
+    void EndPushPowerBoost(std::uint32_t cast, float pushPower);
 
     ICameraService* _cameraService = nullptr;
     ICardService* _cardService = nullptr;
@@ -141,6 +143,18 @@ private:
     std::vector<FightResult> _fightResults;
     SideCounts _playerCounts;
     SideCounts _enemyCounts;
+
+    // The units each running push-power cast boosted. The boost ends on these
+    // only; a unit whose object was reused for a new unit in the meantime is
+    // told apart by its generation.
+    struct Boosted {
+        Units::Runtime::Unit* unit;
+        std::uint32_t generation;
+        std::uint32_t cast;
+    };
+    std::vector<Boosted> _boosted;
+    std::uint32_t _pushPowerCasts = 0;
+    std::vector<Units::Runtime::Unit*> _picked;
 };
 
 }  // namespace Vosk::Services::Runtime

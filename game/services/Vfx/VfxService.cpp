@@ -14,6 +14,7 @@
 #include "features/Unit/UnitView.h"
 #include "vfx/VfxView.h"
 #include "vosk/engine/GameObject.h"
+#include "vosk/engine/Time.h"
 
 namespace Vosk::Services::Runtime {
 
@@ -139,10 +140,14 @@ void VfxService::HandleUnitSpawned(Unit* unit, Template small, Template big) {
     Spawn(isBig ? big : small, view->Position() + glm::vec3(0.0f, isBig ? 1.0f : 0.5f, 0.0f));
 }
 
+// A frame whose budget is spent skips the rest of a crowd's deaths before reading where they were.
 void VfxService::HandleUnitDied(Unit* unit, Template splash, Template burst) {
+    const long frame = Engine::Time::FrameCount();
+    if (_deathEffects.Spent(frame)) return;
     const Engine::Transform* view = ViewTransform(unit);
     if (!view) return;
     const glm::vec3 position = view->Position();
+    if (!_deathEffects.Take(position, frame)) return;
     Spawn(splash, position + glm::vec3(0.0f, 0.1f, 0.0f));
     Spawn(burst, position + glm::vec3(0.0f, 0.7f, 0.0f));
 }

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "features/Vfx/DeathEffectBudget.h"
 #include "services/Arenas/IArenaService.h"
 #include "services/Gates/IGateService.h"
 #include "services/Magic/IMagicService.h"
@@ -70,6 +71,7 @@ private:
     VfxServiceSettings* _settings = nullptr;
 
     std::optional<Vfx::Runtime::VfxController> _controller;
+    Vfx::Runtime::DeathEffectBudget _deathEffects;
     // A handle: the wall goes with its map at every fight's end.
     Engine::Ref<Engine::GameObject> _wallView;
     // Lasting highlights waiting for the event that takes them away.

@@ -1,6 +1,7 @@
 #pragma once
 #include <cassert>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace Vosk::Core::Runtime {
@@ -14,15 +15,17 @@ public:
     bool Empty() const { return _count == 0; }
     std::size_t Count() const { return _count; }
 
-    void Enqueue(const T& value) {
+    // Values move in and out, so a free slot holds nothing: a pool of handles
+    // then never touches the shared count of a handle it gave away long ago.
+    void Enqueue(T value) {
         if (_count == _buffer.size()) Grow();
-        _buffer[(_head + _count) % _buffer.size()] = value;
+        _buffer[(_head + _count) % _buffer.size()] = std::move(value);
         ++_count;
     }
 
     T Dequeue() {
         assert(_count > 0);
-        T value = _buffer[_head];
+        T value = std::move(_buffer[_head]);
         _head = (_head + 1) % _buffer.size();
         --_count;
         return value;
@@ -34,7 +37,7 @@ public:
 private:
     void Grow() {
         std::vector<T> grown(_buffer.empty() ? 16 : _buffer.size() * 2);
-        for (std::size_t i = 0; i < _count; ++i) grown[i] = (*this)[i];
+        for (std::size_t i = 0; i < _count; ++i) grown[i] = std::move(_buffer[(_head + i) % _buffer.size()]);
         _buffer.swap(grown);
         _head = 0;
     }

@@ -517,6 +517,20 @@ TEST(UnitService, APushBoostEndsOnItsOwnUnitsOnlyEvenWhenAnObjectWasReused) {
     EXPECT_FLOAT_EQ(late->PushPower, power);
 }
 
+TEST(UnitService, OverlappingPushBoostsEachEndAtTheirOwnTime) {
+    FightFixture f;
+    Unit* unit = f.SpawnPlayer({0, 0, -8});
+    const float power = unit->PushPower;
+    f.service.TemporarilyIncreasePushPowerOfUnits(5.0f, 2.0f, true);
+    f.Frames(30);
+    f.service.TemporarilyIncreasePushPowerOfUnits(3.0f, 0.5f, true);
+    EXPECT_FLOAT_EQ(unit->PushPower, power + 8.0f);
+    f.Frames(40);
+    EXPECT_FLOAT_EQ(unit->PushPower, power + 5.0f);
+    f.Frames(70);
+    EXPECT_FLOAT_EQ(unit->PushPower, power);
+}
+
 TEST(UnitService, AnOverclockedCannonFiresFasterAndEvenWhileSwitchedOff) {
     FightFixture f;
     f.service.HandleTutorialStepFinished(2);

@@ -5,8 +5,20 @@
 using Vosk::EnemyAI::Runtime::WeightedGateDraw;
 using Vosk::Gates::Runtime::GateType;
 
+namespace {
+
+// One list for every order of a test, as the opponent keeps one: a stale entry would show.
+std::vector<WeightedGateDraw::Entry> g_order;
+
+const std::vector<WeightedGateDraw::Entry>& Order(const std::vector<GateType>& types, float multiplyGateWeight) {
+    WeightedGateDraw::Order(types, multiplyGateWeight, g_order);
+    return g_order;
+}
+
+}  // namespace
+
 TEST(WeightedGateDraw, OneMultiplyGateTakesSevenTenthsAndTwoOthersShareTheRestEqually) {
-    const auto order = WeightedGateDraw::Order({GateType::SPEED, GateType::MULTIPLY, GateType::HEALTH}, 0.7f);
+    const auto order = Order({GateType::SPEED, GateType::MULTIPLY, GateType::HEALTH}, 0.7f);
     ASSERT_EQ(order.size(), 3u);
     EXPECT_EQ(order[0].index, 1u) << "multiply gates come first";
     EXPECT_FLOAT_EQ(order[0].weight, 0.7f);
@@ -27,14 +39,14 @@ TEST(WeightedGateDraw, OneMultiplyGateTakesSevenTenthsAndTwoOthersShareTheRestEq
 }
 
 TEST(WeightedGateDraw, ASideWithoutGatesLeavesItsShareUnusedAndTheOthersKeepTheirs) {
-    const auto onlyOthers = WeightedGateDraw::Order({GateType::SPEED, GateType::EVOLVE}, 0.7f);
+    const auto onlyOthers = Order({GateType::SPEED, GateType::EVOLVE}, 0.7f);
     EXPECT_FLOAT_EQ(onlyOthers[0].weight, 0.15f);
     EXPECT_FLOAT_EQ(WeightedGateDraw::Total(onlyOthers), 0.3f);
     EXPECT_EQ(WeightedGateDraw::Pick(onlyOthers, 0.3f), 1u);
 
-    const auto onlyMultiply = WeightedGateDraw::Order({GateType::MULTIPLY, GateType::MULTIPLY}, 0.7f);
+    const auto& onlyMultiply = Order({GateType::MULTIPLY, GateType::MULTIPLY}, 0.7f);
     EXPECT_FLOAT_EQ(onlyMultiply[1].weight, 0.35f);
     // A zero share still picks: r = 0 is within the first running sum.
-    const auto zeroShare = WeightedGateDraw::Order({GateType::FLOW}, 1.0f);
+    const auto& zeroShare = Order({GateType::FLOW}, 1.0f);
     EXPECT_EQ(WeightedGateDraw::Pick(zeroShare, 0.0f), 0u);
 }

@@ -101,6 +101,101 @@ TEST(Scene, AComponentWithoutUpdatesStillStartsOnceAndTheOthersKeepTheirOrder) {
                               "starter.Start", "a.Update", "b.Update"}));
 }
 
+// A pooled object is shown and hidden many times; after the first round its
+// hookless parts are no longer visited, yet every part must still see the
+// state of its own branch, and the parts with hooks hear every change.
+TEST(Scene, ShowingAndHidingAgainKeepsEveryBranchRight) {
+    Scene scene;
+    g_calls.clear();
+    GameObject* root = scene.CreateGameObject("root");
+    GameObject* pose = scene.CreateGameObject("pose", &root->transform());
+    GameObject* off = scene.CreateGameObject("off", &pose->transform());
+    GameObject* mesh = scene.CreateGameObject("mesh", &pose->transform());
+    auto* plain = mesh->AddComponent<Starter>();
+    off->SetActive(false);
+    off->AddComponent<Probe>("off");
+    mesh->AddComponent<Probe>("mesh");
+    for (int round = 0; round < 3; ++round) {
+        root->SetActive(false);
+        EXPECT_FALSE(mesh->ActiveInHierarchy());
+        EXPECT_FALSE(plain->IsActiveAndEnabled());
+        root->SetActive(true);
+        EXPECT_TRUE(plain->IsActiveAndEnabled());
+        EXPECT_FALSE(off->ActiveInHierarchy());
+        pose->SetActive(false);
+        EXPECT_FALSE(plain->IsActiveAndEnabled());
+        pose->SetActive(true);
+    }
+    off->SetActive(true);
+    EXPECT_EQ(g_calls, (Calls{"mesh.Awake", "mesh.OnEnable", "mesh.OnDisable", "mesh.OnEnable", "mesh.OnDisable",
+                              "mesh.OnEnable", "mesh.OnDisable", "mesh.OnEnable", "mesh.OnDisable", "mesh.OnEnable",
+                              "mesh.OnDisable", "mesh.OnEnable", "mesh.OnDisable", "mesh.OnEnable", "off.Awake",
+                              "off.OnEnable"}));
+}
+
+// The walk that skips branches without hooks must notice a hook that arrives
+// later in such a branch, whether it is added there or moved there.
+TEST(Scene, AHookAddedOrMovedIntoAQuietBranchIsHeard) {
+    Scene scene;
+    g_calls.clear();
+    GameObject* root = scene.CreateGameObject("root");
+    GameObject* branch = scene.CreateGameObject("branch", &root->transform());
+    GameObject* leaf = scene.CreateGameObject("leaf", &branch->transform());
+    leaf->AddComponent<Starter>();
+    const auto hideAndShow = [root] {
+        root->SetActive(false);
+        root->SetActive(true);
+    };
+    hideAndShow();
+    root->SetActive(false);
+    GameObject* elsewhere = scene.CreateGameObject("elsewhere");
+    elsewhere->AddComponent<Probe>("moved");
+    elsewhere->transform().SetParent(&branch->transform());
+    root->SetActive(true);
+    EXPECT_EQ(g_calls, (Calls{"moved.Awake", "moved.OnEnable", "moved.OnDisable", "moved.OnEnable"}));
+    elsewhere->transform().SetParent(nullptr);
+    hideAndShow();
+    root->SetActive(false);
+    leaf->AddComponent<Probe>("added");
+    root->SetActive(true);
+    root->SetActive(false);
+    EXPECT_EQ(g_calls, (Calls{"moved.Awake", "moved.OnEnable", "moved.OnDisable", "moved.OnEnable", "added.Awake",
+                              "added.OnEnable", "added.OnDisable"}));
+    EXPECT_TRUE(elsewhere->ActiveInHierarchy());
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+}
+
+// A hook that switches its own object back on while it is being hidden: the
+// parts not yet told are left on, and a removed part is never touched again.
+class Reviver : public Component {
+public:
+    void OnDisable() override {
+        g_calls.push_back("reviver.OnDisable");
+        if (revive) gameObject().SetActive(true);
+    }
+    void OnEnable() override { g_calls.push_back("reviver.OnEnable"); }
+    bool revive = true;
+};
+
+TEST(Scene, AHookThatShowsItsObjectAgainLeavesEveryPartOn) {
+    Scene scene;
+    g_calls.clear();
+    GameObject* object = scene.CreateGameObject("object");
+    auto* reviver = object->AddComponent<Reviver>();
+    auto* gone = object->AddComponent<Probe>("gone");
+    object->AddComponent<Probe>("after");
+    scene.Destroy(gone);
+    scene.ReleaseDestroyed();
+    g_calls.clear();
+    object->SetActive(false);
+    EXPECT_TRUE(object->ActiveInHierarchy());
+    EXPECT_EQ(g_calls, (Calls{"reviver.OnDisable", "reviver.OnEnable"}));
+    reviver->revive = false;
+    g_calls.clear();
+    object->SetActive(false);
+    EXPECT_EQ(g_calls, (Calls{"reviver.OnDisable", "after.OnDisable"}));
+}
+
 TEST(Scene, DestroyedObjectIsGoneForHandlesAtOnceAndFreedAtFrameEnd) {
     Scene scene;
     GameObject* parent = scene.CreateGameObject("parent");

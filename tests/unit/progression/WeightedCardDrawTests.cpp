@@ -55,8 +55,13 @@ TEST(WeightedCardDraw, TheWalkStopsAtTheFirstCandidateThatUsesUpR) {
 TEST(WeightedCardDraw, EveryCopyInTheHandLowersTheWeightOnce) {
     TestCard a(2.0f), b(5.0f);
     const std::vector<CardModel*> cards{&a, &b};
-    EXPECT_EQ(WeightedCardDraw::Weights(cards, {}, 1.0f), (std::vector<float>{2.0f, 5.0f}));
-    EXPECT_EQ(WeightedCardDraw::Weights(cards, {&a, nullptr, &a, &b}, 1.0f), (std::vector<float>{0.0f, 4.0f}));
-    EXPECT_EQ(WeightedCardDraw::Weights(cards, {&b, &b, &b, &b}, 1.5f), (std::vector<float>{2.0f, -1.0f}));
+    // One list for every draw, as the card service keeps one: a stale weight would show.
+    std::vector<float> weights;
+    WeightedCardDraw::Weights(cards, {}, 1.0f, weights);
+    EXPECT_EQ(weights, (std::vector<float>{2.0f, 5.0f}));
+    WeightedCardDraw::Weights(cards, {&a, nullptr, &a, &b}, 1.0f, weights);
+    EXPECT_EQ(weights, (std::vector<float>{0.0f, 4.0f}));
+    WeightedCardDraw::Weights(cards, {&b, &b, &b, &b}, 1.5f, weights);
+    EXPECT_EQ(weights, (std::vector<float>{2.0f, -1.0f}));
     EXPECT_FLOAT_EQ(WeightedCardDraw::Total({0.0f, 4.0f, -1.0f}), 3.0f);
 }

@@ -24,14 +24,17 @@ public:
     bool IsActiveAndEnabled() const;
 
     virtual void Awake() {}
-    virtual void OnEnable() {}
+    // Like Update, the empty defaults report themselves: a component whose
+    // object is shown and hidden all the time (a pooled unit's renderers) is
+    // then left out of the walk that tells the hierarchy it turned on or off.
+    virtual void OnEnable() { _enableHook = false; }
     virtual void Start() {}
     // A component that keeps these as they are tells the scene so the first
     // time they run, and the scene stops calling them: most components of a
     // crowd (renderers, colliders, bodies) never update.
     virtual void Update() { _updates = false; }
     virtual void LateUpdate() { _lateUpdates = false; }
-    virtual void OnDisable() {}
+    virtual void OnDisable() { _disableHook = false; }
     virtual void OnDestroy() {}
 
     // Physics notifications, delivered between frames.
@@ -52,6 +55,11 @@ private:
     bool _destroyed = false;
     bool _updates = true;
     bool _lateUpdates = true;
+    bool _enableHook = true;
+    bool _disableHook = true;
+
+    // Awake is still to come, or OnEnable or OnDisable may do something.
+    bool WantsActivationNotices() const { return !_awoken || _enableHook || _disableHook; }
 };
 
 }  // namespace Vosk::Engine

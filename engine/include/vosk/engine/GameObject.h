@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,7 +31,11 @@ public:
     void SetLayerRecursively(int layer);
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    // Read from the parents when the hierarchy has changed since the last
+    // read, so hiding an object never walks the objects below it.
+    bool ActiveInHierarchy() const {
+        return _activeStamp == _hierarchyGeneration ? _activeInHierarchy : ResolveActiveInHierarchy();
+    }
     void SetActive(bool active);
 
     Transform& transform() { return _transform; }
@@ -65,7 +70,7 @@ public:
 
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) {
-        if (!includeInactive && !_activeInHierarchy) return nullptr;
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
         if (T* own = GetComponent<T>()) return own;
         for (Transform* child : _transform.Children()) {
             if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
@@ -75,7 +80,7 @@ public:
 
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) {
-        if (!includeInactive && !_activeInHierarchy) return;
+        if (!includeInactive && !ActiveInHierarchy()) return;
         for (T* own : GetComponents<T>()) out.push_back(own);
         for (Transform* child : _transform.Children()) child->gameObject().GetComponentsInChildren<T>(out, includeInactive);
     }
@@ -104,7 +109,11 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void HandleParentChanged();
-    void RefreshActiveInHierarchy();
+    bool ResolveActiveInHierarchy() const;
+    bool MayWantNotices() const { return !_noticed.empty() || _childrenMayWantNotices; }
+    void TellComponents();
+    void TellOwnComponents();
+    void MarkWantsNotices();
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
     void MarkDestroyed();
@@ -114,10 +123,23 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
-    bool _activeInHierarchy = true;
     bool _destroyed = false;
+    // Whether an object below may hold a component that wants to hear its
+    // object turn on or off; false once a walk found none.
+    bool _childrenMayWantNotices = false;
+    // Set while this object tells its own components, so a hook that switches
+    // it again does not tidy the list under the outer loop.
+    bool _telling = false;
+    mutable bool _activeInHierarchy = true;
+    // The hierarchy generation _activeInHierarchy was read at; any change of an
+    // active flag, a parent or a destruction starts a new generation.
+    mutable std::uint64_t _activeStamp = 0;
+    static inline std::uint64_t _hierarchyGeneration = 1;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
+    // The components that still want notices, in the order they were added:
+    // a hidden or shown object visits these and no other component.
+    std::vector<Component*> _noticed;
 };
 
 }  // namespace Vosk::Engine

@@ -49,6 +49,10 @@ public:
     void SetAsLastSibling();
 
 private:
+    bool OnlyOffsets() const {
+        return _localRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && _localScale == glm::vec3(1.0f);
+    }
+
     GameObject* _gameObject;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
