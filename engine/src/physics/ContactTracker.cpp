@@ -1,5 +1,7 @@
 #include "ContactTracker.h"
 
+#include <cassert>
+
 #include "vosk/engine/Collider.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Rigidbody.h"
@@ -48,10 +50,10 @@ int ContactTracker::Find(std::uint64_t key) const {
     return -1;
 }
 
-void ContactTracker::Report(const StepShape& a, const StepShape& b, bool trigger) {
+void ContactTracker::Report(const StepShape& a, int slotA, const StepShape& b, int slotB, bool trigger) {
     const std::uint64_t key = (static_cast<std::uint64_t>(a.serial) << 32) | b.serial;
-    Contact contact{a.collider,        b.collider,        a.registration, b.registration, key,
-                    a.collider->_slot, b.collider->_slot, trigger,        true,           false};
+    assert(a.collider->_slot == slotA && b.collider->_slot == slotB);
+    Contact contact{a.collider, b.collider, a.registration, b.registration, key, slotA, slotB, trigger, true, false};
     const int known = Find(contact.key);
     // A pair that turned from trigger to solid or back is a new contact.
     const bool continues = known >= 0 && _contacts[static_cast<std::size_t>(known)].trigger == trigger;

@@ -18,8 +18,9 @@ public:
     // Room for `contacts` contacts, so steps with as many never allocate.
     void Reserve(std::size_t contacts);
     void BeginStep();
-    // A pair touching in this step, the lower serial first.
-    void Report(const StepShape& a, const StepShape& b, bool trigger);
+    // A pair touching in this step, the lower serial first, with the slots
+    // their colliders hold (a step's shapes stand in slot order).
+    void Report(const StepShape& a, int slotA, const StepShape& b, int slotB, bool trigger);
     // `slots` is the number of collider slots of the step.
     void EndStep(std::size_t slots);
     void Deliver();

@@ -29,6 +29,9 @@ constexpr std::size_t FAR_SHARE = 8;
 // opens what overlap the spreading left without flinging anyone.
 constexpr long SETTLING_STEPS = 180;
 
+// How many colliders ahead the shape sync fetches.
+constexpr std::size_t PREFETCH_AHEAD = 8;
+
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -91,7 +94,8 @@ void PhysicsWorld::ReserveForColliders() {
     _shapes.reserve(_reservedColliders);
     _bodies.reserve(_reservedColliders);
     _candidates.reserve(pairs);
-    _grid.Reserve(_reservedColliders);
+    _pairing.reserve(_reservedColliders);
+    _grid.Reserve(_reservedColliders, pairs);
     _spreader.Reserve(_reservedColliders);
     _solver.Reserve(_reservedColliders, pairs);
     _refresher.Reserve(_reservedColliders, pairs);
@@ -119,11 +123,26 @@ int PhysicsWorld::BodyIndexOf(Rigidbody& body) {
     return body._stepIndex;
 }
 
+// A collider's state is spread over its object, transform and body, all far
+// apart in memory: a crowd's colliders are fetched a few ahead of their turn,
+// then what they point to, so the misses overlap instead of queueing.
+void PhysicsWorld::PrefetchCollider(std::size_t index) const {
+    if (index + 2 * PREFETCH_AHEAD < _colliders.size()) __builtin_prefetch(_colliders[index + 2 * PREFETCH_AHEAD]);
+    if (index + PREFETCH_AHEAD >= _colliders.size()) return;
+    const Collider& ahead = *_colliders[index + PREFETCH_AHEAD];
+    __builtin_prefetch(&ahead.gameObject());
+    __builtin_prefetch(&ahead.gameObject().transform());
+    __builtin_prefetch(ahead._attachedRigidbody.LifeToken().get());
+    __builtin_prefetch(ahead._attachedRigidbody.Raw());
+}
+
 void PhysicsWorld::SyncShapes() {
     _shapes.clear();
     _bodies.clear();
     _hasDynamicBodies = false;
-    for (Collider* collider : _colliders) {
+    for (std::size_t i = 0; i < _colliders.size(); ++i) {
+        PrefetchCollider(i);
+        Collider* collider = _colliders[i];
         if (collider->_attachedRigidbody.Raw() && !collider->_attachedRigidbody) collider->FindAttachedRigidbody();
         StepShape s;
         s.collider = collider;
@@ -147,24 +166,24 @@ void PhysicsWorld::SyncShapes() {
 void PhysicsWorld::FindCandidates() {
     const float grow = PAIR_MARGIN + contactOffset;
     _grid.Clear(cellSize);
+    _pairing.resize(_shapes.size());
     for (std::size_t i = 0; i < _shapes.size(); ++i) {
         const StepShape& s = _shapes[i];
-        _grid.Add(static_cast<int>(i), s.min - grow, s.max + grow, s.body >= 0, _spreader.IsCrowded(s.body));
+        const bool crowded = _spreader.IsCrowded(s.body);
+        _pairing[i] = {s.body, static_cast<std::uint8_t>(s.layer), s.dynamic, crowded};
+        _grid.Add(s.min - grow, s.max + grow, s.body >= 0, crowded);
     }
     _grid.Finish();
-    _candidates.clear();
-    _grid.ForEachPair([&](int i, int j) {
-        if (Pairs(i, j)) _candidates.push_back({i, j});
-    });
+    _grid.CollectPairs([this](int i, int j) { return Pairs(i, j); }, _candidates);
 }
 
 bool PhysicsWorld::Pairs(int i, int j) const {
-    const StepShape& a = _shapes[static_cast<std::size_t>(i)];
-    const StepShape& b = _shapes[static_cast<std::size_t>(j)];
+    const Pairing& a = _pairing[static_cast<std::size_t>(i)];
+    const Pairing& b = _pairing[static_cast<std::size_t>(j)];
     if (a.body == b.body || _layers.Ignores(a.layer, b.layer)) return false;
     // A pile being spread out passes through the bodies around it; the
     // separation sorts them out once it is loose.
-    return !(a.dynamic && _spreader.IsCrowded(b.body)) && !(b.dynamic && _spreader.IsCrowded(a.body));
+    return !(a.dynamic && b.crowded) && !(b.dynamic && a.crowded);
 }
 
 // Crowded bodies sit in no cell, so a step with a pile searches anew.
@@ -210,14 +229,16 @@ void PhysicsWorld::Resolve() {
 // separation do not leave and re-enter every step.
 void PhysicsWorld::DetectContacts() {
     _contacts.BeginStep();
-    for (const StepPair& pair : _candidates) {
-        const StepShape* a = &_shapes[static_cast<std::size_t>(pair.a)];
-        const StepShape* b = &_shapes[static_cast<std::size_t>(pair.b)];
-        if (b->serial < a->serial) std::swap(a, b);
-        const bool trigger = a->trigger || b->trigger;
-        const float separation = ShapeContact::Between(a->shape, b->shape).separation;
+    for (StepPair pair : _candidates) {
+        if (_shapes[static_cast<std::size_t>(pair.b)].serial < _shapes[static_cast<std::size_t>(pair.a)].serial) {
+            std::swap(pair.a, pair.b);
+        }
+        const StepShape& a = _shapes[static_cast<std::size_t>(pair.a)];
+        const StepShape& b = _shapes[static_cast<std::size_t>(pair.b)];
+        const bool trigger = a.trigger || b.trigger;
+        const float separation = ShapeContact::Between(a.shape, b.shape).separation;
         if (separation > (trigger ? 0.0f : contactOffset)) continue;
-        _contacts.Report(*a, *b, trigger);
+        _contacts.Report(a, pair.a, b, pair.b, trigger);
     }
     _contacts.EndStep(_shapes.size());
 }

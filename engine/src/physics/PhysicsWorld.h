@@ -47,6 +47,7 @@ public:
 private:
     void Compact();
     void ReserveForColliders();
+    void PrefetchCollider(std::size_t index) const;
     void SyncShapes();
     int BodyIndexOf(Rigidbody& body);
     void FindCandidates();
@@ -71,6 +72,15 @@ private:
     std::vector<StepBody> _bodies;
     bool _hasDynamicBodies = false;
     SpatialGrid _grid;
+    // What the pair search asks of each shape, in a row of its own: the
+    // search meets shapes in cell order, the records lie in slot order.
+    struct Pairing {
+        int body;
+        std::uint8_t layer;
+        bool dynamic;
+        bool crowded;
+    };
+    std::vector<Pairing> _pairing;
     std::vector<StepPair> _candidates;
     // Shapes the separation moved further than the pair margin.
     std::vector<std::uint32_t> _far;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "ShapeContact.h"
 
 namespace Vosk::Engine {
 namespace {
@@ -25,7 +24,9 @@ glm::vec3 DirectionOf(const glm::vec3& v) {
 }  // namespace
 
 void SeparationSolver::Reserve(std::size_t bodies, std::size_t pairs) {
-    _shapeBody.reserve(bodies);
+    _packed.reserve(bodies);
+    _position.reserve(bodies);
+    _freeAxes.reserve(bodies);
     _bodyPairs.reserve(pairs);
     _solidPairs.reserve(pairs);
     _bodyShapes.Reserve(bodies, bodies);
@@ -36,34 +37,78 @@ void SeparationSolver::Reserve(std::size_t bodies, std::size_t pairs) {
     _level.reserve(bodies);
     _order.reserve(bodies);
     _resting.reserve(pairs);
+    _moveStart.reserve(bodies + 1);
+    _moves.reserve(pairs * 2);
 }
 
 void SeparationSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies,
                        const std::vector<StepPair>& candidates, int iterations) {
     _shapes = &shapes;
     _bodies = &bodies;
-    _shapeBody.resize(shapes.size());
-    for (std::size_t s = 0; s < shapes.size(); ++s) _shapeBody[s] = static_cast<std::size_t>(shapes[s].body);
+    Pack();
     SelectPairs(candidates);
     BuildAllRows();
     Relax(iterations);
     OrderBySupport();
-    DecideResting();
+    DecideMoves();
     for (int pass = 0; pass < SUPPORT_PASSES; ++pass) {
         for (std::uint32_t b : _order) PlaceBody(b);
     }
     for (std::uint32_t b = 0; b < bodies.size(); ++b) {
         if (bodies[b].dynamic) PushOutOfSolids(b);
     }
+    Unpack();
+}
+
+void SeparationSolver::Pack() {
+    const std::vector<StepShape>& shapes = *_shapes;
+    const std::vector<StepBody>& bodies = *_bodies;
+    _packed.resize(shapes.size());
+    for (std::size_t s = 0; s < shapes.size(); ++s) {
+        const ColliderShape& shape = shapes[s].shape;
+        _packed[s] = {shape.center,           shape.radius,      static_cast<std::uint32_t>(shapes[s].body),
+                      shape.type == ColliderShape::Type::Sphere, shapes[s].trigger, shapes[s].dynamic};
+    }
+    _position.resize(bodies.size());
+    _freeAxes.resize(bodies.size());
+    for (std::size_t b = 0; b < bodies.size(); ++b) {
+        _position[b] = bodies[b].position;
+        _freeAxes[b] = bodies[b].freeAxes;
+    }
+}
+
+// Only dynamic bodies and their shapes are ever moved.
+void SeparationSolver::Unpack() {
+    std::vector<StepShape>& shapes = *_shapes;
+    std::vector<StepBody>& bodies = *_bodies;
+    for (std::size_t s = 0; s < shapes.size(); ++s) {
+        if (shapes[s].dynamic) shapes[s].shape.center = _packed[s].center;
+    }
+    for (std::size_t b = 0; b < bodies.size(); ++b) {
+        if (bodies[b].dynamic) bodies[b].position = _position[b];
+    }
+}
+
+// A box's record is kept where the passes moved it (bodies of boxes are few),
+// so only spheres are met from the packed rows.
+ShapeContact SeparationSolver::WithBox(int a, int b) const {
+    const Packed& pa = _packed[static_cast<std::size_t>(a)];
+    const Packed& pb = _packed[static_cast<std::size_t>(b)];
+    if (pa.sphere) return ShapeContact::SphereBox(pa.center, pa.radius, Box(b));
+    if (pb.sphere) {
+        ShapeContact flipped = ShapeContact::SphereBox(pb.center, pb.radius, Box(a));
+        flipped.normal = -flipped.normal;
+        return flipped;
+    }
+    return ShapeContact::Between(Box(a), Box(b));
 }
 
 void SeparationSolver::SelectPairs(const std::vector<StepPair>& candidates) {
-    const std::vector<StepShape>& shapes = *_shapes;
     _bodyPairs.clear();
     _solidPairs.clear();
     for (const StepPair& p : candidates) {
-        const StepShape& a = shapes[static_cast<std::size_t>(p.a)];
-        const StepShape& b = shapes[static_cast<std::size_t>(p.b)];
+        const Packed& a = _packed[static_cast<std::size_t>(p.a)];
+        const Packed& b = _packed[static_cast<std::size_t>(p.b)];
         if (a.trigger || b.trigger || (!a.dynamic && !b.dynamic)) continue;
         if (a.dynamic && b.dynamic) {
             _bodyPairs.push_back(p);
@@ -77,8 +122,8 @@ void SeparationSolver::SelectPairs(const std::vector<StepPair>& candidates) {
 // A solid that could only move a body along its frozen axes (the ground
 // under a body held at its height) is left out of the step.
 bool SeparationSolver::CanMoveBodyOutOf(const StepPair& solid) const {
-    const glm::vec3 normal = ShapeContact::Between(Shape(solid.a), Shape(solid.b)).normal;
-    const glm::vec3 followed = normal * (*_bodies)[BodyIndex(solid.a)].freeAxes;
+    const glm::vec3 normal = Contact(solid.a, solid.b).normal;
+    const glm::vec3 followed = normal * _freeAxes[BodyIndex(solid.a)];
     return glm::dot(followed, followed) > FROZEN_EPSILON;
 }
 
@@ -157,8 +202,11 @@ void SeparationSolver::OrderBySupport() {
     }
 }
 
-// Decided once a step, so the passes agree on who rests on whom.
-void SeparationSolver::DecideResting() {
+// Decided once a step, so the passes agree on who rests on whom: per placed
+// body, in the order of its pairs, the supports it steps out of and the
+// neighbours it shares an overlap with (each side-by-side pair once a pass;
+// an unplaced neighbour is never visited, so the placed one takes it).
+void SeparationSolver::DecideMoves() {
     _resting.resize(_bodyPairs.size());
     for (std::size_t i = 0; i < _bodyPairs.size(); ++i) {
         const StepPair& p = _bodyPairs[i];
@@ -166,6 +214,26 @@ void SeparationSolver::DecideResting() {
                       : RestsOn(BodyIndex(p.b), p.b, p.a) ? Resting::B_ON_A
                                                           : Resting::SIDE_BY_SIDE;
     }
+    const std::size_t bodyCount = _bodies->size();
+    _moveStart.resize(bodyCount + 1);
+    _moves.clear();
+    for (std::uint32_t b = 0; b < bodyCount; ++b) {
+        _moveStart[b] = static_cast<std::uint32_t>(_moves.size());
+        if (_level[b] == UNREACHED) continue;
+        for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
+            const std::uint32_t i = _bodyPairRows.items[e];
+            const StepPair& p = _bodyPairs[i];
+            const bool bIsA = BodyIndex(p.a) == b;
+            const int own = bIsA ? p.a : p.b;
+            const int other = bIsA ? p.b : p.a;
+            if (_resting[i] == (bIsA ? Resting::A_ON_B : Resting::B_ON_A)) {
+                _moves.push_back({own, other, false});
+            } else if (_resting[i] == Resting::SIDE_BY_SIDE && (bIsA || _level[BodyIndex(other)] == UNREACHED)) {
+                _moves.push_back({own, other, true});
+            }
+        }
+    }
+    _moveStart[bodyCount] = static_cast<std::uint32_t>(_moves.size());
 }
 
 bool SeparationSolver::RestsOn(std::size_t body, int own, int other) const {
@@ -173,28 +241,17 @@ bool SeparationSolver::RestsOn(std::size_t body, int own, int other) const {
 }
 
 bool SeparationSolver::LiesAhead(int front, int own, const glm::vec3& ahead) const {
-    const glm::vec3 d = Shape(front).center - Shape(own).center;
+    const glm::vec3 d = Center(front) - Center(own);
     return glm::dot(d, ahead) >= CONE_COSINE * glm::length(d);
 }
 
 void SeparationSolver::PlaceBody(std::uint32_t b) {
-    for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
-        const std::uint32_t i = _bodyPairRows.items[e];
-        const StepPair& p = _bodyPairs[i];
-        const bool bIsA = BodyIndex(p.a) == b;
-        const int own = bIsA ? p.a : p.b;
-        const int other = bIsA ? p.b : p.a;
-        switch (_resting[i]) {
-            case Resting::A_ON_B:
-                if (bIsA) PushOut(own, other);
-                break;
-            case Resting::B_ON_A:
-                if (!bIsA) PushOut(own, other);
-                break;
-            case Resting::SIDE_BY_SIDE:
-                // Once per pair and pass; an unplaced neighbour is never visited.
-                if (bIsA || _level[BodyIndex(other)] == UNREACHED) SplitApart(own, other);
-                break;
+    for (std::uint32_t m = _moveStart[b]; m < _moveStart[b + 1]; ++m) {
+        const Move& move = _moves[m];
+        if (move.share) {
+            SplitApart(move.own, move.other);
+        } else {
+            PushOut(move.own, move.other);
         }
     }
     PushOutOfSolids(b);
@@ -208,19 +265,20 @@ void SeparationSolver::PushOutOfSolids(std::uint32_t b) {
 }
 
 // A body carries all of its shapes with it.
-void SeparationSolver::MoveBody(std::size_t b, const glm::vec3& delta) {
-    (*_bodies)[b].position += delta;
+inline void SeparationSolver::MoveBody(std::size_t b, const glm::vec3& delta) {
+    _position[b] += delta;
     for (std::uint32_t e = _bodyShapes.start[b]; e < _bodyShapes.start[b + 1]; ++e) {
-        (*_shapes)[_bodyShapes.items[e]].shape.center += delta;
+        Packed& shape = _packed[_bodyShapes.items[e]];
+        shape.center += delta;
+        if (!shape.sphere) (*_shapes)[_bodyShapes.items[e]].shape.center += delta;
     }
 }
 
-glm::vec3 SeparationSolver::PushOut(int shape, int from) {
-    if (ClearlyApart(shape, from)) return glm::vec3(0.0f);
-    const ShapeContact contact = ShapeContact::Between(Shape(shape), Shape(from));
-    if (contact.separation >= 0.0f) return glm::vec3(0.0f);
+inline glm::vec3 SeparationSolver::PushOut(int shape, int from) {
+    ShapeContact contact;
+    if (!Overlap(shape, from, contact)) return glm::vec3(0.0f);
     const std::size_t b = BodyIndex(shape);
-    const glm::vec3 step = contact.normal * contact.separation * (*_bodies)[b].freeAxes;
+    const glm::vec3 step = contact.normal * contact.separation * _freeAxes[b];
     MoveBody(b, step);
     return step;
 }
@@ -228,27 +286,16 @@ glm::vec3 SeparationSolver::PushOut(int shape, int from) {
 // Each overlap is shared equally, except along an axis one body may not move
 // on, where the other takes all of it. (Free axes are 0 or 1, so the shares
 // come out as 1/2, 1 or 0 without dividing.)
-void SeparationSolver::SplitApart(int a, int b) {
-    if (ClearlyApart(a, b)) return;
-    const ShapeContact contact = ShapeContact::Between(Shape(a), Shape(b));
-    if (contact.separation >= 0.0f) return;
+inline void SeparationSolver::SplitApart(int a, int b) {
+    ShapeContact contact;
+    if (!Overlap(a, b, contact)) return;
     const std::size_t bodyA = BodyIndex(a);
     const std::size_t bodyB = BodyIndex(b);
-    const glm::vec3 freeA = (*_bodies)[bodyA].freeAxes;
-    const glm::vec3 freeB = (*_bodies)[bodyB].freeAxes;
+    const glm::vec3 freeA = _freeAxes[bodyA];
+    const glm::vec3 freeB = _freeAxes[bodyB];
     const glm::vec3 correction = contact.normal * -contact.separation;
     MoveBody(bodyA, -correction * freeA * (1.0f - 0.5f * freeB));
     MoveBody(bodyB, correction * freeB * (1.0f - 0.5f * freeA));
-}
-
-// Most pairs of a crowd are spheres; two that do not touch need no square root.
-bool SeparationSolver::ClearlyApart(int a, int b) const {
-    const ColliderShape& sa = Shape(a);
-    const ColliderShape& sb = Shape(b);
-    if (sa.type != ColliderShape::Type::Sphere || sb.type != ColliderShape::Type::Sphere) return false;
-    const glm::vec3 d = sb.center - sa.center;
-    const float reach = sa.radius + sb.radius;
-    return glm::dot(d, d) >= reach * reach;
 }
 
 }  // namespace Vosk::Engine

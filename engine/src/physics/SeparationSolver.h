@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "ShapeContact.h"
 #include "StepBody.h"
 #include "StepPair.h"
 #include "StepShape.h"
@@ -55,12 +56,55 @@ private:
     void BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows& rows);
     void Relax(int iterations);
     void OrderBySupport();
-    void DecideResting();
+    void DecideMoves();
     void PlaceBody(std::uint32_t body);
     void PushOutOfSolids(std::uint32_t body);
 
-    std::size_t BodyIndex(int shape) const { return _shapeBody[static_cast<std::size_t>(shape)]; }
-    const ColliderShape& Shape(int shape) const { return (*_shapes)[static_cast<std::size_t>(shape)].shape; }
+    // What the passes read of a shape, packed so a crowd's shapes stay in the
+    // cache: the step's records are large and in registration order.
+    struct Packed {
+        glm::vec3 center;
+        float radius;
+        std::uint32_t body;
+        bool sphere;
+        bool trigger;
+        bool dynamic;
+    };
+    // What a placed body does about one of its pairs in the ordered passes:
+    // step out of a support it rests on, or share the overlap.
+    struct Move {
+        int own;
+        int other;
+        bool share;
+    };
+
+    void Pack();
+    void Unpack();
+    std::size_t BodyIndex(int shape) const { return _packed[static_cast<std::size_t>(shape)].body; }
+    const glm::vec3& Center(int shape) const { return _packed[static_cast<std::size_t>(shape)].center; }
+    const ColliderShape& Box(int shape) const { return (*_shapes)[static_cast<std::size_t>(shape)].shape; }
+    ShapeContact Contact(int a, int b) const {
+        const Packed& pa = _packed[static_cast<std::size_t>(a)];
+        const Packed& pb = _packed[static_cast<std::size_t>(b)];
+        if (pa.sphere && pb.sphere) return ShapeContact::Spheres(pa.center, pa.radius, pb.center, pb.radius);
+        return WithBox(a, b);
+    }
+    ShapeContact WithBox(int a, int b) const;
+    // Whether two shapes overlap, and how. Most pairs of a crowd are spheres;
+    // two that do not touch need no square root.
+    bool Overlap(int a, int b, ShapeContact& contact) const {
+        const Packed& pa = _packed[static_cast<std::size_t>(a)];
+        const Packed& pb = _packed[static_cast<std::size_t>(b)];
+        if (pa.sphere && pb.sphere) {
+            const glm::vec3 d = pb.center - pa.center;
+            const float reach = pa.radius + pb.radius;
+            if (glm::dot(d, d) >= reach * reach) return false;
+            contact = ShapeContact::Spheres(pa.center, pa.radius, pb.center, pb.radius);
+        } else {
+            contact = WithBox(a, b);
+        }
+        return contact.separation < 0.0f;
+    }
     // Whether shape `front` lies within the cone ahead of shape `own` along `ahead`.
     bool LiesAhead(int front, int own, const glm::vec3& ahead) const;
     bool RestsOn(std::size_t body, int own, int other) const;
@@ -68,13 +112,13 @@ private:
     // Moves the first shape's body fully out of the second shape; returns the move.
     glm::vec3 PushOut(int shape, int from);
     void SplitApart(int a, int b);
-    bool ClearlyApart(int a, int b) const;
 
     std::vector<StepShape>* _shapes = nullptr;
     std::vector<StepBody>* _bodies = nullptr;
-    // Per shape, its body's index: the passes look it up for every pair, and
-    // a row of indices stays in the cache where the shapes do not.
-    std::vector<std::size_t> _shapeBody;
+    std::vector<Packed> _packed;
+    // Per body, where the passes have moved it and the axes it may move along.
+    std::vector<glm::vec3> _position;
+    std::vector<glm::vec3> _freeAxes;
     std::vector<StepPair> _bodyPairs;
     std::vector<StepPair> _solidPairs;
     Rows _bodyShapes;
@@ -88,6 +132,8 @@ private:
     std::vector<int> _level;
     std::vector<std::uint32_t> _order;
     std::vector<Resting> _resting;  // per body pair
+    std::vector<std::uint32_t> _moveStart;
+    std::vector<Move> _moves;
 };
 
 }  // namespace Vosk::Engine

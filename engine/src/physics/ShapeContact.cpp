@@ -6,29 +6,6 @@
 namespace Vosk::Engine {
 namespace {
 
-// Normal from the sphere towards the box.
-ShapeContact SphereBox(const ColliderShape& sphere, const ColliderShape& box) {
-    const glm::vec3 local = box.ToLocal(sphere.center);
-    const glm::vec3 clamped = glm::clamp(local, -box.halfExtents, box.halfExtents);
-    if (clamped != local) {
-        const glm::vec3 toBox = box.LocalDirectionToWorld(clamped - local);
-        const float distance = glm::length(toBox);
-        return {toBox / distance, distance - sphere.radius};
-    }
-    // The centre is inside: leave through the nearest face.
-    int axis = 0;
-    float depth = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < 3; ++i) {
-        const float toFace = box.halfExtents[i] - std::abs(local[i]);
-        if (toFace < depth) {
-            depth = toFace;
-            axis = i;
-        }
-    }
-    const float outward = local[axis] >= 0.0f ? 1.0f : -1.0f;
-    return {-box.axes[axis] * outward, -depth - sphere.radius};
-}
-
 float ProjectedRadius(const ColliderShape& box, const glm::vec3& axis) {
     return box.halfExtents.x * std::abs(glm::dot(box.axes[0], axis)) +
            box.halfExtents.y * std::abs(glm::dot(box.axes[1], axis)) +
@@ -59,11 +36,34 @@ ShapeContact BoxBox(const ColliderShape& a, const ColliderShape& b) {
 
 }  // namespace
 
+// Normal from the sphere towards the box.
+ShapeContact ShapeContact::SphereBox(const glm::vec3& center, float radius, const ColliderShape& box) {
+    const glm::vec3 local = box.ToLocal(center);
+    const glm::vec3 clamped = glm::clamp(local, -box.halfExtents, box.halfExtents);
+    if (clamped != local) {
+        const glm::vec3 toBox = box.LocalDirectionToWorld(clamped - local);
+        const float distance = glm::length(toBox);
+        return {toBox / distance, distance - radius};
+    }
+    // The centre is inside: leave through the nearest face.
+    int axis = 0;
+    float depth = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 3; ++i) {
+        const float toFace = box.halfExtents[i] - std::abs(local[i]);
+        if (toFace < depth) {
+            depth = toFace;
+            axis = i;
+        }
+    }
+    const float outward = local[axis] >= 0.0f ? 1.0f : -1.0f;
+    return {-box.axes[axis] * outward, -depth - radius};
+}
+
 ShapeContact ShapeContact::WithBox(const ColliderShape& a, const ColliderShape& b) {
     using Type = ColliderShape::Type;
-    if (a.type == Type::Sphere) return SphereBox(a, b);
+    if (a.type == Type::Sphere) return SphereBox(a.center, a.radius, b);
     if (b.type == Type::Sphere) {
-        ShapeContact flipped = SphereBox(b, a);
+        ShapeContact flipped = SphereBox(b.center, b.radius, a);
         flipped.normal = -flipped.normal;
         return flipped;
     }

@@ -18,17 +18,21 @@ struct ShapeContact {
 
     // Most pairs of a crowd are two spheres, met here without a call.
     static ShapeContact Between(const ColliderShape& a, const ColliderShape& b) {
-        if (a.type == ColliderShape::Type::Sphere && b.type == ColliderShape::Type::Sphere) return Spheres(a, b);
+        if (a.type == ColliderShape::Type::Sphere && b.type == ColliderShape::Type::Sphere) {
+            return Spheres(a.center, a.radius, b.center, b.radius);
+        }
         return WithBox(a, b);
     }
-
-private:
-    static ShapeContact Spheres(const ColliderShape& a, const ColliderShape& b) {
-        const glm::vec3 d = b.center - a.center;
+    static ShapeContact Spheres(const glm::vec3& centerA, float radiusA, const glm::vec3& centerB, float radiusB) {
+        const glm::vec3 d = centerB - centerA;
         const float distance = glm::length(d);
         const glm::vec3 normal = distance > 1e-7f ? d * (1.0f / distance) : FALLBACK_NORMAL;
-        return {normal, distance - a.radius - b.radius};
+        return {normal, distance - radiusA - radiusB};
     }
+    // The normal points from the sphere towards the box.
+    static ShapeContact SphereBox(const glm::vec3& center, float radius, const ColliderShape& box);
+
+private:
     // At least one of the two is a box.
     static ShapeContact WithBox(const ColliderShape& a, const ColliderShape& b);
 };

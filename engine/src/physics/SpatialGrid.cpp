@@ -11,6 +11,8 @@ constexpr std::int64_t LARGE_ITEM_CELLS = 64;
 // Far-away boxes share the edge cells.
 constexpr int CELL_LIMIT = (1 << 30) - 1;
 constexpr int MIN_BUCKET_BITS = 6;
+// A dense block of cells pays while it has at most this many cells per entry.
+constexpr std::int64_t DENSE_CELLS_PER_ENTRY = 4;
 
 }  // namespace
 
@@ -20,6 +22,8 @@ void SpatialGrid::Clear(float cellSize) {
     _movers.clear();
     _large.clear();
     _entries.clear();
+    _low = glm::ivec2(0);
+    _high = glm::ivec2(-1);
 }
 
 glm::ivec2 SpatialGrid::CellOf(const glm::vec3& point) const {
@@ -32,11 +36,7 @@ glm::ivec2 SpatialGrid::CellOf(const glm::vec3& point) const {
     return {cell(point.x), cell(point.z)};
 }
 
-std::uint64_t SpatialGrid::Key(int x, int z) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(z);
-}
-
-std::uint32_t SpatialGrid::Bucket(std::uint64_t key) const {
+std::uint32_t SpatialGrid::HashSlot(std::uint64_t key) const {
     return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - _bucketBits));
 }
 
@@ -45,8 +45,8 @@ bool SpatialGrid::IsLarge(const glm::ivec2& cellMin, const glm::ivec2& cellMax) 
     return span.x * span.y > LARGE_ITEM_CELLS;
 }
 
-void SpatialGrid::Add(int id, const glm::vec3& min, const glm::vec3& max, bool mover, bool crowded) {
-    Item item{min, max, CellOf(min), CellOf(max), id, mover, false, crowded && mover};
+void SpatialGrid::Add(const glm::vec3& min, const glm::vec3& max, bool mover, bool crowded) {
+    Item item{min, max, CellOf(min), CellOf(max), mover, false, crowded && mover};
     item.large = IsLarge(item.cellMin, item.cellMax);
     const auto index = static_cast<std::uint32_t>(_items.size());
     _items.push_back(item);
@@ -56,39 +56,67 @@ void SpatialGrid::Add(int id, const glm::vec3& min, const glm::vec3& max, bool m
         _large.push_back(index);
         return;
     }
+    const bool first = _entries.empty();
+    _low = first ? item.cellMin : glm::min(_low, item.cellMin);
+    _high = first ? item.cellMax : glm::max(_high, item.cellMax);
     for (int x = item.cellMin.x; x <= item.cellMax.x; ++x) {
         for (int z = item.cellMin.y; z <= item.cellMax.y; ++z) {
-            _entries.push_back({Key(x, z), index, mover, item.cellMin, min, max});
+            _entries.push_back({Key(x, z), index, mover, x == item.cellMin.x, z == item.cellMin.y, min, max});
         }
     }
 }
 
-// Counting sort of the entries by bucket: linear, and the entries of one
-// bucket keep the order in which their boxes were added.
-void SpatialGrid::Reserve(std::size_t items) {
-    // A small box covers at most four cells; the buckets are the next power of
-    // two above twice the entries.
+void SpatialGrid::Reserve(std::size_t items, std::size_t pairs) {
+    // A small box covers at most four cells; the slots are the next power of
+    // two above twice the entries, or a dense block of a few cells per entry.
     const std::size_t entries = items * 4;
     _items.reserve(items);
     _movers.reserve(items);
     _large.reserve(items);
     _entries.reserve(entries);
     _sorted.reserve(entries);
-    _bucketStart.reserve(entries * 4 + 1);
+    _slotStart.reserve(entries * DENSE_CELLS_PER_ENTRY + (1 << MIN_BUCKET_BITS) + 2);
+    _found.reserve(pairs);
+    _moverStart.reserve(items + 1);
 }
 
+// Counting sort of the entries by slot: linear, and the entries of one cell
+// keep the order in which their boxes were added.
 void SpatialGrid::Finish() {
-    _bucketBits = MIN_BUCKET_BITS;
-    while ((std::size_t{1} << _bucketBits) < _entries.size() * 2) ++_bucketBits;
-    const std::size_t buckets = std::size_t{1} << _bucketBits;
-    _bucketStart.assign(buckets + 1, 0);
-    for (const Entry& e : _entries) ++_bucketStart[Bucket(e.key) + 1];
-    for (std::size_t b = 0; b < buckets; ++b) _bucketStart[b + 1] += _bucketStart[b];
+    const glm::i64vec2 span = glm::i64vec2(_high - _low) + std::int64_t{1};
+    const std::int64_t cells = span.x * span.y;
+    _dense = cells <= static_cast<std::int64_t>(_entries.size()) * DENSE_CELLS_PER_ENTRY + (1 << MIN_BUCKET_BITS);
+    std::size_t slots = 0;
+    if (_dense) {
+        _spanX = static_cast<std::uint32_t>(span.x);
+        slots = static_cast<std::size_t>(cells);
+    } else {
+        _bucketBits = MIN_BUCKET_BITS;
+        while ((std::size_t{1} << _bucketBits) < _entries.size() * 2) ++_bucketBits;
+        slots = std::size_t{1} << _bucketBits;
+    }
+    _outside = static_cast<std::uint32_t>(slots);
+    _slotStart.assign(slots + 2, 0);
+    const auto slotOf = [this](const Entry& e) {
+        return Slot(static_cast<std::int32_t>(e.key >> 32), static_cast<std::int32_t>(e.key & 0xFFFFFFFFu));
+    };
+    for (const Entry& e : _entries) ++_slotStart[slotOf(e) + 1];
+    for (std::size_t b = 0; b < slots; ++b) _slotStart[b + 1] += _slotStart[b];
+    _slotStart[slots + 1] = _slotStart[slots];
     _sorted.resize(_entries.size());
     // Reuse the counts as write cursors, then shift them back into starts.
-    for (const Entry& e : _entries) _sorted[_bucketStart[Bucket(e.key)]++] = e;
-    for (std::size_t b = buckets; b > 0; --b) _bucketStart[b] = _bucketStart[b - 1];
-    _bucketStart[0] = 0;
+    for (const Entry& e : _entries) _sorted[_slotStart[slotOf(e)]++] = e;
+    for (std::size_t b = slots; b > 0; --b) _slotStart[b] = _slotStart[b - 1];
+    _slotStart[0] = 0;
+}
+
+// Counting sort by mover: each mover's pairs keep the order they were found in.
+void SpatialGrid::SortByMover(std::vector<StepPair>& pairs) {
+    _moverStart.assign(_items.size() + 1, 0);
+    for (const Found& f : _found) ++_moverStart[f.mover + 1];
+    for (std::size_t m = 0; m < _items.size(); ++m) _moverStart[m + 1] += _moverStart[m];
+    pairs.resize(_found.size());
+    for (const Found& f : _found) pairs[_moverStart[f.mover]++] = f.pair;
 }
 
 }  // namespace Vosk::Engine

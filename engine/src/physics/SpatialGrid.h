@@ -4,32 +4,40 @@
 
 #include <glm/glm.hpp>
 
+#include "StepPair.h"
+
 namespace Vosk::Engine {
 
-// A uniform hashed grid over axis-aligned boxes, rebuilt every step. It lists
+// A uniform grid over axis-aligned boxes, rebuilt every step. It lists
 // each pair of touching boxes of which at least one is a "mover" exactly once,
 // in a fixed order, so the pair search grows with the number of boxes rather
 // than with its square. The cells are columns over the ground plane (x, z):
 // the world is a lane, and heights never crowd. Boxes spanning many cells
 // (the ground) are kept aside and checked against every mover instead of
-// filling thousands of cells. The buffers are kept between builds, so a warm
-// grid does not allocate.
+// filling thousands of cells. While the boxes stand close together (a lane)
+// the cells are a dense block in lane order, so neighbouring cells lie side by
+// side in memory; boxes strewn far apart share hashed buckets instead. The
+// buffers are kept between builds, so a warm grid does not allocate.
 class SpatialGrid {
 public:
-    // Room for `items` boxes, so steps with as many never allocate.
-    void Reserve(std::size_t items);
+    // Room for `items` boxes and `pairs` pairs, so steps with as many never allocate.
+    void Reserve(std::size_t items, std::size_t pairs);
     void Clear(float cellSize);
-    // `id` is the caller's index, handed back in pairs. A crowded mover is
-    // paired with everything but other crowded movers, and costs the cells
-    // it covers nothing: a pile of them never makes a cell long.
-    void Add(int id, const glm::vec3& min, const glm::vec3& max, bool mover, bool crowded = false);
+    // Boxes are numbered in the order they are added; pairs and probes hand
+    // these numbers back. A crowded mover is paired with everything but other
+    // crowded movers, and costs the cells it covers nothing: a pile of them
+    // never makes a cell long.
+    void Add(const glm::vec3& min, const glm::vec3& max, bool mover, bool crowded = false);
     void Finish();
 
-    // Calls `visit(moverId, otherId)` for every pair of touching boxes where
-    // the first is a mover.
-    template <class Visit>
-    void ForEachPair(Visit&& visit) const;
-    // Calls `visit(id)` for every box of the last build touching the box from
+    // Lists in `pairs` every pair of touching boxes where the first is a mover
+    // and `accept(moverId, otherId)` holds: mover by mover in the order they
+    // were added, each mover's pairs by its cells and then the large boxes.
+    // The small movers are visited in cell order, which reads the boxes of a
+    // neighbourhood from neighbouring memory, and their pairs sorted back.
+    template <class Accept>
+    void CollectPairs(Accept&& accept, std::vector<StepPair>& pairs);
+    // Calls `visit(number)` for every box of the last build touching the box from
     // `min` to `max`, crowded movers left out.
     template <class Visit>
     void ForEachTouching(const glm::vec3& min, const glm::vec3& max, Visit&& visit) const;
@@ -45,26 +53,36 @@ private:
         glm::vec3 max;
         glm::ivec2 cellMin;
         glm::ivec2 cellMax;
-        int id;
         bool mover;
         bool large;
         bool crowded;
     };
     // An item in one cell, with what the pair loop tests kept inline so the
-    // loop reads the cell's entries in a row.
+    // loop reads the cell's entries in a row. Whether the cell is in the box's
+    // first column or row is all it needs of the box's cells.
     struct Entry {
         std::uint64_t key;
         std::uint32_t item;
         bool mover;
-        glm::ivec2 cellMin;
+        bool firstColumn;
+        bool firstRow;
         glm::vec3 min;
         glm::vec3 max;
     };
 
+    struct Found {
+        std::uint32_t mover;
+        StepPair pair;
+    };
+
     template <class A, class B>
     static bool Touch(const A& a, const B& b);
+    void SortByMover(std::vector<StepPair>& pairs);
     static std::uint64_t Key(int x, int z);
-    std::uint32_t Bucket(std::uint64_t key) const;
+    // Where the entries of cell (x, z) start in `_slotStart`: the cell's own
+    // slot in a dense build, its hash bucket otherwise.
+    std::uint32_t Slot(int x, int z) const;
+    std::uint32_t HashSlot(std::uint64_t key) const;
     static bool OwnsPair(const Item& a, const Entry& b, int x, int z);
     template <class Visit>
     void VisitCells(std::uint32_t moverIndex, Visit& visit) const;
@@ -75,37 +93,74 @@ private:
 
     float _cellSize = 2.0f;
     int _bucketBits = 0;
+    // The cells holding entries; in a dense build every cell of this block
+    // has a slot, and one more slot beyond them stays empty for cells outside.
+    glm::ivec2 _low{0};
+    glm::ivec2 _high{-1};
+    bool _dense = false;
+    std::uint32_t _spanX = 0;
+    std::uint32_t _outside = 0;
     std::vector<Item> _items;
     std::vector<std::uint32_t> _movers;
     std::vector<std::uint32_t> _large;
     std::vector<Entry> _entries;
-    std::vector<std::uint32_t> _bucketStart;
+    std::vector<std::uint32_t> _slotStart;
     std::vector<Entry> _sorted;
+    std::vector<Found> _found;
+    std::vector<std::uint32_t> _moverStart;
 };
 
+// Without short cuts: the pair loops then test a box in one go instead of
+// guessing at six branches.
 template <class A, class B>
 bool SpatialGrid::Touch(const A& a, const B& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
-           a.min.z <= b.max.z && b.min.z <= a.max.z;
+    return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) &
+           (a.min.z <= b.max.z) & (b.min.z <= a.max.z);
+}
+
+inline std::uint64_t SpatialGrid::Key(int x, int z) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(z);
+}
+
+// Rows of cells along the lane: the few cells across it lie side by side.
+inline std::uint32_t SpatialGrid::Slot(int x, int z) const {
+    if (!_dense) return HashSlot(Key(x, z));
+    if (x < _low.x || x > _high.x || z < _low.y || z > _high.y) return _outside;
+    return static_cast<std::uint32_t>(z - _low.y) * _spanX + static_cast<std::uint32_t>(x - _low.x);
 }
 
 // A pair sharing several cells is reported only from the cell holding the
-// lowest corner of the overlap of their boxes.
+// lowest corner of the overlap of their boxes. Both boxes cover cell (x, z),
+// so it holds the corner when either box starts in its column and either in
+// its row.
 inline bool SpatialGrid::OwnsPair(const Item& a, const Entry& b, int x, int z) {
-    const glm::ivec2 corner = glm::max(a.cellMin, b.cellMin);
-    return corner.x == x && corner.y == z;
+    return ((a.cellMin.x == x) | b.firstColumn) & ((a.cellMin.y == z) | b.firstRow);
 }
 
-template <class Visit>
-void SpatialGrid::ForEachPair(Visit&& visit) const {
-    for (std::uint32_t m : _movers) {
-        if (_items[m].large) {
-            VisitAllSmallStatics(m, visit);
-        } else {
-            VisitCells(m, visit);
-        }
-        VisitLarge(m, visit);
+template <class Accept>
+void SpatialGrid::CollectPairs(Accept&& accept, std::vector<StepPair>& pairs) {
+    _found.clear();
+    std::uint32_t mover = 0;
+    auto keep = [&](int a, int b) {
+        if (accept(a, b)) _found.push_back({mover, {a, b}});
+    };
+    for (const Entry& home : _sorted) {
+        // A small mover has one entry in the cell of its lowest corner.
+        if (!home.mover || !home.firstColumn || !home.firstRow) continue;
+        mover = home.item;
+        VisitCells(mover, keep);
     }
+    for (std::uint32_t m : _movers) {
+        mover = m;
+        const Item& item = _items[m];
+        if (item.large) {
+            VisitAllSmallStatics(m, keep);
+        } else if (item.crowded) {
+            VisitCells(m, keep);
+        }
+        VisitLarge(m, keep);
+    }
+    SortByMover(pairs);
 }
 
 template <class Visit>
@@ -117,26 +172,27 @@ void SpatialGrid::ForEachTouching(const glm::vec3& min, const glm::vec3& max, Vi
     const glm::ivec2 low = CellOf(min);
     const glm::ivec2 high = CellOf(max);
     if (IsLarge(low, high)) {
-        for (const Item& item : _items) {
-            if (!item.crowded && Touch(probe, item)) visit(item.id);
+        for (std::uint32_t i = 0; i < _items.size(); ++i) {
+            if (!_items[i].crowded && Touch(probe, _items[i])) visit(static_cast<int>(i));
         }
         return;
     }
     for (int x = low.x; x <= high.x; ++x) {
         for (int z = low.y; z <= high.y; ++z) {
             const std::uint64_t key = Key(x, z);
-            const std::uint32_t bucket = Bucket(key);
-            for (std::uint32_t e = _bucketStart[bucket]; e < _bucketStart[bucket + 1]; ++e) {
+            const std::uint32_t slot = Slot(x, z);
+            const std::uint32_t end = _slotStart[slot + 1];
+            for (std::uint32_t e = _slotStart[slot]; e < end; ++e) {
                 const Entry& other = _sorted[e];
                 // A box in several of the probe's cells is taken in the lowest.
-                const glm::ivec2 corner = glm::max(low, other.cellMin);
-                if (other.key != key || corner.x != x || corner.y != z || !Touch(probe, other)) continue;
-                visit(_items[other.item].id);
+                const bool lowest = (low.x == x || other.firstColumn) && (low.y == z || other.firstRow);
+                if (other.key != key || !lowest || !Touch(probe, other)) continue;
+                visit(static_cast<int>(other.item));
             }
         }
     }
     for (std::uint32_t o : _large) {
-        if (!_items[o].crowded && Touch(probe, _items[o])) visit(_items[o].id);
+        if (!_items[o].crowded && Touch(probe, _items[o])) visit(static_cast<int>(o));
     }
 }
 
@@ -146,14 +202,18 @@ void SpatialGrid::VisitCells(std::uint32_t m, Visit& visit) const {
     for (int x = mover.cellMin.x; x <= mover.cellMax.x; ++x) {
         for (int z = mover.cellMin.y; z <= mover.cellMax.y; ++z) {
             const std::uint64_t key = Key(x, z);
-            const std::uint32_t bucket = Bucket(key);
-            for (std::uint32_t e = _bucketStart[bucket]; e < _bucketStart[bucket + 1]; ++e) {
+            const std::uint32_t slot = Slot(x, z);
+            const std::uint32_t end = _slotStart[slot + 1];
+            for (std::uint32_t e = _slotStart[slot]; e < end; ++e) {
                 const Entry& other = _sorted[e];
                 // Two movers meet from both sides; the lower one reports. Crowded
                 // movers are in no cell, so they report every pair of theirs.
-                if (other.key != key || other.item == m || (other.mover && !mover.crowded && other.item < m)) continue;
-                if (!OwnsPair(mover, other, x, z) || !Touch(mover, other)) continue;
-                visit(mover.id, _items[other.item].id);
+                const bool reportedByOther = other.mover & !mover.crowded & (other.item < m);
+                if ((other.key != key) | (other.item == m) | reportedByOther) continue;
+                const bool owned = OwnsPair(mover, other, x, z);
+                const bool touching = Touch(mover, other);
+                if (!owned || !touching) continue;
+                visit(static_cast<int>(m), static_cast<int>(other.item));
             }
         }
     }
@@ -167,7 +227,7 @@ void SpatialGrid::VisitLarge(std::uint32_t m, Visit& visit) const {
         // A small mover always reports a large one (the large mover skips
         // movers); two large movers report from the lower.
         if (o == m || (other.mover && mover.large && o < m) || (other.crowded && mover.crowded)) continue;
-        if (Touch(mover, other)) visit(mover.id, other.id);
+        if (Touch(mover, other)) visit(static_cast<int>(m), static_cast<int>(o));
     }
 }
 
@@ -177,7 +237,7 @@ void SpatialGrid::VisitAllSmallStatics(std::uint32_t m, Visit& visit) const {
     for (std::uint32_t o = 0; o < _items.size(); ++o) {
         const Item& other = _items[o];
         if (other.mover || other.large) continue;
-        if (Touch(mover, other)) visit(mover.id, other.id);
+        if (Touch(mover, other)) visit(static_cast<int>(m), static_cast<int>(o));
     }
 }
 

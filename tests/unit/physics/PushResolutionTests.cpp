@@ -165,3 +165,28 @@ TEST_F(PushResolution, ABurstOnOnePointSpreadsApartWithinTwoSeconds) {
     EXPECT_LE(furthest, RADIUS) << "no body moves more than its radius in one step";
     for (GameObject* u : units) ASSERT_FLOAT_EQ(u->transform().Position().y, RADIUS);
 }
+
+// The pair search keeps its cells in one dense block while the world is
+// compact and hashes them once something stands far off; the crowd must come
+// out the same either way, to the last bit.
+TEST_F(PushResolution, ACrowdSettlesAlikeWhetherTheWorldIsCompactOrStrewn) {
+    const auto settle = [this](bool farOff) {
+        MakeLane();
+        Random::InitState(7);
+        for (int i = 0; i < 200; ++i) MakeUnit(Random::Range(-3.0f, 3.0f), WALL_FACE - 1.0f - static_cast<float>(i) * 0.4f);
+        if (farOff) MakeBox({0.0f, 1.5f, 1.0e5f}, {1.0f, 1.0f, 1.0f}, true);
+        Walk(300, 0.05f);
+        std::vector<glm::vec3> positions;
+        for (GameObject* u : units) positions.push_back(u->transform().Position());
+        std::vector<GameObject*> all;
+        for (const auto& object : scene.Objects()) all.push_back(object.get());
+        for (GameObject* object : all) scene.Destroy(object);
+        units.clear();
+        Physics::Step();
+        return positions;
+    };
+    const std::vector<glm::vec3> compact = settle(false);
+    const std::vector<glm::vec3> strewn = settle(true);
+    ASSERT_EQ(compact.size(), strewn.size());
+    for (std::size_t i = 0; i < compact.size(); ++i) ASSERT_EQ(compact[i], strewn[i]) << "unit " << i;
+}
