@@ -166,6 +166,9 @@ TEST_F(CollisionEvents, AfterOthersLeaveAndBodiesMoveEachMeetsWhatItNowTouches) 
     for (int i : {0, 5, 1, 6, 2, 7, 3, 8, 4, 9}) {
         row[static_cast<std::size_t>(i)] = MakeUnit("U" + std::to_string(i), SPACING * static_cast<float>(i));
     }
+    // More units far off: every slot the lists named before the packing is
+    // still taken after it, so a pair not carried along names two other units.
+    for (int i = 0; i < 6; ++i) MakeUnit("Far", 100.0f + 3.0f * static_cast<float>(i));
     auto unit = [&](int i) { return row[static_cast<std::size_t>(i)]; };
     for (int frame = 0; frame < 3; ++frame) Physics::Step();
     for (int i : {0, 2, 4}) scene.Destroy(unit(i));
