@@ -35,6 +35,14 @@ void PairRefresher::Refresh(const std::vector<StepShape>& shapes, const std::vec
     Merge(candidates);
 }
 
+void PairRefresher::Order(const std::vector<StepShape>& shapes, const SpatialGrid& grid, float grow,
+                          std::vector<StepPair>& candidates) {
+    _shapes = &shapes;
+    _grow = grow;
+    MeasureShapes(grid);
+    SortEachMover(candidates);
+}
+
 PairRefresher::Box PairRefresher::GrownBox(std::size_t shape) const {
     const StepShape& s = (*_shapes)[shape];
     return {s.min - _grow, s.max + _grow};
@@ -57,8 +65,8 @@ void PairRefresher::DropFarPairs(std::vector<StepPair>& candidates) const {
     });
 }
 
-// The grid still has every other shape's box as it was, which lies within the
-// margin of where the shape is now: a probe grown by the margin finds them all.
+// The grid still has a box around every other shape's box as it was, which
+// lies within the margin of where the shape is now: a probe grown by the margin finds them all.
 // Two far movers may both have left their boxes, so they are checked in full.
 void PairRefresher::FindFarPairs(const std::vector<std::uint32_t>& far, const SpatialGrid& grid, float margin,
                                  const Pairs& pairs) {

@@ -23,12 +23,16 @@ public:
 
     // Room for `shapes` shapes and `pairs` pairs, so steps with as many never allocate.
     void Reserve(std::size_t shapes, std::size_t pairs);
-    // `grid` holds the boxes the candidates were found on, each shape's box
-    // grown by `grow`; since then no shape moved further than `margin` along
+    // `grid` holds, for each shape, a box around the one it had when the
+    // candidates were found, grown by `grow`; since then no shape moved further than `margin` along
     // any axis but those in `far` (rising shape indices). `pairs(a, b)` tells
     // whether the world pairs two touching shapes, `a` the one reporting.
     void Refresh(const std::vector<StepShape>& shapes, const std::vector<std::uint32_t>& far, const SpatialGrid& grid,
                  float grow, float margin, const Pairs& pairs, std::vector<StepPair>& candidates);
+    // Puts pairs already grouped by the shape reporting, in rising order, in
+    // the order a search over `grid` on boxes grown by `grow` gives them.
+    void Order(const std::vector<StepShape>& shapes, const SpatialGrid& grid, float grow,
+               std::vector<StepPair>& candidates);
 
 private:
     struct Box {

@@ -61,6 +61,10 @@ void PhysicsWorld::Unregister(Collider& collider, bool notify) {
 // order for the same game.
 void PhysicsWorld::Compact() {
     if (!_hasHoles) return;
+    _newSlot.resize(_colliders.size());
+    int next = 0;
+    for (std::size_t i = 0; i < _colliders.size(); ++i) _newSlot[i] = _colliders[i] ? next++ : -1;
+    _keeper.Remap(_newSlot);
     std::erase(_colliders, nullptr);
     for (std::size_t i = 0; i < _colliders.size(); ++i) _colliders[i]->_slot = static_cast<int>(i);
     _hasHoles = false;
@@ -99,6 +103,8 @@ void PhysicsWorld::ReserveForColliders() {
     _spreader.Reserve(_reservedColliders);
     _solver.Reserve(_reservedColliders, pairs);
     _refresher.Reserve(_reservedColliders, pairs);
+    _keeper.Reserve(_reservedColliders, pairs);
+    _newSlot.reserve(_reservedColliders);
     _far.reserve(_reservedColliders);
     _contacts.Reserve(pairs);
 }
@@ -163,18 +169,38 @@ void PhysicsWorld::SyncShapes() {
     }
 }
 
+// Crowded bodies sit in no cell and pair unlike the rest: a step with a pile
+// searches every shape, and the kept pairs start over after it.
 void PhysicsWorld::FindCandidates() {
-    const float grow = PAIR_MARGIN + contactOffset;
-    _grid.Clear(cellSize);
+    FillPairing();
+    if (_spreader.AnyCrowded()) {
+        _keeper.Forget();
+        SearchCandidates();
+        return;
+    }
+    _keeper.Update(_shapes, PAIR_MARGIN + contactOffset, cellSize, [this](int i, int j) { return Pairs(i, j); },
+                   _refresher, _candidates);
+    _searchGrid = &_keeper.Grid();
+}
+
+void PhysicsWorld::FillPairing() {
     _pairing.resize(_shapes.size());
     for (std::size_t i = 0; i < _shapes.size(); ++i) {
         const StepShape& s = _shapes[i];
-        const bool crowded = _spreader.IsCrowded(s.body);
-        _pairing[i] = {s.body, static_cast<std::uint8_t>(s.layer), s.dynamic, crowded};
-        _grid.Add(s.min - grow, s.max + grow, s.body >= 0, crowded);
+        _pairing[i] = {s.body, static_cast<std::uint8_t>(s.layer), s.dynamic, _spreader.IsCrowded(s.body)};
+    }
+}
+
+void PhysicsWorld::SearchCandidates() {
+    const float grow = PAIR_MARGIN + contactOffset;
+    _grid.Clear(cellSize);
+    for (std::size_t i = 0; i < _shapes.size(); ++i) {
+        const StepShape& s = _shapes[i];
+        _grid.Add(s.min - grow, s.max + grow, s.body >= 0, _pairing[i].crowded);
     }
     _grid.Finish();
     _grid.CollectPairs([this](int i, int j) { return Pairs(i, j); }, _candidates);
+    _searchGrid = &_grid;
 }
 
 bool PhysicsWorld::Pairs(int i, int j) const {
@@ -190,10 +216,10 @@ bool PhysicsWorld::Pairs(int i, int j) const {
 void PhysicsWorld::RefreshCandidates() {
     if (_far.empty()) return;
     if (_spreader.AnyCrowded() || _far.size() * FAR_SHARE > _shapes.size()) {
-        FindCandidates();
+        SearchCandidates();
         return;
     }
-    _refresher.Refresh(_shapes, _far, _grid, PAIR_MARGIN + contactOffset, PAIR_MARGIN,
+    _refresher.Refresh(_shapes, _far, *_searchGrid, PAIR_MARGIN + contactOffset, PAIR_MARGIN,
                        [this](int i, int j) { return Pairs(i, j); }, _candidates);
 }
 

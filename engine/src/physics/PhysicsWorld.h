@@ -8,6 +8,7 @@
 #include "ContactTracker.h"
 #include "CrowdSpreader.h"
 #include "LayerMatrix.h"
+#include "PairKeeper.h"
 #include "PairRefresher.h"
 #include "SeparationSolver.h"
 #include "SpatialGrid.h"
@@ -51,6 +52,9 @@ private:
     void SyncShapes();
     int BodyIndexOf(Rigidbody& body);
     void FindCandidates();
+    void FillPairing();
+    // The candidates by a search of every shape, on a grid of their own.
+    void SearchCandidates();
     // Whether the world pairs two touching shapes of the step, the first reporting.
     bool Pairs(int i, int j) const;
     // After the separation: the candidates again for where the bodies now stand.
@@ -62,6 +66,8 @@ private:
     void ForEachRayHit(const Ray& ray, float maxDistance, int layerMask, bool includeTriggers, Visit&& visit) const;
 
     std::vector<Collider*> _colliders;
+    // Where each slot's collider went in the last packing, -1 if it left.
+    std::vector<int> _newSlot;
     bool _hasHoles = false;
     std::uint32_t _nextSerial = 1;
     LayerMatrix _layers;
@@ -85,6 +91,9 @@ private:
     // Shapes the separation moved further than the pair margin.
     std::vector<std::uint32_t> _far;
     PairRefresher _refresher;
+    PairKeeper _keeper;
+    // The grid the step's candidates were found on.
+    const SpatialGrid* _searchGrid = nullptr;
     std::size_t _reservedColliders = 0;
     CrowdSpreader _spreader;
     SeparationSolver _solver;

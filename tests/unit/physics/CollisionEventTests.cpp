@@ -156,4 +156,42 @@ TEST_F(CollisionEvents, ChangingToAnIgnoredLayerEndsATriggerContact) {
     EXPECT_EQ(Heard(gate).Take(), Notices{"enter Unit"});
 }
 
+// The pairs found in one step are carried into the next: when colliders leave,
+// the rest shift in the world's lists; bodies that edge closer keep theirs, a
+// body that jumps has left every pair it had. Each must meet what it now touches.
+TEST_F(CollisionEvents, AfterOthersLeaveAndBodiesMoveEachMeetsWhatItNowTouches) {
+    constexpr float SPACING = 1.15f;
+    // Made out of order, so neighbours on the lane are not neighbours in the lists.
+    std::vector<GameObject*> row(10);
+    for (int i : {0, 5, 1, 6, 2, 7, 3, 8, 4, 9}) {
+        row[static_cast<std::size_t>(i)] = MakeUnit("U" + std::to_string(i), SPACING * static_cast<float>(i));
+    }
+    // More units far off: every slot the lists named before the packing is
+    // still taken after it, so a pair not carried along names two other units.
+    for (int i = 0; i < 6; ++i) MakeUnit("Far", 100.0f + 3.0f * static_cast<float>(i));
+    auto unit = [&](int i) { return row[static_cast<std::size_t>(i)]; };
+    for (int frame = 0; frame < 3; ++frame) Physics::Step();
+    for (int i : {0, 2, 4}) scene.Destroy(unit(i));
+    scene.ReleaseDestroyed();
+    Physics::Step();
+    for (int i : {1, 3, 5, 6, 7, 8, 9}) EXPECT_TRUE(Heard(unit(i)).Take().empty()) << i;
+
+    Nudge(unit(6), 0.08f);
+    Nudge(unit(7), -0.08f);
+    unit(9)->transform().SetPosition({0.8f, 0.0f, Z(unit(3))});
+    GameObject* late = MakeUnit("Late", Z(unit(7)));
+    late->transform().SetPosition({0.8f, 0.0f, Z(unit(7))});
+    Physics::Step();
+    EXPECT_EQ(Heard(unit(6)).Take(), Notices{"collision U7"});
+    Notices sevenHeard = Heard(unit(7)).Take();
+    std::sort(sevenHeard.begin(), sevenHeard.end());
+    EXPECT_EQ(sevenHeard, (Notices{"collision Late", "collision U6"}));
+    EXPECT_EQ(Heard(unit(3)).Take(), Notices{"collision U9"});
+    EXPECT_EQ(Heard(unit(9)).Take(), Notices{"collision U3"});
+    EXPECT_EQ(Heard(late).Take(), Notices{"collision U7"});
+    for (int i : {1, 5, 8}) EXPECT_TRUE(Heard(unit(i)).Take().empty()) << i;
+    const glm::vec3 apart = unit(9)->transform().Position() - unit(3)->transform().Position();
+    EXPECT_NEAR(glm::length(apart), 1.0f, 1e-4f) << "pushed apart the step it landed";
+}
+
 }  // namespace

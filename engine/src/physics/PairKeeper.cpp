@@ -1,0 +1,159 @@
+#include "PairKeeper.h"
+
+#include <algorithm>
+
+namespace Vosk::Engine {
+namespace {
+
+// How far a shape may stray from where its pairs were searched. Wider keeps
+// more pairs that do not touch; narrower searches more shapes every step.
+constexpr float SLACK = 0.1f;
+
+// Beyond this part of the shapes leaving their boxes, a search of all is cheaper.
+constexpr std::size_t LEAVER_SHARE = 4;
+
+template <class A, class B>
+bool Touch(const A& a, const B& b) {
+    return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) &
+           (a.min.z <= b.max.z) & (b.min.z <= a.max.z);
+}
+
+}  // namespace
+
+void PairKeeper::Reserve(std::size_t shapes, std::size_t pairs) {
+    _anchors.reserve(shapes);
+    _kept.reserve(pairs);
+    _left.reserve(shapes);
+    _leavers.reserve(shapes);
+    _large.reserve(shapes);
+    _selected.reserve(pairs);
+    _start.reserve(shapes + 1);
+    _grid.Reserve(shapes, pairs);
+}
+
+void PairKeeper::Forget() { _known = false; }
+
+void PairKeeper::Remap(const std::vector<int>& newSlot) {
+    if (!_known) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _anchors.size(); ++i) {
+        if (newSlot[i] >= 0) _anchors[static_cast<std::size_t>(newSlot[i])] = _anchors[i];
+        kept += newSlot[i] >= 0;
+    }
+    _anchors.resize(kept);
+    std::erase_if(_kept, [&](StepPair& p) {
+        p = {newSlot[static_cast<std::size_t>(p.a)], newSlot[static_cast<std::size_t>(p.b)]};
+        return p.a < 0 || p.b < 0;
+    });
+}
+
+void PairKeeper::Update(const std::vector<StepShape>& shapes, float grow, float cellSize, const Pairs& pairs,
+                        PairRefresher& order, std::vector<StepPair>& candidates) {
+    _grow = grow;
+    if (_known) FindLeavers(shapes);
+    if (!_known || _leavers.size() * LEAVER_SHARE > shapes.size()) {
+        SearchAll(shapes, cellSize);
+    } else {
+        SearchLeavers(shapes, cellSize);
+    }
+    Select(shapes, pairs, candidates);
+    order.Order(shapes, _grid, grow, candidates);
+}
+
+PairKeeper::Anchor PairKeeper::AnchorOf(const StepShape& s) const {
+    return {s.min - _grow - SLACK, s.max + _grow + SLACK, s.body >= 0};
+}
+
+// A shape that took up or left a body is searched again too: the pairs of
+// two shapes with no body between them are not kept.
+bool PairKeeper::LeftAnchor(std::size_t shape, const StepShape& s) const {
+    if (shape >= _anchors.size()) return true;
+    const Anchor& a = _anchors[shape];
+    const glm::vec3 min = s.min - _grow;
+    const glm::vec3 max = s.max + _grow;
+    const bool inside = (min.x >= a.min.x) & (min.y >= a.min.y) & (min.z >= a.min.z) & (max.x <= a.max.x) &
+                        (max.y <= a.max.y) & (max.z <= a.max.z);
+    return !inside || a.mover != (s.body >= 0);
+}
+
+void PairKeeper::FindLeavers(const std::vector<StepShape>& shapes) {
+    _left.assign(shapes.size(), 0);
+    _leavers.clear();
+    for (std::size_t s = 0; s < shapes.size(); ++s) {
+        if (!LeftAnchor(s, shapes[s])) continue;
+        _left[s] = 1;
+        _leavers.push_back(static_cast<std::uint32_t>(s));
+    }
+}
+
+void PairKeeper::BuildGrid(float cellSize) {
+    _grid.Clear(cellSize);
+    for (const Anchor& a : _anchors) _grid.Add(a.min, a.max, a.mover);
+    _grid.Finish();
+}
+
+void PairKeeper::SearchAll(const std::vector<StepShape>& shapes, float cellSize) {
+    _anchors.resize(shapes.size());
+    for (std::size_t s = 0; s < shapes.size(); ++s) _anchors[s] = AnchorOf(shapes[s]);
+    BuildGrid(cellSize);
+    _grid.CollectPairs([](int, int) { return true; }, _kept);
+    _known = true;
+}
+
+// Pairs between two shapes that stayed in their boxes still hold; those of a
+// leaver are found again from its new box, against every other shape's box.
+void PairKeeper::SearchLeavers(const std::vector<StepShape>& shapes, float cellSize) {
+    _anchors.resize(shapes.size());
+    for (std::uint32_t s : _leavers) _anchors[s] = AnchorOf(shapes[s]);
+    std::erase_if(_kept, [this](const StepPair& p) {
+        return _left[static_cast<std::size_t>(p.a)] || _left[static_cast<std::size_t>(p.b)];
+    });
+    BuildGrid(cellSize);
+    for (std::uint32_t l : _leavers) {
+        const Anchor& a = _anchors[l];
+        _grid.ForEachTouching(a.min, a.max, [&](int other) {
+            const auto o = static_cast<std::uint32_t>(other);
+            // Two leavers meet from both sides; the lower one keeps the pair.
+            if (o == l || (_left[o] && o < l) || !(a.mover || _anchors[o].mover)) return;
+            _kept.push_back({static_cast<int>(l), other});
+        });
+    }
+}
+
+// Which of two shapes reports their pair follows the search's rule: a body's
+// shape before a static one, a small box before a large one, else the lower.
+// The pairs are then grouped by the shape reporting, in rising order.
+void PairKeeper::Select(const std::vector<StepShape>& shapes, const Pairs& pairs, std::vector<StepPair>& candidates) {
+    _large.resize(shapes.size());
+    for (std::size_t s = 0; s < shapes.size(); ++s) {
+        _large[s] = SpatialGrid::IsLarge(_grid.CellOf(shapes[s].min - _grow), _grid.CellOf(shapes[s].max + _grow));
+    }
+    _selected.clear();
+    for (const StepPair& p : _kept) {
+        const StepShape& a = shapes[static_cast<std::size_t>(p.a)];
+        const StepShape& b = shapes[static_cast<std::size_t>(p.b)];
+        const bool moverA = a.body >= 0;
+        const bool moverB = b.body >= 0;
+        if (!moverA && !moverB) continue;
+        struct Box {
+            glm::vec3 min;
+            glm::vec3 max;
+        } const boxA{a.min - _grow, a.max + _grow}, boxB{b.min - _grow, b.max + _grow};
+        if (!Touch(boxA, boxB)) continue;
+        bool aReports = p.a < p.b;
+        if (moverA != moverB) {
+            aReports = moverA;
+        } else if (_large[static_cast<std::size_t>(p.a)] != _large[static_cast<std::size_t>(p.b)]) {
+            aReports = !_large[static_cast<std::size_t>(p.a)];
+        }
+        const StepPair pair = aReports ? p : StepPair{p.b, p.a};
+        if (pairs(pair.a, pair.b)) _selected.push_back(pair);
+    }
+    _start.assign(shapes.size() + 1, 0);
+    for (const StepPair& p : _selected) ++_start[static_cast<std::size_t>(p.a) + 1];
+    for (std::size_t s = 0; s < shapes.size(); ++s) _start[s + 1] += _start[s];
+    candidates.resize(_selected.size());
+    for (const StepPair& p : _selected) candidates[_start[static_cast<std::size_t>(p.a)]++] = p;
+}
+
+}  // namespace Vosk::Engine

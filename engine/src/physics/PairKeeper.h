@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "PairRefresher.h"
+#include "SpatialGrid.h"
+#include "StepPair.h"
+#include "StepShape.h"
+
+namespace Vosk::Engine {
+
+// Carries the pair search from step to step. Each shape keeps the box it had
+// when its pairs were last searched, grown by a slack; while its box stays
+// inside that one, every shape it can touch is still among the pairs kept for
+// it, so only the shapes that left their boxes (and new ones) are searched
+// again. The step's candidates are the kept pairs whose boxes touch now, in
+// the order a fresh search gives, so the pushes come out as they would.
+class PairKeeper {
+public:
+    using Pairs = std::function<bool(int, int)>;
+
+    // Room for `shapes` shapes and `pairs` pairs, so steps with as many never allocate.
+    void Reserve(std::size_t shapes, std::size_t pairs);
+    // The next update searches every shape anew.
+    void Forget();
+    // The colliders were packed: the one in slot `i` moved to `newSlot[i]`, or left (-1).
+    void Remap(const std::vector<int>& newSlot);
+    // Fills `candidates` with every pair of shapes whose boxes grown by `grow`
+    // touch, at least one of them on a body, that `pairs(a, b)` accepts, `a`
+    // the one reporting. No shape may be crowded. `order` puts them in a search's order.
+    void Update(const std::vector<StepShape>& shapes, float grow, float cellSize, const Pairs& pairs,
+                PairRefresher& order, std::vector<StepPair>& candidates);
+    // Holds, under each shape's number, a box around its box grown by `grow`.
+    const SpatialGrid& Grid() const { return _grid; }
+
+private:
+    struct Anchor {
+        glm::vec3 min;
+        glm::vec3 max;
+        bool mover;
+    };
+
+    Anchor AnchorOf(const StepShape& shape) const;
+    bool LeftAnchor(std::size_t shape, const StepShape& s) const;
+    void FindLeavers(const std::vector<StepShape>& shapes);
+    void BuildGrid(float cellSize);
+    void SearchAll(const std::vector<StepShape>& shapes, float cellSize);
+    void SearchLeavers(const std::vector<StepShape>& shapes, float cellSize);
+    void Select(const std::vector<StepShape>& shapes, const Pairs& pairs, std::vector<StepPair>& candidates);
+
+    float _grow = 0.0f;
+    bool _known = false;
+    std::vector<Anchor> _anchors;
+    std::vector<StepPair> _kept;
+    std::vector<std::uint8_t> _left;
+    std::vector<std::uint32_t> _leavers;
+    std::vector<std::uint8_t> _large;
+    std::vector<StepPair> _selected;
+    std::vector<std::uint32_t> _start;
+    SpatialGrid _grid;
+};
+
+}  // namespace Vosk::Engine
