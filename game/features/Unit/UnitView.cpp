@@ -98,8 +98,11 @@ Engine::Transform* UnitView::Parent() {
     return parent ? &parent->transform() : nullptr;
 }
 
+// The power-up outline is a second material: its room is made with the view,
+// not at the first cast that outlines it.
 void UnitView::SetParts(Parts parts) {
     _parts = std::move(parts);
+    for (Engine::Renderer* renderer : _parts.renderers) renderer->ReserveSharedMaterials(2);
 }
 
 void UnitView::Init(const std::string& templateName, Runtime::Unit* unit) {

@@ -275,17 +275,22 @@ void UnitService::MoveUnitsWithinSqrRangeBack(glm::vec3 position, float sqrRange
     }
 }
 
-// The ordered selection is fixed before the first hit.
+// The ordered selection is fixed before the first hit. Equals keep their field
+// order through their place in it, as a stable sort would keep them, but in a
+// list the service keeps (a stable sort takes a buffer at every shot).
 void UnitService::DamageStrongestUnits(int numberOfUnits, float health, bool isPlayerPerforming) {
-    std::vector<Unit*> ordered = SideList(isPlayerPerforming);
-    std::stable_sort(ordered.begin(), ordered.end(), [](const Unit* a, const Unit* b) {
-        if (a->Tier != b->Tier) return a->Tier > b->Tier;
-        return a->Health > b->Health;
+    const std::vector<Unit*>& side = SideList(isPlayerPerforming);
+    _ranked.clear();
+    for (std::size_t i = 0; i < side.size(); ++i) _ranked.push_back({side[i], i});
+    std::sort(_ranked.begin(), _ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.unit->Tier != b.unit->Tier) return a.unit->Tier > b.unit->Tier;
+        if (a.unit->Health != b.unit->Health) return a.unit->Health > b.unit->Health;
+        return a.place < b.place;
     });
-    if (numberOfUnits < static_cast<int>(ordered.size())) ordered.resize(static_cast<std::size_t>(std::max(numberOfUnits, 0)));
-    for (Unit* unit : ordered) {
-        _onSniperShoot(unit);
-        unit->TakeDamage(health);
+    if (numberOfUnits < static_cast<int>(_ranked.size())) _ranked.resize(static_cast<std::size_t>(std::max(numberOfUnits, 0)));
+    for (const Ranked& ranked : _ranked) {
+        _onSniperShoot(ranked.unit);
+        ranked.unit->TakeDamage(health);
     }
 }
 

@@ -155,6 +155,11 @@ private:
     std::vector<Boosted> _boosted;
     std::uint32_t _pushPowerCasts = 0;
     std::vector<Units::Runtime::Unit*> _picked;
+    struct Ranked {
+        Units::Runtime::Unit* unit;
+        std::size_t place;
+    };
+    std::vector<Ranked> _ranked;
 };
 
 }  // namespace Vosk::Services::Runtime

@@ -404,6 +404,20 @@ TEST(UnitService, TheSniperHitsTheHighestTierFirstThenTheHealthiest) {
     EXPECT_FLOAT_EQ(enemies[0]->Health, 9.0f);
 }
 
+// Units alike in tier and health are shot in the order they stand in the field's
+// list (enough of them that a sort which does not keep equals in order shows it).
+TEST(UnitService, TheSniperTakesEqualUnitsInFieldOrder) {
+    FightFixture f;
+    std::vector<Unit*> enemies;
+    for (int i = 0; i < 40; ++i) {
+        enemies.push_back(f.SpawnEnemy({static_cast<float>(i % 8) - 4.0f, 0, 6.0f + static_cast<float>(i / 8)}, 1));
+    }
+    std::vector<Unit*> shots;
+    f.service.OnSniperShoot() += [&](Unit* u) { shots.push_back(u); };
+    f.service.DamageStrongestUnits(10, 1.0f, true);
+    EXPECT_EQ(shots, std::vector<Unit*>(enemies.begin(), enemies.begin() + 10));
+}
+
 TEST(UnitService, FindingAPointWithNUnitsCountsTheUnitItselfAndGivesZeroWhenNoneHasEnough) {
     FightFixture f;
     EXPECT_EQ(f.service.FindPointWithNPlayerUnits(1, 4.0f), glm::vec3(0.0f));

@@ -23,6 +23,9 @@ public:
     // The same, filling the list the renderer has: putting an outline on and
     // off again in play then does not allocate.
     void SetSharedMaterials(std::initializer_list<std::shared_ptr<Material>> materials);
+    // Room for `count` materials, made before play so a list that grows later
+    // (an outline put on) fills what is there.
+    void ReserveSharedMaterials(std::size_t count) { _materials.reserve(count); }
 
     // This renderer's own instance of the first material (empty when the list
     // is empty).
