@@ -12,12 +12,6 @@ constexpr float SLACK = 0.1f;
 // Beyond this part of the shapes leaving their boxes, a search of all is cheaper.
 constexpr std::size_t LEAVER_SHARE = 4;
 
-template <class A, class B>
-bool Touch(const A& a, const B& b) {
-    return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) &
-           (a.min.z <= b.max.z) & (b.min.z <= a.max.z);
-}
-
 }  // namespace
 
 void PairKeeper::Reserve(std::size_t shapes, std::size_t pairs) {
@@ -139,7 +133,7 @@ void PairKeeper::Select(const std::vector<StepShape>& shapes, const Pairs& pairs
             glm::vec3 min;
             glm::vec3 max;
         } const boxA{a.min - _grow, a.max + _grow}, boxB{b.min - _grow, b.max + _grow};
-        if (!Touch(boxA, boxB)) continue;
+        if (!SpatialGrid::Touch(boxA, boxB)) continue;
         bool aReports = p.a < p.b;
         if (moverA != moverB) {
             aReports = moverA;

@@ -3,16 +3,6 @@
 #include <algorithm>
 
 namespace Vosk::Engine {
-namespace {
-
-template <class A, class B>
-bool Touch(const A& a, const B& b) {
-    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y && a.min.z <= b.max.z &&
-           b.min.z <= a.max.z;
-}
-
-}  // namespace
-
 void PairRefresher::Reserve(std::size_t shapes, std::size_t pairs) {
     _far.reserve(shapes);
     _cell.reserve(shapes);
@@ -90,7 +80,7 @@ void PairRefresher::AddIfTouching(std::uint32_t a, std::uint32_t b, const Pairs&
     const bool moverA = shapes[a].body >= 0;
     const bool moverB = shapes[b].body >= 0;
     if (!moverA && !moverB) return;
-    if (!Touch(GrownBox(a), GrownBox(b))) return;
+    if (!SpatialGrid::Touch(GrownBox(a), GrownBox(b))) return;
     bool aReports = a < b;
     if (moverA != moverB) {
         aReports = moverA;

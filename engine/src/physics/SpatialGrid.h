@@ -46,6 +46,9 @@ public:
     // large (checked against every mover rather than kept in cells).
     glm::ivec2 CellOf(const glm::vec3& point) const;
     static bool IsLarge(const glm::ivec2& cellMin, const glm::ivec2& cellMax);
+    // Whether two boxes (anything with `min` and `max`) touch, edges included.
+    template <class A, class B>
+    static bool Touch(const A& a, const B& b);
 
 private:
     struct Item {
@@ -75,8 +78,6 @@ private:
         StepPair pair;
     };
 
-    template <class A, class B>
-    static bool Touch(const A& a, const B& b);
     void SortByMover(std::vector<StepPair>& pairs);
     static std::uint64_t Key(int x, int z);
     // Where the entries of cell (x, z) start in `_slotStart`: the cell's own
