@@ -19,7 +19,6 @@ void PairKeeper::Reserve(std::size_t shapes, std::size_t pairs) {
     _kept.reserve(pairs);
     _left.reserve(shapes);
     _leavers.reserve(shapes);
-    _large.reserve(shapes);
     _selected.reserve(pairs);
     _start.reserve(shapes + 1);
     _grid.Reserve(shapes, pairs);
@@ -41,7 +40,7 @@ void PairKeeper::Remap(const std::vector<int>& newSlot) {
     });
 }
 
-void PairKeeper::Update(const std::vector<StepShape>& shapes, float grow, float cellSize, const Pairs& pairs,
+void PairKeeper::Update(const std::vector<StepShape>& shapes, float grow, float cellSize, const PairFilter& pairs,
                         PairRefresher& order, std::vector<StepPair>& candidates) {
     _grow = grow;
     if (_known) FindLeavers(shapes);
@@ -50,8 +49,9 @@ void PairKeeper::Update(const std::vector<StepShape>& shapes, float grow, float 
     } else {
         SearchLeavers(shapes, cellSize);
     }
-    Select(shapes, pairs, candidates);
-    order.Order(shapes, _grid, grow, candidates);
+    order.Measure(shapes, _grid, grow);
+    Select(shapes, pairs, order, candidates);
+    order.Order(candidates);
 }
 
 PairKeeper::Anchor PairKeeper::AnchorOf(const StepShape& s) const {
@@ -117,11 +117,8 @@ void PairKeeper::SearchLeavers(const std::vector<StepShape>& shapes, float cellS
 // Which of two shapes reports their pair follows the search's rule: a body's
 // shape before a static one, a small box before a large one, else the lower.
 // The pairs are then grouped by the shape reporting, in rising order.
-void PairKeeper::Select(const std::vector<StepShape>& shapes, const Pairs& pairs, std::vector<StepPair>& candidates) {
-    _large.resize(shapes.size());
-    for (std::size_t s = 0; s < shapes.size(); ++s) {
-        _large[s] = SpatialGrid::IsLarge(_grid.CellOf(shapes[s].min - _grow), _grid.CellOf(shapes[s].max + _grow));
-    }
+void PairKeeper::Select(const std::vector<StepShape>& shapes, const PairFilter& pairs, const PairRefresher& measured,
+                        std::vector<StepPair>& candidates) {
     _selected.clear();
     for (const StepPair& p : _kept) {
         const StepShape& a = shapes[static_cast<std::size_t>(p.a)];
@@ -137,8 +134,8 @@ void PairKeeper::Select(const std::vector<StepShape>& shapes, const Pairs& pairs
         bool aReports = p.a < p.b;
         if (moverA != moverB) {
             aReports = moverA;
-        } else if (_large[static_cast<std::size_t>(p.a)] != _large[static_cast<std::size_t>(p.b)]) {
-            aReports = !_large[static_cast<std::size_t>(p.a)];
+        } else if (measured.Large(static_cast<std::size_t>(p.a)) != measured.Large(static_cast<std::size_t>(p.b))) {
+            aReports = !measured.Large(static_cast<std::size_t>(p.a));
         }
         const StepPair pair = aReports ? p : StepPair{p.b, p.a};
         if (pairs(pair.a, pair.b)) _selected.push_back(pair);

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "PairRefresher.h"
+#include "PairFilter.h"
 #include "SpatialGrid.h"
 #include "StepPair.h"
 #include "StepShape.h"
@@ -20,8 +20,6 @@ namespace Vosk::Engine {
 // the order a fresh search gives, so the pushes come out as they would.
 class PairKeeper {
 public:
-    using Pairs = std::function<bool(int, int)>;
-
     // Room for `shapes` shapes and `pairs` pairs, so steps with as many never allocate.
     void Reserve(std::size_t shapes, std::size_t pairs);
     // The next update searches every shape anew.
@@ -31,7 +29,7 @@ public:
     // Fills `candidates` with every pair of shapes whose boxes grown by `grow`
     // touch, at least one of them on a body, that `pairs(a, b)` accepts, `a`
     // the one reporting. No shape may be crowded. `order` puts them in a search's order.
-    void Update(const std::vector<StepShape>& shapes, float grow, float cellSize, const Pairs& pairs,
+    void Update(const std::vector<StepShape>& shapes, float grow, float cellSize, const PairFilter& pairs,
                 PairRefresher& order, std::vector<StepPair>& candidates);
     // Holds, under each shape's number, a box around its box grown by `grow`.
     const SpatialGrid& Grid() const { return _grid; }
@@ -49,7 +47,9 @@ private:
     void BuildGrid(float cellSize);
     void SearchAll(const std::vector<StepShape>& shapes, float cellSize);
     void SearchLeavers(const std::vector<StepShape>& shapes, float cellSize);
-    void Select(const std::vector<StepShape>& shapes, const Pairs& pairs, std::vector<StepPair>& candidates);
+    // `measured` knows which of the shapes' boxes are large.
+    void Select(const std::vector<StepShape>& shapes, const PairFilter& pairs, const PairRefresher& measured,
+                std::vector<StepPair>& candidates);
 
     float _grow = 0.0f;
     bool _known = false;
@@ -57,7 +57,6 @@ private:
     std::vector<StepPair> _kept;
     std::vector<std::uint8_t> _left;
     std::vector<std::uint32_t> _leavers;
-    std::vector<std::uint8_t> _large;
     std::vector<StepPair> _selected;
     std::vector<std::uint32_t> _start;
     SpatialGrid _grid;
