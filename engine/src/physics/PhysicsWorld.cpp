@@ -207,8 +207,13 @@ void PhysicsWorld::SearchCandidates() {
 // Crowded bodies sit in no cell, so a step with a pile searches anew.
 void PhysicsWorld::RefreshCandidates() {
     if (_far.empty()) return;
-    if (_spreader.AnyCrowded() || _far.size() * FAR_SHARE > _shapes.size()) {
+    if (_spreader.AnyCrowded()) {
         SearchCandidates();
+        return;
+    }
+    if (_far.size() * FAR_SHARE > _shapes.size()) {
+        _keeper.Update(_shapes, PAIR_MARGIN + contactOffset, cellSize, _pairs, _refresher, _candidates);
+        _searchGrid = &_keeper.Grid();
         return;
     }
     _refresher.Refresh(_shapes, _far, *_searchGrid, PAIR_MARGIN + contactOffset, PAIR_MARGIN,
