@@ -35,25 +35,29 @@ public:
     const SpatialGrid& Grid() const { return _grid; }
 
 private:
-    struct Anchor {
+    // A box, and whether its shape is on a body.
+    struct Box {
         glm::vec3 min;
         glm::vec3 max;
         bool mover;
     };
 
-    Anchor AnchorOf(const StepShape& shape) const;
-    bool LeftAnchor(std::size_t shape, const StepShape& s) const;
-    void FindLeavers(const std::vector<StepShape>& shapes);
+    void MeasureNow(const std::vector<StepShape>& shapes);
+    Box AnchorOf(std::size_t shape) const;
+    bool LeftAnchor(std::size_t shape) const;
+    void FindLeavers();
     void BuildGrid(float cellSize);
-    void SearchAll(const std::vector<StepShape>& shapes, float cellSize);
-    void SearchLeavers(const std::vector<StepShape>& shapes, float cellSize);
+    void SearchAll(float cellSize);
+    void SearchLeavers(float cellSize);
     // `measured` knows which of the shapes' boxes are large.
-    void Select(const std::vector<StepShape>& shapes, const PairFilter& pairs, const PairRefresher& measured,
-                std::vector<StepPair>& candidates);
+    void Select(const PairFilter& pairs, const PairRefresher& measured, std::vector<StepPair>& candidates);
 
     float _grow = 0.0f;
     bool _known = false;
-    std::vector<Anchor> _anchors;
+    // Per shape, its search box now (the passes over the kept pairs read
+    // these small rows, not the step's large records) and its anchor.
+    std::vector<Box> _now;
+    std::vector<Box> _anchors;
     std::vector<StepPair> _kept;
     std::vector<std::uint8_t> _left;
     std::vector<std::uint32_t> _leavers;

@@ -44,7 +44,8 @@ private:
     Box GrownBox(std::size_t shape) const;
     void MeasureShapes(const SpatialGrid& grid);
     void DropFarPairs(std::vector<StepPair>& candidates) const;
-    void FindFarPairs(const std::vector<std::uint32_t>& far, const SpatialGrid& grid, float margin, const PairFilter& pairs);
+    void FindFarPairs(const std::vector<std::uint32_t>& far, const SpatialGrid& grid, float margin,
+                      const PairFilter& pairs);
     void AddIfTouching(std::uint32_t a, std::uint32_t b, const PairFilter& pairs);
     void SortEachMover(std::vector<StepPair>& candidates) const;
     void Merge(std::vector<StepPair>& candidates);
