@@ -41,7 +41,7 @@ std::uint32_t SpatialGrid::HashSlot(std::uint64_t key) const {
 }
 
 bool SpatialGrid::IsLarge(const glm::ivec2& cellMin, const glm::ivec2& cellMax) {
-    const glm::i64vec2 span = glm::i64vec2(cellMax - cellMin) + std::int64_t{1};
+    const glm::i64vec2 span = glm::i64vec2(cellMax) - glm::i64vec2(cellMin) + std::int64_t{1};
     return span.x * span.y > LARGE_ITEM_CELLS;
 }
 
@@ -83,7 +83,8 @@ void SpatialGrid::Reserve(std::size_t items, std::size_t pairs) {
 // Counting sort of the entries by slot: linear, and the entries of one cell
 // keep the order in which their boxes were added.
 void SpatialGrid::Finish() {
-    const glm::i64vec2 span = glm::i64vec2(_high - _low) + std::int64_t{1};
+    // A box lost far off spans more cells than an int counts.
+    const glm::i64vec2 span = glm::i64vec2(_high) - glm::i64vec2(_low) + std::int64_t{1};
     const std::int64_t cells = span.x * span.y;
     _dense = cells <= static_cast<std::int64_t>(_entries.size()) * DENSE_CELLS_PER_ENTRY + (1 << MIN_BUCKET_BITS);
     std::size_t slots = 0;
