@@ -1,6 +1,5 @@
 #include "SpatialGrid.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Vosk::Engine {
@@ -27,11 +26,18 @@ void SpatialGrid::Clear(float cellSize) {
 }
 
 glm::ivec2 SpatialGrid::CellOf(const glm::vec3& point) const {
+    // Called for every box a few times a step: the floor is taken from the
+    // truncation, which within the limit is exact, rather than from std::floor.
     auto cell = [this](float v) {
-        const float scaled = std::floor(v / _cellSize);
-        // A body at a position that is not a number must not take the grid down with it.
-        if (std::isnan(scaled)) return 0;
-        return static_cast<int>(std::clamp(scaled, static_cast<float>(-CELL_LIMIT), static_cast<float>(CELL_LIMIT)));
+        const float scaled = v / _cellSize;
+        constexpr auto limit = static_cast<float>(CELL_LIMIT);
+        if (!(std::abs(scaled) < limit)) {
+            // A body at a position that is not a number must not take the grid down with it.
+            if (std::isnan(scaled)) return 0;
+            return static_cast<int>(scaled < 0.0f ? -limit : limit);
+        }
+        const int truncated = static_cast<int>(scaled);
+        return truncated - (static_cast<float>(truncated) > scaled ? 1 : 0);
     };
     return {cell(point.x), cell(point.z)};
 }
