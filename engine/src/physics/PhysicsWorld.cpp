@@ -178,8 +178,7 @@ void PhysicsWorld::FindCandidates() {
         SearchCandidates();
         return;
     }
-    _keeper.Update(_shapes, PAIR_MARGIN + contactOffset, cellSize, _pairs,
-                   _refresher, _candidates);
+    _keeper.Update(_shapes, PAIR_MARGIN + contactOffset, cellSize, _pairs, _refresher, _candidates);
     _searchGrid = &_keeper.Grid();
 }
 
@@ -204,7 +203,10 @@ void PhysicsWorld::SearchCandidates() {
     _searchGrid = &_grid;
 }
 
-// Crowded bodies sit in no cell, so a step with a pile searches anew.
+// Crowded bodies sit in no cell, so a step with a pile searches anew. When
+// many bodies moved far, the carried pairs are brought up to date instead of
+// a search on a grid of its own: their boxes are then taken where the bodies
+// stand, which is where the next step starts from.
 void PhysicsWorld::RefreshCandidates() {
     if (_far.empty()) return;
     if (_spreader.AnyCrowded()) {
@@ -216,8 +218,7 @@ void PhysicsWorld::RefreshCandidates() {
         _searchGrid = &_keeper.Grid();
         return;
     }
-    _refresher.Refresh(_shapes, _far, *_searchGrid, PAIR_MARGIN + contactOffset, PAIR_MARGIN,
-                       _pairs, _candidates);
+    _refresher.Refresh(_shapes, _far, *_searchGrid, PAIR_MARGIN + contactOffset, PAIR_MARGIN, _pairs, _candidates);
 }
 
 void PhysicsWorld::Resolve() {
