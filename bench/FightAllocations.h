@@ -6,6 +6,10 @@
 
 namespace Vosk::Bench {
 
+// Ten game minutes: the opponent builds a gate at each gate card it plays until its grid
+// is full, which takes it between five and ten minutes of a fight whose wall stands still.
+constexpr int STEADY_FIGHT_WARM_FRAMES = 60 * 600;
+
 inline void RunSteadyFrames(BenchGame& bench, int frames) {
     for (int i = 0; i < frames; ++i) {
         bench.HoldClock();

@@ -15,7 +15,7 @@ namespace {
 
 // The fight reaches its peaks (units of each kind out at once, the opponent's
 // gates on every cell it can fill) in game minutes, which software GL would
-// draw in most of an hour: the window draws only once the game side is warm.
+// take most of an hour to draw: the window draws only once the game side is warm.
 class WindowDrawnWhenAsked : public Vosk::Engine::Backend {
 public:
     explicit WindowDrawnWhenAsked(std::unique_ptr<Vosk::Engine::SdlBackend> window) : _window(std::move(window)) {}
@@ -38,7 +38,7 @@ private:
 
 constexpr int FRAMES_PER_SECOND = 60;
 // As long as the headless benchmark's warm-up, so both measure the same fight.
-constexpr int UNDRAWN_WARM_FRAMES = FRAMES_PER_SECOND * 300;
+constexpr int UNDRAWN_WARM_FRAMES = Vosk::Bench::STEADY_FIGHT_WARM_FRAMES;
 // Enough for the renderer's lists to meet the crowd's ups and downs.
 constexpr int DRAWN_WARM_FRAMES = FRAMES_PER_SECOND * 10;
 
