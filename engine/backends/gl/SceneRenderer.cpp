@@ -29,6 +29,8 @@ const glm::vec3 AMBIENT_COLOR(0.45f);
 constexpr int PARTICLE_DOT_SIZE = 64;
 // Ten seconds at 60 frames a second: long enough for a unit kind to come back between waves.
 constexpr std::uint64_t BATCH_KEEP_FRAMES = 600;
+// A look first seen in a crowd: its list grows once or twice, not from one instance up.
+constexpr std::size_t NEW_BATCH_INSTANCES = 64;
 
 bool Drawable(const Component& c, const Scene& scene) { return c.IsActiveAndEnabled() && &c.gameObject().scene() == &scene; }
 
@@ -146,8 +148,20 @@ SceneRenderer::Batch& SceneRenderer::BatchFor(MeshKind mesh, const Material& mat
     };
     auto found = std::find_if(_batches.begin(), _batches.end(), same);
     if (found == _batches.end()) {
-        found = _batches.insert(_batches.end(),
-                                Batch{mesh, kind, texture, uniforms, transparent, 0.0f, 0, _frame - 1, {}});
+        // A new look takes over a batch unused for a while (its material may be gone, its
+        // address come back as another's) and the room its list had.
+        found = std::find_if(_batches.begin(), _batches.end(),
+                             [this](const Batch& b) { return _frame - b.lastFrame > BATCH_KEEP_FRAMES; });
+        if (found == _batches.end()) {
+            found = _batches.insert(_batches.end(), Batch{});
+            found->instances.reserve(NEW_BATCH_INSTANCES);
+        }
+        found->mesh = mesh;
+        found->shader = kind;
+        found->texture = texture;
+        found->uniforms = uniforms;
+        found->transparent = transparent;
+        found->lastFrame = _frame - 1;
     }
     Batch& b = *found;
     if (!InThisFrame(b)) {
@@ -162,9 +176,7 @@ SceneRenderer::Batch& SceneRenderer::BatchFor(MeshKind mesh, const Material& mat
 void SceneRenderer::CollectMeshes(const Scene& scene, const View& view) {
     ++_frame;
     _usedBatches = 0;
-    // A batch unused for a while is let go: its material or texture may be gone, and its
-    // address may come back as another's.
-    std::erase_if(_batches, [this](const Batch& b) { return _frame - b.lastFrame > BATCH_KEEP_FRAMES; });
+    const std::size_t renderers = MeshRenderer::All().size();
     for (MeshRenderer* renderer : MeshRenderer::All()) {
         if (!Drawable(*renderer, scene)) continue;
         const glm::mat4 model = renderer->transform().LocalToWorldMatrix();
@@ -175,6 +187,11 @@ void SceneRenderer::CollectMeshes(const Scene& scene, const View& view) {
             batch.distance = batch.instances.empty() ? distance
                              : batch.transparent      ? std::max(batch.distance, distance)
                                                       : std::min(batch.distance, distance);
+            // A batch that outgrows its room is a crowd's: it gets room for one instance a
+            // renderer at once, rather than reaching each new peak of the crowd in turn.
+            if (batch.instances.size() == batch.instances.capacity()) {
+                batch.instances.reserve(std::max(renderers, 2 * batch.instances.capacity()));
+            }
             batch.instances.push_back({model, material->MainColor()});
         }
     }
@@ -369,13 +386,14 @@ void SceneRenderer::CollectTexts(const Scene& scene, const View& view) {
 }
 
 void SceneRenderer::CollectParticles(const Scene& scene, const View& view) {
-    // Room for every system at its fullest, as each system keeps for itself: a burst of
-    // deaths never finds the list short.
+    // Room for every system at its fullest, as each system keeps for itself, so a burst of
+    // deaths never finds the list short; and half as much again, for the sprites and texts
+    // before them to come and go.
     std::size_t most = _quads.size();
     for (const ParticleSystem* system : ParticleSystem::All()) {
         most += static_cast<std::size_t>(std::max(0, system->maxParticles));
     }
-    if (_quads.capacity() < most) _quads.reserve(most);
+    if (_quads.capacity() < most) _quads.reserve(most + most / 2);
     for (ParticleSystem* system : ParticleSystem::All()) {
         if (!Drawable(*system, scene) || system->Particles().empty()) continue;
         const Texture* texture = system->texture ? system->texture : _particleDot.get();

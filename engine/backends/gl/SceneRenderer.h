@@ -105,7 +105,8 @@ private:
     std::array<GlProgram, SHADER_KIND_COUNT> _programs;
     std::array<MeshBuffers, MESH_KIND_COUNT> _meshes;
     GLuint _instanceBuffer = 0;
-    // A batch outlives its frame and keeps its list, so a crowd's size is reached once.
+    // A batch outlives its frame and keeps its list, so a crowd's size is reached once; one
+    // unused for a while is handed to the next new look.
     std::vector<Batch> _batches;
     std::size_t _usedBatches = 0;
     std::uint64_t _frame = 0;
