@@ -33,9 +33,10 @@ int Gate::Price() const { return _model->Price(); }
 
 float Gate::ModifierValue() const { return _model->ModifierValue(); }
 
-void Gate::AssignCells(std::vector<GridCell*> cells) {
+// The gate's own list is refilled, not replaced: a gate keeps its size, so a move costs no allocation.
+void Gate::AssignCells(const std::vector<GridCell*>& cells) {
     MarkCells(false);
-    _cells = std::move(cells);
+    _cells.assign(cells.begin(), cells.end());
     MarkCells(true);
 }
 

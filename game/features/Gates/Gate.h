@@ -37,7 +37,7 @@ public:
     float ModifierValue() const;
 
     // Frees the cells the gate stood on and takes the new ones.
-    void AssignCells(std::vector<GridCell*> cells);
+    void AssignCells(const std::vector<GridCell*>& cells);
     // Safe to call twice: the view goes once, and freeing free cells changes nothing.
     void Destroy();
 

@@ -72,24 +72,28 @@ void GateService::InitGrid(Gates::Runtime::GridView* gridView,
                            Maps::Runtime::HighlightedGroundView* highlightedGroundView) {
     _gridView = gridView;
     _highlightedGroundView = highlightedGroundView;
-}
-
-std::vector<GateService::Window> GateService::GetAvailableCellsForGate(int size,
-                                                                       const std::vector<GridRowView*>& rows) {
-    std::vector<Window> windows;
-    if (size <= 0) return windows;
-    for (GridRowView* row : rows) {
-        auto& cells = row->GridCells();
-        const int length = static_cast<int>(cells.size());
-        for (int s = 0; s + size <= length; ++s) {
-            const auto first = cells.begin() + s;
-            if (std::any_of(first, first + size, [](const GridCell& cell) { return cell.IsTaken(); })) continue;
-            Window window;
-            for (auto it = first; it != first + size; ++it) window.push_back(&*it);
-            windows.push_back(std::move(window));
+    if (!gridView) return;
+    for (const auto* rows : {&gridView->PlayerRows(), &gridView->EnemyRows()}) {
+        for (GridRowView* row : *rows) {
+            for (GridCell& cell : row->GridCells()) cell.PrepareTakenMarker();
         }
     }
-    return windows;
+}
+
+void GateService::GetAvailableCellsForGate(int size, const std::vector<GridRowView*>& rows,
+                                           std::vector<GridWindow>& windows) {
+    windows.clear();
+    if (size <= 0) return;
+    const auto length = static_cast<std::size_t>(size);
+    for (GridRowView* row : rows) {
+        GridWindow cells(row->GridCells());
+        for (std::size_t s = 0; s + length <= cells.size(); ++s) {
+            const GridWindow window = cells.subspan(s, length);
+            if (std::none_of(window.begin(), window.end(), [](const GridCell& cell) { return cell.IsTaken(); })) {
+                windows.push_back(window);
+            }
+        }
+    }
 }
 
 bool GateService::HasFreeWindow(int size, const std::vector<GridRowView*>& rows) const {
@@ -277,7 +281,7 @@ void GateService::GiveBackMouseGate() {
 }
 
 void GateService::CommitGatePlacement(Window cells) {
-    _mouseGate->AssignCells(std::move(cells));
+    _mouseGate->AssignCells(cells);
     _mouseGate->SetPosition(GetAveragePosition(_mouseGate->Cells()));
 }
 
@@ -387,7 +391,7 @@ void GateService::MoveTutorialGate(Gate* gate, int cellIndex, int size) {
     const GridCell* start = GetGridCellClosestToPosition(cells[static_cast<std::size_t>(cellIndex)]->Position());
     Window window = FindBestPlacementCandidate(start, size, gate);
     if (window.empty()) return;
-    gate->AssignCells(std::move(window));
+    gate->AssignCells(window);
     gate->SetPosition(GetAveragePosition(gate->Cells()));
 }
 

@@ -55,8 +55,8 @@ public:
     void BuyGate(Gates::Runtime::GateModel* gateModel) override;
     Gates::Runtime::Gate* SpawnEnemyGate(Gates::Runtime::GateModel* model,
                                          const std::vector<Gates::Runtime::GridCell*>& cells) override;
-    std::vector<Window> GetAvailableCellsForGate(int size,
-                                                 const std::vector<Gates::Runtime::GridRowView*>& rows) override;
+    void GetAvailableCellsForGate(int size, const std::vector<Gates::Runtime::GridRowView*>& rows,
+                                  std::vector<GridWindow>& windows) override;
     void DestroyAll() override;
     void DestroyAllEnemyGates() override;
     void DestroyAllPlayerGates() override;

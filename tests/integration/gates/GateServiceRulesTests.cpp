@@ -4,10 +4,13 @@
 
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "features/Gates/GateView.h"
+#include "features/Gates/GridRowView.h"
+#include "features/Gates/GridView.h"
 #include "features/Unit/Unit.h"
 #include "features/Unit/UnitView.h"
 #include "integration/gates/GateFight.h"
 #include "support/RecordFromJson.h"
+#include "vosk/engine/GameObject.h"
 #include "vosk/engine/Log.h"
 #include "vosk/engine/Transform.h"
 
@@ -98,6 +101,23 @@ TEST(GateService, APlacedGateMayStandOnItsOwnCellsAgain) {
     EXPECT_TRUE(f.Gates().FindBestPlacementCandidate(&f.PlayerRow(0)[4], 2, nullptr).empty());
 }
 
+// Made with the map, so that a gate built or moved in the fight makes no objects.
+TEST(GateService, EveryCellHasItsMarkerFromTheStartShownOnlyWhileTaken) {
+    GateFight f;
+    ASSERT_TRUE(f.started);
+    for (auto* row : f.Map().MapView()->GridView()->EnemyRows()) {
+        for (const GridCell& cell : row->GridCells()) {
+            ASSERT_NE(cell.TakenMarker(), nullptr);
+            EXPECT_EQ(cell.TakenMarker()->ActiveSelf(), cell.IsTaken());
+        }
+    }
+    GridCell& cell = f.EnemyRow(0)[0];
+    Vosk::Engine::GameObject* marker = cell.TakenMarker();
+    cell.SetIsTaken(!cell.IsTaken());
+    EXPECT_EQ(cell.TakenMarker(), marker);
+    EXPECT_EQ(marker->ActiveSelf(), cell.IsTaken());
+}
+
 TEST(GateService, TheNearestCellSearchGivesTiesToTheLaterCellAndIgnoresFarPoints) {
     GateFight f;
     ASSERT_TRUE(f.started);
@@ -123,9 +143,13 @@ TEST(GateService, WithNoFreeWindowOfThreeNoPlayerGateCanBeSpawnedEvenIfAOneWideW
     }
     EXPECT_FALSE(f.Gates().CanSpawnPlayerGate());
     EXPECT_TRUE(f.Gates().CanSpawnEnemyGate());
-    EXPECT_TRUE(f.Gates().GetAvailableCellsForGate(3, rows).empty());
-    EXPECT_FALSE(f.Gates().GetAvailableCellsForGate(1, rows).empty());
-    EXPECT_EQ(f.Gates().GetAvailableCellsForGate(2, rows).size(), 3u * rows.size());
+    std::vector<Vosk::Services::Runtime::GridWindow> windows;
+    f.Gates().GetAvailableCellsForGate(3, rows, windows);
+    EXPECT_TRUE(windows.empty());
+    f.Gates().GetAvailableCellsForGate(1, rows, windows);
+    EXPECT_FALSE(windows.empty());
+    f.Gates().GetAvailableCellsForGate(2, rows, windows);
+    EXPECT_EQ(windows.size(), 3u * rows.size());
 }
 
 TEST(GateService, FreeWindowsGoRowByRowFromTheStartOfEachRow) {
@@ -133,10 +157,12 @@ TEST(GateService, FreeWindowsGoRowByRowFromTheStartOfEachRow) {
     ASSERT_TRUE(f.started);
     const auto& rows = f.Map().MapView()->GridView()->EnemyRows();
     f.EnemyRow(0)[1].SetIsTaken(true);
-    const auto windows = f.Gates().GetAvailableCellsForGate(3, rows);
+    std::vector<Vosk::Services::Runtime::GridWindow> windows;
+    f.Gates().GetAvailableCellsForGate(3, rows, windows);
     ASSERT_FALSE(windows.empty());
     // Row 0 loses the windows starting at 0 and 1; its first is 2..4.
-    EXPECT_EQ(windows.front(), (Window{&f.EnemyRow(0)[2], &f.EnemyRow(0)[3], &f.EnemyRow(0)[4]}));
+    EXPECT_EQ(windows.front().data(), &f.EnemyRow(0)[2]);
+    EXPECT_EQ(windows.front().size(), 3u);
     EXPECT_EQ(windows.size(), 4u + 6u * (rows.size() - 1));
 }
 
