@@ -12,7 +12,7 @@ Gate::Gate(GateView* view, GateModel* model, bool isPlayerGate)
     view->Init(this);
 }
 
-GateView* Gate::View() const { return _view.Get(); }
+GateView* Gate::View() const { return _destroyed ? nullptr : _view.Get(); }
 
 glm::vec3 Gate::Position() const {
     const GateView* view = View();
@@ -41,8 +41,25 @@ void Gate::AssignCells(const std::vector<GridCell*>& cells) {
 }
 
 void Gate::Destroy() {
-    if (GateView* view = View()) view->Destroy();
+    if (GateView* view = View()) view->Hide();
+    _destroyed = true;
     MarkCells(false);
+}
+
+// The old cells were freed when the gate was destroyed and may be another gate's by now.
+void Gate::Reuse(GateModel* model, bool isPlayerGate, glm::vec3 position) {
+    _model = model;
+    _isPlayerGate = isPlayerGate;
+    _destroyed = false;
+    _cells.clear();
+    GateView* view = _view.Get();
+    view->Show(position);
+    view->Init(this);
+}
+
+void Gate::DestroyView() {
+    Destroy();
+    if (GateView* view = _view.Get()) view->Destroy();
 }
 
 void Gate::MarkCells(bool taken) {

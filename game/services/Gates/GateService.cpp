@@ -177,7 +177,15 @@ bool GateService::IsPlacementValid(const Window& cells, const Gate* currentGate)
 
 // ---- Buying and placing ---------------------------------------------------
 
+// A gone gate's record and hidden view serve the next gate of its template, so a
+// fight that goes on placing gates builds no more of them once it has enough.
 Gate* GateService::MakeGate(GateModel* model, glm::vec3 position, bool isPlayerGate) {
+    if (Gate* gate = ReusableGate(*model)) {
+        // Units remember the gates they passed by address: the new gate must be new to them.
+        _unitService->ForgetGate(gate);
+        gate->Reuse(model, isPlayerGate, position);
+        return gate;
+    }
     Engine::GameObject* object = Engine::Templates::Instantiate(model->Template(), position);
     GateView* view = object ? object->GetComponent<GateView>() : nullptr;
     if (!view) {
@@ -188,6 +196,17 @@ Gate* GateService::MakeGate(GateModel* model, glm::vec3 position, bool isPlayerG
     }
     _made.push_back(std::make_unique<Gate>(view, model, isPlayerGate));
     return _made.back().get();
+}
+
+// Not while the destroyed gate still waits to leave the gate list.
+Gate* GateService::ReusableGate(const GateModel& model) const {
+    for (const auto& gate : _made) {
+        if (gate->CanBeReused() && gate.get() != _mouseGate && gate->Model()->Template() == model.Template() &&
+            !IsInGateList(gate.get())) {
+            return gate.get();
+        }
+    }
+    return nullptr;
 }
 
 void GateService::BuyGate(GateModel* gateModel) {
@@ -342,8 +361,8 @@ void GateService::DestroyAllPlayerGates() { DestroyAllOfSide(true); }
 
 // Every gate of the side goes, wherever it stands in the list among the other side's.
 void GateService::DestroyAllOfSide(bool playerGates) {
-    const std::vector<Gate*> gates = _all;
-    for (Gate* gate : gates) {
+    _sideGates.assign(_all.begin(), _all.end());
+    for (Gate* gate : _sideGates) {
         if (gate->IsPlayerGate() != playerGates) continue;
         gate->Destroy();
         _onGateDestroyed(gate);
@@ -361,9 +380,8 @@ void GateService::LetGoOfMouseGate() {
 }
 
 void GateService::DestroyAll() {
-    for (Gate* gate : _all) gate->Destroy();
+    for (const auto& gate : _made) gate->DestroyView();
     _all.clear();
-    if (_mouseGate) _mouseGate->Destroy();
     _mouseGate = nullptr;
     _made.clear();
 }

@@ -316,6 +316,38 @@ TEST(GateService, DestroyingASidesGatesTakesEveryOneOfThemWhereverTheyStandInThe
     EXPECT_EQ(enemyFirst->Position(), glm::vec3(0.0f)) << "a gate without a view stands nowhere";
 }
 
+// A gone gate's record and view come back for the next gate of the template, only once it
+// has left the gate list, on its new cells alone and new to the units that passed it.
+TEST(GateService, AGoneGateServesTheNextGateOfItsTemplateAsANewOne) {
+    GateFight f;
+    ASSERT_TRUE(f.started);
+    Gate* gone = f.Gates().SpawnEnemyGate(f.Model(GateType::SPEED), {&f.EnemyRow(0)[0]});
+    f.Frames(30);
+    Unit* unit = SpawnBefore(f, *gone, true);
+    ASSERT_NE(unit, nullptr);
+    WalkThrough(f, unit, *gone);
+    ASSERT_EQ(unit->PassedGates, std::vector<Gate*>{gone});
+
+    f.Gates().DestroyAllEnemyGates();
+    Gate* meanwhile = f.Gates().SpawnEnemyGate(f.Model(GateType::SPEED), {&f.EnemyRow(1)[7]});
+    EXPECT_NE(meanwhile, gone) << "still in the gate list";
+    f.Frames(40);
+    Gate* again = f.Gates().SpawnEnemyGate(f.Model(GateType::SPEED), {&f.EnemyRow(2)[0]});
+    ASSERT_EQ(again, gone);
+    EXPECT_EQ(again->Cells(), std::vector<GridCell*>{&f.EnemyRow(2)[0]});
+    EXPECT_FALSE(f.EnemyRow(0)[0].IsTaken());
+    EXPECT_TRUE(f.EnemyRow(2)[0].IsTaken());
+    ASSERT_NE(again->View(), nullptr);
+    EXPECT_TRUE(again->View()->gameObject().ActiveInHierarchy());
+    EXPECT_TRUE(again->View()->IsSpawnAnimationRunning());
+    EXPECT_TRUE(unit->PassedGates.empty());
+
+    f.Frames(30);
+    unit->View()->transform().SetPosition(again->Position() + glm::vec3(0.0f, 0.0f, 2.0f));
+    WalkThrough(f, unit, *again);
+    EXPECT_EQ(unit->PassedGates, std::vector<Gate*>{again}) << "the unit meets the new gate";
+}
+
 TEST(GateService, TheEndOfTheGameDropsTheCarriedGateWithoutARefund) {
     GateFight f;
     ASSERT_TRUE(f.started);
