@@ -117,6 +117,7 @@ void UnitView::Init(const std::string& templateName, Runtime::Unit* unit) {
         _pool = &Pools().byTemplate[templateName];
     }
     _unit = unit;
+    _pooled = false;
     UpdateBodyLayer();
     _isRunning = _isPushing = false;
     _appliedRunning = _appliedPushing = true;
@@ -143,7 +144,7 @@ void UnitView::SetPushingAnimation(bool value) { _isPushing = value; }
 
 // The animator hears only changes.
 void UnitView::ApplyAnimation() {
-    if (!_parts.animator) return;
+    if (!_parts.animator || _pooled) return;
     if (_isRunning != _appliedRunning) _parts.animator->SetBool(IsRunningId(), _appliedRunning = _isRunning);
     if (_isPushing != _appliedPushing) _parts.animator->SetBool(IsPushingId(), _appliedPushing = _isPushing);
 }
@@ -200,6 +201,7 @@ void UnitView::Destroy() {
     }
     ViewQueue& pool = _pool ? *_pool : Pools().byTemplate[_template];
     pool.Enqueue(Engine::Ref<UnitView>(this));
+    _pooled = true;
     Hide();
 }
 
