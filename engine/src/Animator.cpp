@@ -132,6 +132,11 @@ const std::string& Animator::CurrentStateName() const {
     return _current < 0 ? NO_STATE : _states[static_cast<std::size_t>(_current)].name;
 }
 
+int Animator::CurrentStateHash() const {
+    static const int noState = StringToHash(NO_STATE);
+    return _current < 0 ? noState : _states[static_cast<std::size_t>(_current)].hash;
+}
+
 float Animator::ClipLength(int index) const {
     if (index < 0 || index >= ClipCount()) {
         Warn("ClipLength: there is no clip " + std::to_string(index));

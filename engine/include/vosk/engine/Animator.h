@@ -47,6 +47,8 @@ public:
 
     // Empty while the animator has no states.
     const std::string& CurrentStateName() const;
+    // StringToHash of CurrentStateName, kept with the state rather than worked out at every call.
+    int CurrentStateHash() const;
     float CurrentNormalizedTime() const { return _normalizedTime; }
 
     int ClipCount() const { return static_cast<int>(_states.size()); }
