@@ -1,4 +1,7 @@
 #pragma once
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -9,7 +12,6 @@
 #include "services/GameTimer/IGameTimerService.h"
 #include "services/Unit/UnitService.h"
 #include "services/Unit/UnitServiceSettings.h"
-#include "vosk/engine/Files.h"
 #include "vosk/engine/HeadlessBackend.h"
 #include "vosk/engine/Random.h"
 
@@ -42,11 +44,23 @@ struct BenchGame {
         options.seedGiven = true;
         options.fight = true;
         options.assetsDir = WALLRUSH_SOURCE_ASSETS;
-        options.dataDir = Engine::Files::Join("/tmp", "wallrush-bench-" + std::to_string(seed));
+        // A folder of this run's own: saved progress from earlier runs (or a
+        // benchmark running beside this one) would change the arena and the opponent.
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("wallrush-bench-" + std::to_string(seed) + "-" + std::to_string(::getpid()));
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+        options.dataDir = dataDir.string();
         game = std::make_unique<App::Game>(options);
         std::string error;
         if (!game->Start(*this->backend, error)) throw std::runtime_error(error);
         service = dynamic_cast<Services::Runtime::UnitService*>(game->Installer().UnitService());
+    }
+
+    ~BenchGame() {
+        game.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
     }
 
     // A still wall and silent cannons; `count` units of both sides queued in lanes against the wall.
@@ -98,6 +112,7 @@ struct BenchGame {
         }
     }
 
+    std::filesystem::path dataDir;
     std::unique_ptr<Engine::Backend> backend;
     std::unique_ptr<App::Game> game;
     Services::Runtime::UnitService* service = nullptr;
