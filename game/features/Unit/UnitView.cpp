@@ -208,6 +208,7 @@ void UnitView::Destroy() {
 void UnitView::OnDestroy() {
     if (_flashTimer) _flashTimer->Stop(this);
     _flashTimer = nullptr;
+    if (_unit) _unit->ForgetView(this);
 }
 
 void UnitView::SetMainLook(const Engine::Texture* texture, glm::vec4 colour) {
