@@ -44,11 +44,14 @@ float DirectionKey(const glm::vec3& fromCentre, float distance2, std::uint32_t b
     return PortableMath::PseudoAngle(PortableMath::Cos(angle), PortableMath::Sin(angle));
 }
 
+// Taken for every body each step: the floor comes from the truncation, exact
+// in this range (beyond 2^23 every float is whole already).
 int CellCoordinate(float v, float cellSize) {
-    const float scaled = std::floor(v / cellSize);
+    const float scaled = v / cellSize;
     // A body at a position that is not a number must not take the step down with it.
     if (!(std::abs(scaled) < 1e9f)) return 0;
-    return static_cast<int>(scaled);
+    const int truncated = static_cast<int>(scaled);
+    return truncated - (static_cast<float>(truncated) > scaled ? 1 : 0);
 }
 
 }  // namespace

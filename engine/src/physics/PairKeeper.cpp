@@ -15,11 +15,11 @@ constexpr std::size_t LEAVER_SHARE = 4;
 }  // namespace
 
 void PairKeeper::Reserve(std::size_t shapes, std::size_t pairs) {
+    _now.reserve(shapes);
     _anchors.reserve(shapes);
     _kept.reserve(pairs);
     _left.reserve(shapes);
     _leavers.reserve(shapes);
-    _large.reserve(shapes);
     _selected.reserve(pairs);
     _start.reserve(shapes + 1);
     _grid.Reserve(shapes, pairs);
@@ -41,40 +41,50 @@ void PairKeeper::Remap(const std::vector<int>& newSlot) {
     });
 }
 
-void PairKeeper::Update(const std::vector<StepShape>& shapes, float grow, float cellSize, const Pairs& pairs,
+void PairKeeper::Update(const std::vector<StepShape>& shapes, float grow, float cellSize, const PairFilter& pairs,
                         PairRefresher& order, std::vector<StepPair>& candidates) {
     _grow = grow;
-    if (_known) FindLeavers(shapes);
+    MeasureNow(shapes);
+    if (_known) FindLeavers();
     if (!_known || _leavers.size() * LEAVER_SHARE > shapes.size()) {
-        SearchAll(shapes, cellSize);
+        SearchAll(cellSize);
     } else {
-        SearchLeavers(shapes, cellSize);
+        SearchLeavers(cellSize);
     }
-    Select(shapes, pairs, candidates);
-    order.Order(shapes, _grid, grow, candidates);
+    order.Measure(shapes, _grid, grow);
+    Select(pairs, order, candidates);
+    order.Order(candidates);
 }
 
-PairKeeper::Anchor PairKeeper::AnchorOf(const StepShape& s) const {
-    return {s.min - _grow - SLACK, s.max + _grow + SLACK, s.body >= 0};
+void PairKeeper::MeasureNow(const std::vector<StepShape>& shapes) {
+    _now.resize(shapes.size());
+    for (std::size_t s = 0; s < shapes.size(); ++s) {
+        _now[s] = {shapes[s].min - _grow, shapes[s].max + _grow, shapes[s].body >= 0};
+    }
+}
+
+PairKeeper::Box PairKeeper::AnchorOf(std::size_t shape) const {
+    const Box& now = _now[shape];
+    return {now.min - SLACK, now.max + SLACK, now.mover};
 }
 
 // A shape that took up or left a body is searched again too: the pairs of
 // two shapes with no body between them are not kept.
-bool PairKeeper::LeftAnchor(std::size_t shape, const StepShape& s) const {
+bool PairKeeper::LeftAnchor(std::size_t shape) const {
     if (shape >= _anchors.size()) return true;
-    const Anchor& a = _anchors[shape];
-    const glm::vec3 min = s.min - _grow;
-    const glm::vec3 max = s.max + _grow;
+    const Box& a = _anchors[shape];
+    const glm::vec3& min = _now[shape].min;
+    const glm::vec3& max = _now[shape].max;
     const bool inside = (min.x >= a.min.x) & (min.y >= a.min.y) & (min.z >= a.min.z) & (max.x <= a.max.x) &
                         (max.y <= a.max.y) & (max.z <= a.max.z);
-    return !inside || a.mover != (s.body >= 0);
+    return !inside || a.mover != _now[shape].mover;
 }
 
-void PairKeeper::FindLeavers(const std::vector<StepShape>& shapes) {
-    _left.assign(shapes.size(), 0);
+void PairKeeper::FindLeavers() {
+    _left.assign(_now.size(), 0);
     _leavers.clear();
-    for (std::size_t s = 0; s < shapes.size(); ++s) {
-        if (!LeftAnchor(s, shapes[s])) continue;
+    for (std::size_t s = 0; s < _now.size(); ++s) {
+        if (!LeftAnchor(s)) continue;
         _left[s] = 1;
         _leavers.push_back(static_cast<std::uint32_t>(s));
     }
@@ -82,13 +92,13 @@ void PairKeeper::FindLeavers(const std::vector<StepShape>& shapes) {
 
 void PairKeeper::BuildGrid(float cellSize) {
     _grid.Clear(cellSize);
-    for (const Anchor& a : _anchors) _grid.Add(a.min, a.max, a.mover);
+    for (const Box& a : _anchors) _grid.Add(a.min, a.max, a.mover);
     _grid.Finish();
 }
 
-void PairKeeper::SearchAll(const std::vector<StepShape>& shapes, float cellSize) {
-    _anchors.resize(shapes.size());
-    for (std::size_t s = 0; s < shapes.size(); ++s) _anchors[s] = AnchorOf(shapes[s]);
+void PairKeeper::SearchAll(float cellSize) {
+    _anchors.resize(_now.size());
+    for (std::size_t s = 0; s < _now.size(); ++s) _anchors[s] = AnchorOf(s);
     BuildGrid(cellSize);
     _grid.CollectPairs([](int, int) { return true; }, _kept);
     _known = true;
@@ -96,15 +106,15 @@ void PairKeeper::SearchAll(const std::vector<StepShape>& shapes, float cellSize)
 
 // Pairs between two shapes that stayed in their boxes still hold; those of a
 // leaver are found again from its new box, against every other shape's box.
-void PairKeeper::SearchLeavers(const std::vector<StepShape>& shapes, float cellSize) {
-    _anchors.resize(shapes.size());
-    for (std::uint32_t s : _leavers) _anchors[s] = AnchorOf(shapes[s]);
+void PairKeeper::SearchLeavers(float cellSize) {
+    _anchors.resize(_now.size());
+    for (std::uint32_t s : _leavers) _anchors[s] = AnchorOf(s);
     std::erase_if(_kept, [this](const StepPair& p) {
         return _left[static_cast<std::size_t>(p.a)] || _left[static_cast<std::size_t>(p.b)];
     });
     BuildGrid(cellSize);
     for (std::uint32_t l : _leavers) {
-        const Anchor& a = _anchors[l];
+        const Box& a = _anchors[l];
         _grid.ForEachTouching(a.min, a.max, [&](int other) {
             const auto o = static_cast<std::uint32_t>(other);
             // Two leavers meet from both sides; the lower one keeps the pair.
@@ -117,35 +127,27 @@ void PairKeeper::SearchLeavers(const std::vector<StepShape>& shapes, float cellS
 // Which of two shapes reports their pair follows the search's rule: a body's
 // shape before a static one, a small box before a large one, else the lower.
 // The pairs are then grouped by the shape reporting, in rising order.
-void PairKeeper::Select(const std::vector<StepShape>& shapes, const Pairs& pairs, std::vector<StepPair>& candidates) {
-    _large.resize(shapes.size());
-    for (std::size_t s = 0; s < shapes.size(); ++s) {
-        _large[s] = SpatialGrid::IsLarge(_grid.CellOf(shapes[s].min - _grow), _grid.CellOf(shapes[s].max + _grow));
-    }
+void PairKeeper::Select(const PairFilter& pairs, const PairRefresher& measured, std::vector<StepPair>& candidates) {
     _selected.clear();
     for (const StepPair& p : _kept) {
-        const StepShape& a = shapes[static_cast<std::size_t>(p.a)];
-        const StepShape& b = shapes[static_cast<std::size_t>(p.b)];
-        const bool moverA = a.body >= 0;
-        const bool moverB = b.body >= 0;
+        const Box& a = _now[static_cast<std::size_t>(p.a)];
+        const Box& b = _now[static_cast<std::size_t>(p.b)];
+        const bool moverA = a.mover;
+        const bool moverB = b.mover;
         if (!moverA && !moverB) continue;
-        struct Box {
-            glm::vec3 min;
-            glm::vec3 max;
-        } const boxA{a.min - _grow, a.max + _grow}, boxB{b.min - _grow, b.max + _grow};
-        if (!SpatialGrid::Touch(boxA, boxB)) continue;
+        if (!SpatialGrid::Touch(a, b)) continue;
         bool aReports = p.a < p.b;
         if (moverA != moverB) {
             aReports = moverA;
-        } else if (_large[static_cast<std::size_t>(p.a)] != _large[static_cast<std::size_t>(p.b)]) {
-            aReports = !_large[static_cast<std::size_t>(p.a)];
+        } else if (measured.Large(static_cast<std::size_t>(p.a)) != measured.Large(static_cast<std::size_t>(p.b))) {
+            aReports = !measured.Large(static_cast<std::size_t>(p.a));
         }
         const StepPair pair = aReports ? p : StepPair{p.b, p.a};
         if (pairs(pair.a, pair.b)) _selected.push_back(pair);
     }
-    _start.assign(shapes.size() + 1, 0);
+    _start.assign(_now.size() + 1, 0);
     for (const StepPair& p : _selected) ++_start[static_cast<std::size_t>(p.a) + 1];
-    for (std::size_t s = 0; s < shapes.size(); ++s) _start[s + 1] += _start[s];
+    for (std::size_t s = 0; s < _now.size(); ++s) _start[s + 1] += _start[s];
     candidates.resize(_selected.size());
     for (const StepPair& p : _selected) candidates[_start[static_cast<std::size_t>(p.a)]++] = p;
 }

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "PairRefresher.h"
+#include "PairFilter.h"
 #include "SpatialGrid.h"
 #include "StepPair.h"
 #include "StepShape.h"
@@ -20,8 +20,6 @@ namespace Vosk::Engine {
 // the order a fresh search gives, so the pushes come out as they would.
 class PairKeeper {
 public:
-    using Pairs = std::function<bool(int, int)>;
-
     // Room for `shapes` shapes and `pairs` pairs, so steps with as many never allocate.
     void Reserve(std::size_t shapes, std::size_t pairs);
     // The next update searches every shape anew.
@@ -31,33 +29,38 @@ public:
     // Fills `candidates` with every pair of shapes whose boxes grown by `grow`
     // touch, at least one of them on a body, that `pairs(a, b)` accepts, `a`
     // the one reporting. No shape may be crowded. `order` puts them in a search's order.
-    void Update(const std::vector<StepShape>& shapes, float grow, float cellSize, const Pairs& pairs,
+    void Update(const std::vector<StepShape>& shapes, float grow, float cellSize, const PairFilter& pairs,
                 PairRefresher& order, std::vector<StepPair>& candidates);
     // Holds, under each shape's number, a box around its box grown by `grow`.
     const SpatialGrid& Grid() const { return _grid; }
 
 private:
-    struct Anchor {
+    // A box, and whether its shape is on a body.
+    struct Box {
         glm::vec3 min;
         glm::vec3 max;
         bool mover;
     };
 
-    Anchor AnchorOf(const StepShape& shape) const;
-    bool LeftAnchor(std::size_t shape, const StepShape& s) const;
-    void FindLeavers(const std::vector<StepShape>& shapes);
+    void MeasureNow(const std::vector<StepShape>& shapes);
+    Box AnchorOf(std::size_t shape) const;
+    bool LeftAnchor(std::size_t shape) const;
+    void FindLeavers();
     void BuildGrid(float cellSize);
-    void SearchAll(const std::vector<StepShape>& shapes, float cellSize);
-    void SearchLeavers(const std::vector<StepShape>& shapes, float cellSize);
-    void Select(const std::vector<StepShape>& shapes, const Pairs& pairs, std::vector<StepPair>& candidates);
+    void SearchAll(float cellSize);
+    void SearchLeavers(float cellSize);
+    // `measured` knows which of the shapes' boxes are large.
+    void Select(const PairFilter& pairs, const PairRefresher& measured, std::vector<StepPair>& candidates);
 
     float _grow = 0.0f;
     bool _known = false;
-    std::vector<Anchor> _anchors;
+    // Per shape, its search box now (the passes over the kept pairs read
+    // these small rows, not the step's large records) and its anchor.
+    std::vector<Box> _now;
+    std::vector<Box> _anchors;
     std::vector<StepPair> _kept;
     std::vector<std::uint8_t> _left;
     std::vector<std::uint32_t> _leavers;
-    std::vector<std::uint8_t> _large;
     std::vector<StepPair> _selected;
     std::vector<std::uint32_t> _start;
     SpatialGrid _grid;

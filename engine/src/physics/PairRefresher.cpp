@@ -12,25 +12,21 @@ void PairRefresher::Reserve(std::size_t shapes, std::size_t pairs) {
 }
 
 void PairRefresher::Refresh(const std::vector<StepShape>& shapes, const std::vector<std::uint32_t>& far,
-                            const SpatialGrid& grid, float grow, float margin, const Pairs& pairs,
+                            const SpatialGrid& grid, float grow, float margin, const PairFilter& pairs,
                             std::vector<StepPair>& candidates) {
-    _shapes = &shapes;
-    _grow = grow;
+    Measure(shapes, grid, grow);
     _far.assign(shapes.size(), 0);
     for (std::uint32_t s : far) _far[s] = 1;
-    MeasureShapes(grid);
     DropFarPairs(candidates);
     FindFarPairs(far, grid, margin, pairs);
     SortEachMover(candidates);
     Merge(candidates);
 }
 
-void PairRefresher::Order(const std::vector<StepShape>& shapes, const SpatialGrid& grid, float grow,
-                          std::vector<StepPair>& candidates) {
+void PairRefresher::Measure(const std::vector<StepShape>& shapes, const SpatialGrid& grid, float grow) {
     _shapes = &shapes;
     _grow = grow;
     MeasureShapes(grid);
-    SortEachMover(candidates);
 }
 
 PairRefresher::Box PairRefresher::GrownBox(std::size_t shape) const {
@@ -59,7 +55,7 @@ void PairRefresher::DropFarPairs(std::vector<StepPair>& candidates) const {
 // lies within the margin of where the shape is now: a probe grown by the margin finds them all.
 // Two far movers may both have left their boxes, so they are checked in full.
 void PairRefresher::FindFarPairs(const std::vector<std::uint32_t>& far, const SpatialGrid& grid, float margin,
-                                 const Pairs& pairs) {
+                                 const PairFilter& pairs) {
     _fresh.clear();
     for (std::size_t i = 0; i < far.size(); ++i) {
         const std::uint32_t f = far[i];
@@ -75,7 +71,7 @@ void PairRefresher::FindFarPairs(const std::vector<std::uint32_t>& far, const Sp
 
 // Which of two shapes reports their pair follows the grid's rule: a body's
 // shape before a static one, a small box before a large one, else the lower.
-void PairRefresher::AddIfTouching(std::uint32_t a, std::uint32_t b, const Pairs& pairs) {
+void PairRefresher::AddIfTouching(std::uint32_t a, std::uint32_t b, const PairFilter& pairs) {
     const std::vector<StepShape>& shapes = *_shapes;
     const bool moverA = shapes[a].body >= 0;
     const bool moverB = shapes[b].body >= 0;

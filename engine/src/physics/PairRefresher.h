@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "PairFilter.h"
 #include "SpatialGrid.h"
 #include "StepPair.h"
 #include "StepShape.h"
@@ -19,8 +19,6 @@ namespace Vosk::Engine {
 // search would give it, so the contact notices come out as they would.
 class PairRefresher {
 public:
-    using Pairs = std::function<bool(int, int)>;
-
     // Room for `shapes` shapes and `pairs` pairs, so steps with as many never allocate.
     void Reserve(std::size_t shapes, std::size_t pairs);
     // `grid` holds, for each shape, a box around the one it had when the
@@ -28,11 +26,14 @@ public:
     // any axis but those in `far` (rising shape indices). `pairs(a, b)` tells
     // whether the world pairs two touching shapes, `a` the one reporting.
     void Refresh(const std::vector<StepShape>& shapes, const std::vector<std::uint32_t>& far, const SpatialGrid& grid,
-                 float grow, float margin, const Pairs& pairs, std::vector<StepPair>& candidates);
+                 float grow, float margin, const PairFilter& pairs, std::vector<StepPair>& candidates);
+    // Notes, for boxes grown by `grow`, the cells a search over `grid` orders
+    // pairs by and which boxes are large, for `Large` and `Order`.
+    void Measure(const std::vector<StepShape>& shapes, const SpatialGrid& grid, float grow);
+    bool Large(std::size_t shape) const { return _large[shape]; }
     // Puts pairs already grouped by the shape reporting, in rising order, in
-    // the order a search over `grid` on boxes grown by `grow` gives them.
-    void Order(const std::vector<StepShape>& shapes, const SpatialGrid& grid, float grow,
-               std::vector<StepPair>& candidates);
+    // the order a search gives them on the shapes last measured.
+    void Order(std::vector<StepPair>& candidates) const { SortEachMover(candidates); }
 
 private:
     struct Box {
@@ -43,8 +44,9 @@ private:
     Box GrownBox(std::size_t shape) const;
     void MeasureShapes(const SpatialGrid& grid);
     void DropFarPairs(std::vector<StepPair>& candidates) const;
-    void FindFarPairs(const std::vector<std::uint32_t>& far, const SpatialGrid& grid, float margin, const Pairs& pairs);
-    void AddIfTouching(std::uint32_t a, std::uint32_t b, const Pairs& pairs);
+    void FindFarPairs(const std::vector<std::uint32_t>& far, const SpatialGrid& grid, float margin,
+                      const PairFilter& pairs);
+    void AddIfTouching(std::uint32_t a, std::uint32_t b, const PairFilter& pairs);
     void SortEachMover(std::vector<StepPair>& candidates) const;
     void Merge(std::vector<StepPair>& candidates);
     // Whether `a` comes before `b` in a fresh search's order.

@@ -98,7 +98,7 @@ void PhysicsWorld::ReserveForColliders() {
     _shapes.reserve(_reservedColliders);
     _bodies.reserve(_reservedColliders);
     _candidates.reserve(pairs);
-    _pairing.reserve(_reservedColliders);
+    _pairs.Reserve(_reservedColliders);
     _grid.Reserve(_reservedColliders, pairs);
     _spreader.Reserve(_reservedColliders);
     _solver.Reserve(_reservedColliders, pairs);
@@ -178,16 +178,16 @@ void PhysicsWorld::FindCandidates() {
         SearchCandidates();
         return;
     }
-    _keeper.Update(_shapes, PAIR_MARGIN + contactOffset, cellSize, [this](int i, int j) { return Pairs(i, j); },
-                   _refresher, _candidates);
+    _keeper.Update(_shapes, PAIR_MARGIN + contactOffset, cellSize, _pairs, _refresher, _candidates);
     _searchGrid = &_keeper.Grid();
 }
 
 void PhysicsWorld::FillPairing() {
-    _pairing.resize(_shapes.size());
+    std::vector<PairFilter::Shape>& rows = _pairs.Shapes();
+    rows.resize(_shapes.size());
     for (std::size_t i = 0; i < _shapes.size(); ++i) {
         const StepShape& s = _shapes[i];
-        _pairing[i] = {s.body, static_cast<std::uint8_t>(s.layer), s.dynamic, _spreader.IsCrowded(s.body)};
+        rows[i] = {s.body, static_cast<std::uint8_t>(s.layer), s.dynamic, _spreader.IsCrowded(s.body)};
     }
 }
 
@@ -196,31 +196,29 @@ void PhysicsWorld::SearchCandidates() {
     _grid.Clear(cellSize);
     for (std::size_t i = 0; i < _shapes.size(); ++i) {
         const StepShape& s = _shapes[i];
-        _grid.Add(s.min - grow, s.max + grow, s.body >= 0, _pairing[i].crowded);
+        _grid.Add(s.min - grow, s.max + grow, s.body >= 0, _pairs.Shapes()[i].crowded);
     }
     _grid.Finish();
-    _grid.CollectPairs([this](int i, int j) { return Pairs(i, j); }, _candidates);
+    _grid.CollectPairs(_pairs, _candidates);
     _searchGrid = &_grid;
 }
 
-bool PhysicsWorld::Pairs(int i, int j) const {
-    const Pairing& a = _pairing[static_cast<std::size_t>(i)];
-    const Pairing& b = _pairing[static_cast<std::size_t>(j)];
-    if (a.body == b.body || _layers.Ignores(a.layer, b.layer)) return false;
-    // A pile being spread out passes through the bodies around it; the
-    // separation sorts them out once it is loose.
-    return !(a.dynamic && b.crowded) && !(b.dynamic && a.crowded);
-}
-
-// Crowded bodies sit in no cell, so a step with a pile searches anew.
+// Crowded bodies sit in no cell, so a step with a pile searches anew. When
+// many bodies moved far, the carried pairs are brought up to date instead of
+// a search on a grid of its own: their boxes are then taken where the bodies
+// stand, which is where the next step starts from.
 void PhysicsWorld::RefreshCandidates() {
     if (_far.empty()) return;
-    if (_spreader.AnyCrowded() || _far.size() * FAR_SHARE > _shapes.size()) {
+    if (_spreader.AnyCrowded()) {
         SearchCandidates();
         return;
     }
-    _refresher.Refresh(_shapes, _far, *_searchGrid, PAIR_MARGIN + contactOffset, PAIR_MARGIN,
-                       [this](int i, int j) { return Pairs(i, j); }, _candidates);
+    if (_far.size() * FAR_SHARE > _shapes.size()) {
+        _keeper.Update(_shapes, PAIR_MARGIN + contactOffset, cellSize, _pairs, _refresher, _candidates);
+        _searchGrid = &_keeper.Grid();
+        return;
+    }
+    _refresher.Refresh(_shapes, _far, *_searchGrid, PAIR_MARGIN + contactOffset, PAIR_MARGIN, _pairs, _candidates);
 }
 
 void PhysicsWorld::Resolve() {

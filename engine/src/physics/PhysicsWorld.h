@@ -8,6 +8,7 @@
 #include "ContactTracker.h"
 #include "CrowdSpreader.h"
 #include "LayerMatrix.h"
+#include "PairFilter.h"
 #include "PairKeeper.h"
 #include "PairRefresher.h"
 #include "SeparationSolver.h"
@@ -55,8 +56,6 @@ private:
     void FillPairing();
     // The candidates by a search of every shape, on a grid of their own.
     void SearchCandidates();
-    // Whether the world pairs two touching shapes of the step, the first reporting.
-    bool Pairs(int i, int j) const;
     // After the separation: the candidates again for where the bodies now stand.
     void RefreshCandidates();
     void Resolve();
@@ -78,15 +77,7 @@ private:
     std::vector<StepBody> _bodies;
     bool _hasDynamicBodies = false;
     SpatialGrid _grid;
-    // What the pair search asks of each shape, in a row of its own: the
-    // search meets shapes in cell order, the records lie in slot order.
-    struct Pairing {
-        int body;
-        std::uint8_t layer;
-        bool dynamic;
-        bool crowded;
-    };
-    std::vector<Pairing> _pairing;
+    PairFilter _pairs{_layers};
     std::vector<StepPair> _candidates;
     // Shapes the separation moved further than the pair margin.
     std::vector<std::uint32_t> _far;

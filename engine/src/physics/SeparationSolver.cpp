@@ -30,6 +30,7 @@ void SeparationSolver::Reserve(std::size_t bodies, std::size_t pairs) {
     _bodyPairs.reserve(pairs);
     _solidPairs.reserve(pairs);
     _bodyShapes.Reserve(bodies, bodies);
+    _soleSphere.reserve(bodies);
     _bodyPairRows.Reserve(bodies, pairs * 2);
     _solidPairRows.Reserve(bodies, pairs);
     _pushedBySolids.reserve(bodies);
@@ -135,6 +136,12 @@ void SeparationSolver::BuildAllRows() {
             if (shapes[s].dynamic) add(BodyIndex(static_cast<int>(s)));
         },
         _bodyShapes);
+    _soleSphere.assign(_bodies->size(), -1);
+    for (std::size_t b = 0; b < _bodies->size(); ++b) {
+        const std::uint32_t first = _bodyShapes.start[b];
+        if (_bodyShapes.start[b + 1] != first + 1 || !_packed[_bodyShapes.items[first]].sphere) continue;
+        _soleSphere[b] = static_cast<std::int32_t>(_bodyShapes.items[first]);
+    }
     BuildRows(
         _bodyPairs.size(),
         [&](std::uint32_t p, auto add) {
@@ -267,6 +274,10 @@ void SeparationSolver::PushOutOfSolids(std::uint32_t b) {
 // A body carries all of its shapes with it.
 inline void SeparationSolver::MoveBody(std::size_t b, const glm::vec3& delta) {
     _position[b] += delta;
+    if (const std::int32_t sole = _soleSphere[b]; sole >= 0) {
+        _packed[static_cast<std::size_t>(sole)].center += delta;
+        return;
+    }
     for (std::uint32_t e = _bodyShapes.start[b]; e < _bodyShapes.start[b + 1]; ++e) {
         Packed& shape = _packed[_bodyShapes.items[e]];
         shape.center += delta;

@@ -122,6 +122,8 @@ private:
     std::vector<StepPair> _bodyPairs;
     std::vector<StepPair> _solidPairs;
     Rows _bodyShapes;
+    // Per body, its one shape when that is a sphere (most bodies of a crowd), else -1.
+    std::vector<std::int32_t> _soleSphere;
     Rows _bodyPairRows;
     Rows _solidPairRows;
     // Per body: its pushes out of solids in the relaxation, the direction it

@@ -1,6 +1,5 @@
 #include "SpatialGrid.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Vosk::Engine {
@@ -27,11 +26,18 @@ void SpatialGrid::Clear(float cellSize) {
 }
 
 glm::ivec2 SpatialGrid::CellOf(const glm::vec3& point) const {
+    // Called for every box a few times a step: the floor is taken from the
+    // truncation, which within the limit is exact, rather than from std::floor.
     auto cell = [this](float v) {
-        const float scaled = std::floor(v / _cellSize);
-        // A body at a position that is not a number must not take the grid down with it.
-        if (std::isnan(scaled)) return 0;
-        return static_cast<int>(std::clamp(scaled, static_cast<float>(-CELL_LIMIT), static_cast<float>(CELL_LIMIT)));
+        const float scaled = v / _cellSize;
+        constexpr auto limit = static_cast<float>(CELL_LIMIT);
+        if (!(std::abs(scaled) < limit)) {
+            // A body at a position that is not a number must not take the grid down with it.
+            if (std::isnan(scaled)) return 0;
+            return static_cast<int>(scaled < 0.0f ? -limit : limit);
+        }
+        const int truncated = static_cast<int>(scaled);
+        return truncated - (static_cast<float>(truncated) > scaled ? 1 : 0);
     };
     return {cell(point.x), cell(point.z)};
 }
@@ -41,7 +47,7 @@ std::uint32_t SpatialGrid::HashSlot(std::uint64_t key) const {
 }
 
 bool SpatialGrid::IsLarge(const glm::ivec2& cellMin, const glm::ivec2& cellMax) {
-    const glm::i64vec2 span = glm::i64vec2(cellMax - cellMin) + std::int64_t{1};
+    const glm::i64vec2 span = glm::i64vec2(cellMax) - glm::i64vec2(cellMin) + std::int64_t{1};
     return span.x * span.y > LARGE_ITEM_CELLS;
 }
 
@@ -83,7 +89,8 @@ void SpatialGrid::Reserve(std::size_t items, std::size_t pairs) {
 // Counting sort of the entries by slot: linear, and the entries of one cell
 // keep the order in which their boxes were added.
 void SpatialGrid::Finish() {
-    const glm::i64vec2 span = glm::i64vec2(_high - _low) + std::int64_t{1};
+    // A box lost far off spans more cells than an int counts.
+    const glm::i64vec2 span = glm::i64vec2(_high) - glm::i64vec2(_low) + std::int64_t{1};
     const std::int64_t cells = span.x * span.y;
     _dense = cells <= static_cast<std::int64_t>(_entries.size()) * DENSE_CELLS_PER_ENTRY + (1 << MIN_BUCKET_BITS);
     std::size_t slots = 0;

@@ -190,3 +190,22 @@ TEST_F(PushResolution, ACrowdSettlesAlikeWhetherTheWorldIsCompactOrStrewn) {
     ASSERT_EQ(compact.size(), strewn.size());
     for (std::size_t i = 0; i < compact.size(); ++i) ASSERT_EQ(compact[i], strewn[i]) << "unit " << i;
 }
+
+// Bodies lost off the field (thrown to a position that is not a number, or
+// beyond any cell) take no step down with them, and the bodies around the
+// origin, on either side of a cell line, still meet and are pushed apart.
+TEST_F(PushResolution, BodiesLostOffTheFieldLeaveTheOthersMeetingAsBefore) {
+    MakeBox({0.0f, -0.5f, 0.0f}, {100.0f, 1.0f, 100.0f});
+    const std::vector<glm::vec2> overlapping{{-0.3f, -2.5f}, {0.3f, -2.5f}, {-4.1f, 3.9f}, {-3.9f, 4.1f}};
+    for (const glm::vec2& at : overlapping) MakeUnit(at.x, at.y);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const glm::vec3& lost : {glm::vec3(nan, RADIUS, 0.0f), glm::vec3(3.0e12f, RADIUS, -3.0e12f),
+                                  glm::vec3(-std::numeric_limits<float>::infinity(), RADIUS, 1.0f)}) {
+        MakeUnit(0.0f, 0.0f)->transform().SetPosition(lost);
+    }
+    for (int step = 0; step < 3; ++step) Physics::Step();
+    for (std::size_t i = 0; i < overlapping.size(); i += 2) {
+        const float apart = glm::distance(units[i]->transform().Position(), units[i + 1]->transform().Position());
+        EXPECT_NEAR(apart, 2 * RADIUS, 1e-3f) << "pair " << i / 2;
+    }
+}
