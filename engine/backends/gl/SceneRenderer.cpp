@@ -27,6 +27,10 @@ const glm::vec3 LIGHT_DIRECTION = glm::normalize(glm::vec3(-0.3f, 1.0f, -0.5f));
 const glm::vec3 LIGHT_COLOR(0.62f);
 const glm::vec3 AMBIENT_COLOR(0.45f);
 constexpr int PARTICLE_DOT_SIZE = 64;
+// Ten seconds at 60 frames a second: long enough for a unit kind to come back between waves.
+constexpr std::uint64_t BATCH_KEEP_FRAMES = 600;
+// A look first seen in a crowd: its list grows once or twice, not from one instance up.
+constexpr std::size_t NEW_BATCH_INSTANCES = 64;
 
 bool Drawable(const Component& c, const Scene& scene) { return c.IsActiveAndEnabled() && &c.gameObject().scene() == &scene; }
 
@@ -138,26 +142,41 @@ SceneRenderer::Batch& SceneRenderer::BatchFor(MeshKind mesh, const Material& mat
     const Texture* texture = kind == ShaderKind::Outline ? nullptr : material.MainTexture();
     const Material* uniforms = kind == ShaderKind::Ground || kind == ShaderKind::Outline ? &material : nullptr;
     const bool transparent = material.IsTransparent();
-    for (std::size_t i = 0; i < _usedBatches; ++i) {
-        Batch& b = _batches[i];
-        if (b.mesh == mesh && b.shader == kind && b.texture == texture && b.uniforms == uniforms && b.transparent == transparent) {
-            return b;
+    const auto same = [&](const Batch& b) {
+        return b.mesh == mesh && b.shader == kind && b.texture == texture && b.uniforms == uniforms &&
+               b.transparent == transparent;
+    };
+    auto found = std::find_if(_batches.begin(), _batches.end(), same);
+    if (found == _batches.end()) {
+        // A new look takes over a batch unused for a while (its material may be gone, its
+        // address come back as another's) and the room its list had.
+        found = std::find_if(_batches.begin(), _batches.end(),
+                             [this](const Batch& b) { return _frame - b.lastFrame > BATCH_KEEP_FRAMES; });
+        if (found == _batches.end()) {
+            found = _batches.insert(_batches.end(), Batch{});
+            found->instances.reserve(NEW_BATCH_INSTANCES);
         }
+        found->mesh = mesh;
+        found->shader = kind;
+        found->texture = texture;
+        found->uniforms = uniforms;
+        found->transparent = transparent;
+        found->lastFrame = _frame - 1;
     }
-    if (_usedBatches == _batches.size()) _batches.emplace_back();
-    Batch& b = _batches[_usedBatches++];
-    b.mesh = mesh;
-    b.shader = kind;
-    b.texture = texture;
-    b.uniforms = uniforms;
-    b.transparent = transparent;
-    b.distance = 0.0f;
-    b.instances.clear();
+    Batch& b = *found;
+    if (!InThisFrame(b)) {
+        b.lastFrame = _frame;
+        b.order = _usedBatches++;
+        b.distance = 0.0f;
+        b.instances.clear();
+    }
     return b;
 }
 
 void SceneRenderer::CollectMeshes(const Scene& scene, const View& view) {
+    ++_frame;
     _usedBatches = 0;
+    const std::size_t renderers = MeshRenderer::All().size();
     for (MeshRenderer* renderer : MeshRenderer::All()) {
         if (!Drawable(*renderer, scene)) continue;
         const glm::mat4 model = renderer->transform().LocalToWorldMatrix();
@@ -168,14 +187,19 @@ void SceneRenderer::CollectMeshes(const Scene& scene, const View& view) {
             batch.distance = batch.instances.empty() ? distance
                              : batch.transparent      ? std::max(batch.distance, distance)
                                                       : std::min(batch.distance, distance);
+            // A batch that outgrows its room is a crowd's: it gets room for one instance a
+            // renderer at once, rather than reaching each new peak of the crowd in turn.
+            if (batch.instances.size() == batch.instances.capacity()) {
+                batch.instances.reserve(std::max(renderers, 2 * batch.instances.capacity()));
+            }
             batch.instances.push_back({model, material->MainColor()});
         }
     }
     // Nearest first, so the depth test rejects hidden pixels before shading
     // them (a dense lane hides most of its units behind the front rows).
-    for (std::size_t i = 0; i < _usedBatches; ++i) {
-        if (_batches[i].transparent) continue;
-        std::sort(_batches[i].instances.begin(), _batches[i].instances.end(), [&view](const Instance& a, const Instance& b) {
+    for (Batch& batch : _batches) {
+        if (!InThisFrame(batch) || batch.transparent) continue;
+        std::sort(batch.instances.begin(), batch.instances.end(), [&view](const Instance& a, const Instance& b) {
             return SquaredDistance(glm::vec3(a.model[3]), view.eye) < SquaredDistance(glm::vec3(b.model[3]), view.eye);
         });
     }
@@ -186,22 +210,22 @@ int SceneRenderer::DrawMeshBatches(const View& view) {
     // its back faces, so the mesh it rims stays in front), then the blended
     // ones farthest first without writing depth.
     _order.clear();
-    for (std::size_t i = 0; i < _usedBatches; ++i) {
-        if (!_batches[i].transparent) _order.push_back(&_batches[i]);
+    for (const Batch& batch : _batches) {
+        if (InThisFrame(batch) && !batch.transparent) _order.push_back(&batch);
     }
-    // Ties go by place in the batch list: the order of a stable sort, without its buffer.
+    // Ties go by the order the batches were met in: the order of a stable sort, without its buffer.
     std::sort(_order.begin(), _order.end(), [](const Batch* a, const Batch* b) {
         const bool aOutline = a->shader == ShaderKind::Outline;
         const bool bOutline = b->shader == ShaderKind::Outline;
         if (aOutline != bOutline) return bOutline;
-        return a->distance != b->distance ? a->distance < b->distance : a < b;
+        return a->distance != b->distance ? a->distance < b->distance : a->order < b->order;
     });
     const std::size_t opaque = _order.size();
-    for (std::size_t i = 0; i < _usedBatches; ++i) {
-        if (_batches[i].transparent) _order.push_back(&_batches[i]);
+    for (const Batch& batch : _batches) {
+        if (InThisFrame(batch) && batch.transparent) _order.push_back(&batch);
     }
     std::sort(_order.begin() + static_cast<std::ptrdiff_t>(opaque), _order.end(), [](const Batch* a, const Batch* b) {
-        return a->distance != b->distance ? a->distance > b->distance : a < b;
+        return a->distance != b->distance ? a->distance > b->distance : a->order < b->order;
     });
 
     glEnable(GL_DEPTH_TEST);
@@ -268,6 +292,10 @@ int SceneRenderer::DrawBatch(const Batch& batch, const View& view) {
 void SceneRenderer::CollectQuads(const Scene& scene, const View& view) {
     _quads.clear();
     _groups.clear();
+    // Room for a group from every renderer there is: a frame showing more of them than any before makes none.
+    const std::size_t renderers = SpriteRenderer::All().size() + LineRenderer::All().size() +
+                                  TextRenderer::All().size() + ParticleSystem::All().size();
+    if (_groups.capacity() < renderers) _groups.reserve(renderers);
     CollectSprites(scene, view);
     CollectLines(scene, view);
     CollectTexts(scene, view);
@@ -358,6 +386,14 @@ void SceneRenderer::CollectTexts(const Scene& scene, const View& view) {
 }
 
 void SceneRenderer::CollectParticles(const Scene& scene, const View& view) {
+    // Room for every system at its fullest, as each system keeps for itself, so a burst of
+    // deaths never finds the list short; and half as much again, for the sprites and texts
+    // before them to come and go.
+    std::size_t most = _quads.size();
+    for (const ParticleSystem* system : ParticleSystem::All()) {
+        most += static_cast<std::size_t>(std::max(0, system->maxParticles));
+    }
+    if (_quads.capacity() < most) _quads.reserve(most + most / 2);
     for (ParticleSystem* system : ParticleSystem::All()) {
         if (!Drawable(*system, scene) || system->Particles().empty()) continue;
         const Texture* texture = system->texture ? system->texture : _particleDot.get();

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,6 +54,9 @@ private:
         const Material* uniforms;
         bool transparent;
         float distance;
+        // Place among this frame's batches, in the order they were first met.
+        std::size_t order;
+        std::uint64_t lastFrame;
         std::vector<Instance> instances;
     };
     struct MeshBuffers {
@@ -83,6 +87,7 @@ private:
     static ShaderKind KindOf(const Material& material);
     void BuildMesh(MeshKind kind);
     Batch& BatchFor(MeshKind mesh, const Material& material, ShaderKind kind);
+    bool InThisFrame(const Batch& batch) const { return batch.lastFrame == _frame; }
     void CollectMeshes(const Scene& scene, const View& view);
     int DrawMeshBatches(const View& view);
     int DrawBatch(const Batch& batch, const View& view);
@@ -100,8 +105,11 @@ private:
     std::array<GlProgram, SHADER_KIND_COUNT> _programs;
     std::array<MeshBuffers, MESH_KIND_COUNT> _meshes;
     GLuint _instanceBuffer = 0;
+    // A batch outlives its frame and keeps its list, so a crowd's size is reached once; one
+    // unused for a while is handed to the next new look.
     std::vector<Batch> _batches;
     std::size_t _usedBatches = 0;
+    std::uint64_t _frame = 0;
     std::vector<const Batch*> _order;
     std::vector<Quad> _quads;
     std::vector<QuadGroup> _groups;

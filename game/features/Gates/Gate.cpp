@@ -12,7 +12,7 @@ Gate::Gate(GateView* view, GateModel* model, bool isPlayerGate)
     view->Init(this);
 }
 
-GateView* Gate::View() const { return _view.Get(); }
+GateView* Gate::View() const { return _destroyed ? nullptr : _view.Get(); }
 
 glm::vec3 Gate::Position() const {
     const GateView* view = View();
@@ -33,15 +33,33 @@ int Gate::Price() const { return _model->Price(); }
 
 float Gate::ModifierValue() const { return _model->ModifierValue(); }
 
-void Gate::AssignCells(std::vector<GridCell*> cells) {
+// The gate's own list is refilled, not replaced: a gate keeps its size, so a move costs no allocation.
+void Gate::AssignCells(const std::vector<GridCell*>& cells) {
     MarkCells(false);
-    _cells = std::move(cells);
+    _cells.assign(cells.begin(), cells.end());
     MarkCells(true);
 }
 
 void Gate::Destroy() {
-    if (GateView* view = View()) view->Destroy();
+    if (GateView* view = View()) view->Hide();
+    _destroyed = true;
     MarkCells(false);
+}
+
+// The old cells were freed when the gate was destroyed and may be another gate's by now.
+void Gate::Reuse(GateModel* model, bool isPlayerGate, glm::vec3 position) {
+    _model = model;
+    _isPlayerGate = isPlayerGate;
+    _destroyed = false;
+    _cells.clear();
+    GateView* view = _view.Get();
+    view->Show(position);
+    view->Init(this);
+}
+
+void Gate::DestroyView() {
+    Destroy();
+    if (GateView* view = _view.Get()) view->Destroy();
 }
 
 void Gate::MarkCells(bool taken) {

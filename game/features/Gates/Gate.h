@@ -19,7 +19,7 @@ public:
     Gate(GateView* view, GateModel* model, bool isPlayerGate);
 
     GateModel* Model() const { return _model; }
-    // Empty once the scene object is gone.
+    // Empty once the gate is destroyed or its scene object is gone.
     GateView* View() const;
     bool IsPlayerGate() const { return _isPlayerGate; }
     // Empty while the gate has never been placed; a destroyed gate keeps its last cells.
@@ -37,9 +37,16 @@ public:
     float ModifierValue() const;
 
     // Frees the cells the gate stood on and takes the new ones.
-    void AssignCells(std::vector<GridCell*> cells);
-    // Safe to call twice: the view goes once, and freeing free cells changes nothing.
+    void AssignCells(const std::vector<GridCell*>& cells);
+    // Safe to call twice: the view is hidden once, and freeing free cells changes nothing.
+    // The hidden view waits for the next gate of the same template (`Reuse`).
     void Destroy();
+    // Destroyed, with its view still there to be shown again.
+    bool CanBeReused() const { return _destroyed && _view.Get(); }
+    // A new gate on this record and its view, as if just made: no cells yet, the grow-in played.
+    void Reuse(GateModel* model, bool isPlayerGate, glm::vec3 position);
+    // Destroyed, and the view's scene object goes for good (the map is unloading).
+    void DestroyView();
 
 private:
     void MarkCells(bool taken);
@@ -47,6 +54,7 @@ private:
     GateModel* _model;
     Engine::Ref<GateView> _view;
     bool _isPlayerGate;
+    bool _destroyed = false;
     std::vector<GridCell*> _cells;
 };
 

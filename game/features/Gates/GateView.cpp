@@ -129,6 +129,17 @@ void GateView::Destroy() {
     if (IsAlive() && !gameObject().IsDestroyed()) gameObject().scene().Destroy(&gameObject());
 }
 
+void GateView::Hide() {
+    StopAnimations();
+    _gate = nullptr;
+    gameObject().SetActive(false);
+}
+
+void GateView::Show(glm::vec3 position) {
+    transform().SetPosition(position);
+    gameObject().SetActive(true);
+}
+
 // The map can go with its gates still on it; no timer may outlive the view it scales.
 void GateView::OnDestroy() { StopAnimations(); }
 

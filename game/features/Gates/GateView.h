@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "core/Components/IChildTriggerReceiver.h"
 #include "core/Components/View.h"
 #include "features/Gates/GateType.h"
@@ -59,6 +61,9 @@ public:
     void OnChildTriggerExit(Engine::Collider&) override {}
 
     void Destroy();
+    // Out of the scene's way until `Show`: no timers, no triggers, nothing drawn.
+    void Hide();
+    void Show(glm::vec3 position);
     void OnDestroy() override;
 
     Runtime::Gate* Gate() const { return _gate; }

@@ -31,6 +31,12 @@ void GridCell::SetIsTaken(bool value) {
     _takenMarker->SetActive(value);
 }
 
+void GridCell::PrepareTakenMarker() {
+    if (_takenMarker) return;
+    _takenMarker = CreateTakenMarker();
+    _takenMarker->SetActive(_isTaken);
+}
+
 // A copy of the cell's own look, lifted and scaled, in the side's colour.
 Engine::GameObject* GridCell::CreateTakenMarker() const {
     assert(Settings() && "GridCell::InitStatic runs before any cell is taken");

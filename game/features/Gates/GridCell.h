@@ -29,6 +29,8 @@ public:
     bool IsTaken() const { return _isTaken; }
     // Shows or hides the marker, making it on the first change.
     void SetIsTaken(bool value);
+    // Makes the marker now, hidden, so that taking the cell in a fight makes nothing.
+    void PrepareTakenMarker();
 
     // The marker object, or nothing before the first taken/free change.
     Engine::GameObject* TakenMarker() const { return _takenMarker.Get(); }

@@ -23,9 +23,10 @@ class Unit {
 public:
     using Callback = std::function<void(Unit*)>;
 
-    // A unit walks a straight line and meets a gate per grid row at most; a unit object made
-    // with room for this many never allocates when it passes one.
-    static constexpr std::size_t PASSED_GATES_CAPACITY = 8;
+    // A unit walking alone meets a gate per grid row at most, but one pressed sideways in a
+    // crowd on a full grid may run through several of a row; a unit object made with room for
+    // this many never allocates when it passes one.
+    static constexpr std::size_t PASSED_GATES_CAPACITY = 16;
 
     static void InitStatic(UnitSettings* settings, Callback onUnitSpedUp, Callback onUnitDied);
     // The oldest free unit, or a new one when the pool is empty, initialised.

@@ -26,6 +26,8 @@ using ViewQueue = Core::Runtime::RingQueue<Engine::Ref<UnitView>>;
 
 struct ViewPools {
     std::unordered_map<std::string, ViewQueue> byTemplate;
+    // Views made of each template: its queue has room for all of them.
+    std::unordered_map<std::string, std::size_t> made;
     Engine::Ref<Engine::GameObject> parent;
 };
 
@@ -78,6 +80,8 @@ UnitView* UnitView::Create(const std::string& templateName, glm::vec3 position, 
     UnitView* view = object ? object->GetComponent<UnitView>() : nullptr;
     if (!view) return nullptr;
     view->Init(templateName, unit);
+    // A burst of deaths brings many views back in one frame: the queue grows here, with the view.
+    view->_pool->Reserve(++Pools().made[templateName]);
     return view;
 }
 

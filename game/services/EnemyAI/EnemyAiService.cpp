@@ -175,13 +175,12 @@ bool EnemyAiService::TryUseCard() {
 }
 
 bool EnemyAiService::TryBuildGate(GateModel* model) {
-    auto windows = _gateService->GetAvailableCellsForGate(model->Size(), EnemyRows());
-    if (windows.empty()) {
+    _gateService->GetAvailableCellsForGate(model->Size(), EnemyRows(), _windows);
+    if (_windows.empty()) {
         _failedToBuildGate = true;
         return false;
     }
-    const auto& window = windows[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(windows.size())))];
-    if (Gates::Runtime::Gate* gate = _gateService->SpawnEnemyGate(model, window)) _gates.push_back(gate);
+    if (Gates::Runtime::Gate* gate = _gateService->SpawnEnemyGate(model, PickWindow())) _gates.push_back(gate);
     ++_counts.gatesBuilt;
     return true;
 }
@@ -219,12 +218,21 @@ void EnemyAiService::MoveGatesInTime(float deltaTime) {
 void EnemyAiService::MoveRandomGate() {
     if (_gates.empty()) return;
     Gates::Runtime::Gate* gate = PickGateToMove();
-    auto windows = _gateService->GetAvailableCellsForGate(gate->Size(), EnemyRows());
-    if (windows.empty()) return;
-    const auto& window = windows[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(windows.size())))];
+    _gateService->GetAvailableCellsForGate(gate->Size(), EnemyRows(), _windows);
+    if (_windows.empty()) return;
+    const auto& window = PickWindow();
     gate->AssignCells(window);
     gate->SetPosition(_gateService->GetAveragePosition(window));
     ++_counts.gateMoves;
+}
+
+// One of the free windows just found, at random, as the cells a gate takes.
+const std::vector<Gates::Runtime::GridCell*>& EnemyAiService::PickWindow() {
+    const auto pick = Engine::Random::Range(0, static_cast<int>(_windows.size()));
+    const GridWindow window = _windows[static_cast<std::size_t>(pick)];
+    _window.clear();
+    for (Gates::Runtime::GridCell& cell : window) _window.push_back(&cell);
+    return _window;
 }
 
 Gates::Runtime::Gate* EnemyAiService::PickGateToMove() {

@@ -91,6 +91,7 @@ private:
     bool TryCastMagic(Magic::Runtime::MagicEffect* effect);
     void MoveGatesInTime(float deltaTime);
     void MoveRandomGate();
+    const std::vector<Gates::Runtime::GridCell*>& PickWindow();
     Gates::Runtime::Gate* PickGateToMove();
     const std::vector<Gates::Runtime::GridRowView*>& EnemyRows() const;
     glm::vec3 PlayerGridCentre() const;
@@ -109,6 +110,9 @@ private:
     EnemyAiServiceSettings* _settings = nullptr;
 
     std::vector<Gates::Runtime::Gate*> _gates;
+    // Kept between plays so that finding and taking a window costs no allocation.
+    std::vector<GridWindow> _windows;
+    std::vector<Gates::Runtime::GridCell*> _window;
     float _flow = 0.0f;
     float _flowRegenerationSpeedMultiplier = 1.0f;
     EnemyAI::Runtime::EnemyAiCharacterModel* _currentCharacter = nullptr;

@@ -72,24 +72,28 @@ void GateService::InitGrid(Gates::Runtime::GridView* gridView,
                            Maps::Runtime::HighlightedGroundView* highlightedGroundView) {
     _gridView = gridView;
     _highlightedGroundView = highlightedGroundView;
-}
-
-std::vector<GateService::Window> GateService::GetAvailableCellsForGate(int size,
-                                                                       const std::vector<GridRowView*>& rows) {
-    std::vector<Window> windows;
-    if (size <= 0) return windows;
-    for (GridRowView* row : rows) {
-        auto& cells = row->GridCells();
-        const int length = static_cast<int>(cells.size());
-        for (int s = 0; s + size <= length; ++s) {
-            const auto first = cells.begin() + s;
-            if (std::any_of(first, first + size, [](const GridCell& cell) { return cell.IsTaken(); })) continue;
-            Window window;
-            for (auto it = first; it != first + size; ++it) window.push_back(&*it);
-            windows.push_back(std::move(window));
+    if (!gridView) return;
+    for (const auto* rows : {&gridView->PlayerRows(), &gridView->EnemyRows()}) {
+        for (GridRowView* row : *rows) {
+            for (GridCell& cell : row->GridCells()) cell.PrepareTakenMarker();
         }
     }
-    return windows;
+}
+
+void GateService::GetAvailableCellsForGate(int size, const std::vector<GridRowView*>& rows,
+                                           std::vector<GridWindow>& windows) {
+    windows.clear();
+    if (size <= 0) return;
+    const auto length = static_cast<std::size_t>(size);
+    for (GridRowView* row : rows) {
+        GridWindow cells(row->GridCells());
+        for (std::size_t s = 0; s + length <= cells.size(); ++s) {
+            const GridWindow window = cells.subspan(s, length);
+            if (std::none_of(window.begin(), window.end(), [](const GridCell& cell) { return cell.IsTaken(); })) {
+                windows.push_back(window);
+            }
+        }
+    }
 }
 
 bool GateService::HasFreeWindow(int size, const std::vector<GridRowView*>& rows) const {
@@ -173,7 +177,15 @@ bool GateService::IsPlacementValid(const Window& cells, const Gate* currentGate)
 
 // ---- Buying and placing ---------------------------------------------------
 
+// A gone gate's record and hidden view serve the next gate of its template, so a
+// fight that goes on placing gates builds no more of them once it has enough.
 Gate* GateService::MakeGate(GateModel* model, glm::vec3 position, bool isPlayerGate) {
+    if (Gate* gate = ReusableGate(*model)) {
+        // Units remember the gates they passed by address: the new gate must be new to them.
+        _unitService->ForgetGate(gate);
+        gate->Reuse(model, isPlayerGate, position);
+        return gate;
+    }
     Engine::GameObject* object = Engine::Templates::Instantiate(model->Template(), position);
     GateView* view = object ? object->GetComponent<GateView>() : nullptr;
     if (!view) {
@@ -184,6 +196,17 @@ Gate* GateService::MakeGate(GateModel* model, glm::vec3 position, bool isPlayerG
     }
     _made.push_back(std::make_unique<Gate>(view, model, isPlayerGate));
     return _made.back().get();
+}
+
+// Not while the destroyed gate still waits to leave the gate list.
+Gate* GateService::ReusableGate(const GateModel& model) const {
+    for (const auto& gate : _made) {
+        if (gate->CanBeReused() && gate.get() != _mouseGate && gate->Model()->Template() == model.Template() &&
+            !IsInGateList(gate.get())) {
+            return gate.get();
+        }
+    }
+    return nullptr;
 }
 
 void GateService::BuyGate(GateModel* gateModel) {
@@ -277,7 +300,7 @@ void GateService::GiveBackMouseGate() {
 }
 
 void GateService::CommitGatePlacement(Window cells) {
-    _mouseGate->AssignCells(std::move(cells));
+    _mouseGate->AssignCells(cells);
     _mouseGate->SetPosition(GetAveragePosition(_mouseGate->Cells()));
 }
 
@@ -338,8 +361,8 @@ void GateService::DestroyAllPlayerGates() { DestroyAllOfSide(true); }
 
 // Every gate of the side goes, wherever it stands in the list among the other side's.
 void GateService::DestroyAllOfSide(bool playerGates) {
-    const std::vector<Gate*> gates = _all;
-    for (Gate* gate : gates) {
+    _sideGates.assign(_all.begin(), _all.end());
+    for (Gate* gate : _sideGates) {
         if (gate->IsPlayerGate() != playerGates) continue;
         gate->Destroy();
         _onGateDestroyed(gate);
@@ -357,9 +380,8 @@ void GateService::LetGoOfMouseGate() {
 }
 
 void GateService::DestroyAll() {
-    for (Gate* gate : _all) gate->Destroy();
+    for (const auto& gate : _made) gate->DestroyView();
     _all.clear();
-    if (_mouseGate) _mouseGate->Destroy();
     _mouseGate = nullptr;
     _made.clear();
 }
@@ -387,7 +409,7 @@ void GateService::MoveTutorialGate(Gate* gate, int cellIndex, int size) {
     const GridCell* start = GetGridCellClosestToPosition(cells[static_cast<std::size_t>(cellIndex)]->Position());
     Window window = FindBestPlacementCandidate(start, size, gate);
     if (window.empty()) return;
-    gate->AssignCells(std::move(window));
+    gate->AssignCells(window);
     gate->SetPosition(GetAveragePosition(gate->Cells()));
 }
 

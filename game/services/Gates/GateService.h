@@ -55,8 +55,8 @@ public:
     void BuyGate(Gates::Runtime::GateModel* gateModel) override;
     Gates::Runtime::Gate* SpawnEnemyGate(Gates::Runtime::GateModel* model,
                                          const std::vector<Gates::Runtime::GridCell*>& cells) override;
-    std::vector<Window> GetAvailableCellsForGate(int size,
-                                                 const std::vector<Gates::Runtime::GridRowView*>& rows) override;
+    void GetAvailableCellsForGate(int size, const std::vector<Gates::Runtime::GridRowView*>& rows,
+                                  std::vector<GridWindow>& windows) override;
     void DestroyAll() override;
     void DestroyAllEnemyGates() override;
     void DestroyAllPlayerGates() override;
@@ -93,6 +93,7 @@ public:
 
 private:
     Gates::Runtime::Gate* MakeGate(Gates::Runtime::GateModel* model, glm::vec3 position, bool isPlayerGate);
+    Gates::Runtime::Gate* ReusableGate(const Gates::Runtime::GateModel& model) const;
     Gates::Runtime::GridCell* ClosestPlayerCell(glm::vec3 point, bool freeOnly) const;
     Window WindowForFinger(glm::vec2 screenPosition) const;
     bool IsPlacementValid(const Window& cells, const Gates::Runtime::Gate* currentGate) const;
@@ -114,9 +115,12 @@ private:
     GateServiceSettings* _settings = nullptr;
 
     // Every gate made since the last unload. Units remember the gates they passed by address,
-    // so a gate's memory is kept until the units that may remember it are gone too.
+    // so a gate's memory is kept until the unload, and a destroyed gate serves a new one only
+    // after the units on the field forgot it.
     std::vector<std::unique_ptr<Gates::Runtime::Gate>> _made;
     std::vector<Gates::Runtime::Gate*> _all;
+    // The gates a stage end destroys, listed apart: destroying them calls out of the service.
+    std::vector<Gates::Runtime::Gate*> _sideGates;
     Engine::Ref<Gates::Runtime::GridView> _gridView;
     Engine::Ref<Maps::Runtime::HighlightedGroundView> _highlightedGroundView;
     glm::vec3 _startPosition{0.0f};

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -11,6 +12,9 @@
 
 namespace Vosk::Services::Runtime {
 
+// A run of neighbouring cells of one row, where a gate of its length can stand.
+using GridWindow = std::span<Gates::Runtime::GridCell>;
+
 // Buying, placing, moving and destroying gates on the placement grid.
 class IGateService : public Core::Runtime::IVoskService, public GateServiceEvents {
 public:
@@ -22,9 +26,10 @@ public:
     virtual void BuyGate(Gates::Runtime::GateModel* gateModel) = 0;
     virtual Gates::Runtime::Gate* SpawnEnemyGate(
         Gates::Runtime::GateModel* model, const std::vector<Gates::Runtime::GridCell*>& cells) = 0;
-    // Every free window of `size` cells in the given rows.
-    virtual std::vector<std::vector<Gates::Runtime::GridCell*>> GetAvailableCellsForGate(
-        int size, const std::vector<Gates::Runtime::GridRowView*>& rows) = 0;
+    // Fills `windows` with every free window of `size` cells in the given rows, row by row.
+    // The caller keeps the list, so asking again costs no allocation.
+    virtual void GetAvailableCellsForGate(int size, const std::vector<Gates::Runtime::GridRowView*>& rows,
+                                          std::vector<GridWindow>& windows) = 0;
     virtual void DestroyAll() = 0;
     virtual void DestroyAllEnemyGates() = 0;
     virtual void DestroyAllPlayerGates() = 0;

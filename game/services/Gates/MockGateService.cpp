@@ -19,9 +19,9 @@ Gates::Runtime::Gate* MockGateService::SpawnEnemyGate(
     return nullptr;
 }
 
-std::vector<std::vector<Gates::Runtime::GridCell*>> MockGateService::GetAvailableCellsForGate(
-    int, const std::vector<Gates::Runtime::GridRowView*>&) {
-    return {};
+void MockGateService::GetAvailableCellsForGate(int, const std::vector<Gates::Runtime::GridRowView*>&,
+                                               std::vector<GridWindow>& windows) {
+    windows.clear();
 }
 
 void MockGateService::DestroyAll() {}

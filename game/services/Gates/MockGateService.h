@@ -17,8 +17,8 @@ public:
     Gates::Runtime::Gate* SpawnEnemyGate(
         Gates::Runtime::GateModel* model,
         const std::vector<Gates::Runtime::GridCell*>& cells) override;
-    std::vector<std::vector<Gates::Runtime::GridCell*>> GetAvailableCellsForGate(
-        int size, const std::vector<Gates::Runtime::GridRowView*>& rows) override;
+    void GetAvailableCellsForGate(int size, const std::vector<Gates::Runtime::GridRowView*>& rows,
+                                  std::vector<GridWindow>& windows) override;
     void DestroyAll() override;
     void DestroyAllEnemyGates() override;
     void DestroyAllPlayerGates() override;

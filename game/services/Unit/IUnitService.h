@@ -20,6 +20,8 @@ public:
     virtual void InitSpawners(Units::Runtime::UnitSpawnerView* playerUnitSpawner,
                               Units::Runtime::UnitSpawnerView* enemyUnitSpawner,
                               Maps::Runtime::WallView* wallView) = 0;
+    // Every unit on the field forgets having passed `gate`, which is gone and is about to be used again.
+    virtual void ForgetGate(const Gates::Runtime::Gate* gate) = 0;
     // The gate that multiplied the unit; the copies do not depend on it.
     virtual void SpawnUnitCopies(Units::Runtime::Unit* original, Gates::Runtime::Gate* gate,
                                  const std::vector<glm::vec3>& positions) = 0;

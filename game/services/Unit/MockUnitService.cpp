@@ -11,6 +11,8 @@ const std::vector<Units::Runtime::UnitModel*>& MockUnitService::UnitModels() con
 void MockUnitService::InitSpawners(Units::Runtime::UnitSpawnerView*,
                                    Units::Runtime::UnitSpawnerView*, Maps::Runtime::WallView*) {}
 
+void MockUnitService::ForgetGate(const Gates::Runtime::Gate*) {}
+
 void MockUnitService::SpawnUnitCopies(Units::Runtime::Unit*, Gates::Runtime::Gate*,
                                       const std::vector<glm::vec3>&) {}
 

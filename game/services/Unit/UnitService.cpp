@@ -184,6 +184,10 @@ void UnitService::HandleWallMoved(glm::vec3 delta) {
 
 // ---- Team operations ----------------------------------------------------
 
+void UnitService::ForgetGate(const Gates::Runtime::Gate* gate) {
+    for (Unit* unit : _battlefield.All()) std::erase(unit->PassedGates, gate);
+}
+
 void UnitService::SpawnUnitCopies(Unit* original, Gates::Runtime::Gate* /*gate*/,
                                   const std::vector<glm::vec3>& positions) {
     for (const glm::vec3& position : positions) _battlefield.MakeCopy(original, position);

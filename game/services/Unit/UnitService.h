@@ -57,6 +57,7 @@ public:
     const std::vector<Units::Runtime::UnitModel*>& UnitModels() const override;
     void InitSpawners(Units::Runtime::UnitSpawnerView* playerUnitSpawner,
                       Units::Runtime::UnitSpawnerView* enemyUnitSpawner, Maps::Runtime::WallView* wallView) override;
+    void ForgetGate(const Gates::Runtime::Gate* gate) override;
     void SpawnUnitCopies(Units::Runtime::Unit* original, Gates::Runtime::Gate* gate,
                          const std::vector<glm::vec3>& positions) override;
     void Surrender() override;

@@ -31,6 +31,12 @@ public:
         return value;
     }
 
+    // Room for `capacity` entries, so that a pool which knows how many objects it has
+    // made never grows while they come back.
+    void Reserve(std::size_t capacity) {
+        while (_buffer.size() < capacity) Grow();
+    }
+
     // The i-th oldest entry.
     const T& operator[](std::size_t i) const { return _buffer[(_head + i) % _buffer.size()]; }
 

@@ -4,10 +4,13 @@
 
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "features/Gates/GateView.h"
+#include "features/Gates/GridRowView.h"
+#include "features/Gates/GridView.h"
 #include "features/Unit/Unit.h"
 #include "features/Unit/UnitView.h"
 #include "integration/gates/GateFight.h"
 #include "support/RecordFromJson.h"
+#include "vosk/engine/GameObject.h"
 #include "vosk/engine/Log.h"
 #include "vosk/engine/Transform.h"
 
@@ -98,6 +101,23 @@ TEST(GateService, APlacedGateMayStandOnItsOwnCellsAgain) {
     EXPECT_TRUE(f.Gates().FindBestPlacementCandidate(&f.PlayerRow(0)[4], 2, nullptr).empty());
 }
 
+// Made with the map, so that a gate built or moved in the fight makes no objects.
+TEST(GateService, EveryCellHasItsMarkerFromTheStartShownOnlyWhileTaken) {
+    GateFight f;
+    ASSERT_TRUE(f.started);
+    for (auto* row : f.Map().MapView()->GridView()->EnemyRows()) {
+        for (const GridCell& cell : row->GridCells()) {
+            ASSERT_NE(cell.TakenMarker(), nullptr);
+            EXPECT_EQ(cell.TakenMarker()->ActiveSelf(), cell.IsTaken());
+        }
+    }
+    GridCell& cell = f.EnemyRow(0)[0];
+    Vosk::Engine::GameObject* marker = cell.TakenMarker();
+    cell.SetIsTaken(!cell.IsTaken());
+    EXPECT_EQ(cell.TakenMarker(), marker);
+    EXPECT_EQ(marker->ActiveSelf(), cell.IsTaken());
+}
+
 TEST(GateService, TheNearestCellSearchGivesTiesToTheLaterCellAndIgnoresFarPoints) {
     GateFight f;
     ASSERT_TRUE(f.started);
@@ -123,9 +143,13 @@ TEST(GateService, WithNoFreeWindowOfThreeNoPlayerGateCanBeSpawnedEvenIfAOneWideW
     }
     EXPECT_FALSE(f.Gates().CanSpawnPlayerGate());
     EXPECT_TRUE(f.Gates().CanSpawnEnemyGate());
-    EXPECT_TRUE(f.Gates().GetAvailableCellsForGate(3, rows).empty());
-    EXPECT_FALSE(f.Gates().GetAvailableCellsForGate(1, rows).empty());
-    EXPECT_EQ(f.Gates().GetAvailableCellsForGate(2, rows).size(), 3u * rows.size());
+    std::vector<Vosk::Services::Runtime::GridWindow> windows;
+    f.Gates().GetAvailableCellsForGate(3, rows, windows);
+    EXPECT_TRUE(windows.empty());
+    f.Gates().GetAvailableCellsForGate(1, rows, windows);
+    EXPECT_FALSE(windows.empty());
+    f.Gates().GetAvailableCellsForGate(2, rows, windows);
+    EXPECT_EQ(windows.size(), 3u * rows.size());
 }
 
 TEST(GateService, FreeWindowsGoRowByRowFromTheStartOfEachRow) {
@@ -133,10 +157,12 @@ TEST(GateService, FreeWindowsGoRowByRowFromTheStartOfEachRow) {
     ASSERT_TRUE(f.started);
     const auto& rows = f.Map().MapView()->GridView()->EnemyRows();
     f.EnemyRow(0)[1].SetIsTaken(true);
-    const auto windows = f.Gates().GetAvailableCellsForGate(3, rows);
+    std::vector<Vosk::Services::Runtime::GridWindow> windows;
+    f.Gates().GetAvailableCellsForGate(3, rows, windows);
     ASSERT_FALSE(windows.empty());
     // Row 0 loses the windows starting at 0 and 1; its first is 2..4.
-    EXPECT_EQ(windows.front(), (Window{&f.EnemyRow(0)[2], &f.EnemyRow(0)[3], &f.EnemyRow(0)[4]}));
+    EXPECT_EQ(windows.front().data(), &f.EnemyRow(0)[2]);
+    EXPECT_EQ(windows.front().size(), 3u);
     EXPECT_EQ(windows.size(), 4u + 6u * (rows.size() - 1));
 }
 
@@ -288,6 +314,38 @@ TEST(GateService, DestroyingASidesGatesTakesEveryOneOfThemWhereverTheyStandInThe
     f.Frames(40);
     EXPECT_EQ(f.Gates().All(), std::vector<Gate*>{player});
     EXPECT_EQ(enemyFirst->Position(), glm::vec3(0.0f)) << "a gate without a view stands nowhere";
+}
+
+// A gone gate's record and view come back for the next gate of the template, only once it
+// has left the gate list, on its new cells alone and new to the units that passed it.
+TEST(GateService, AGoneGateServesTheNextGateOfItsTemplateAsANewOne) {
+    GateFight f;
+    ASSERT_TRUE(f.started);
+    Gate* gone = f.Gates().SpawnEnemyGate(f.Model(GateType::SPEED), {&f.EnemyRow(0)[0]});
+    f.Frames(30);
+    Unit* unit = SpawnBefore(f, *gone, true);
+    ASSERT_NE(unit, nullptr);
+    WalkThrough(f, unit, *gone);
+    ASSERT_EQ(unit->PassedGates, std::vector<Gate*>{gone});
+
+    f.Gates().DestroyAllEnemyGates();
+    Gate* meanwhile = f.Gates().SpawnEnemyGate(f.Model(GateType::SPEED), {&f.EnemyRow(1)[7]});
+    EXPECT_NE(meanwhile, gone) << "still in the gate list";
+    f.Frames(40);
+    Gate* again = f.Gates().SpawnEnemyGate(f.Model(GateType::SPEED), {&f.EnemyRow(2)[0]});
+    ASSERT_EQ(again, gone);
+    EXPECT_EQ(again->Cells(), std::vector<GridCell*>{&f.EnemyRow(2)[0]});
+    EXPECT_FALSE(f.EnemyRow(0)[0].IsTaken());
+    EXPECT_TRUE(f.EnemyRow(2)[0].IsTaken());
+    ASSERT_NE(again->View(), nullptr);
+    EXPECT_TRUE(again->View()->gameObject().ActiveInHierarchy());
+    EXPECT_TRUE(again->View()->IsSpawnAnimationRunning());
+    EXPECT_TRUE(unit->PassedGates.empty());
+
+    f.Frames(30);
+    unit->View()->transform().SetPosition(again->Position() + glm::vec3(0.0f, 0.0f, 2.0f));
+    WalkThrough(f, unit, *again);
+    EXPECT_EQ(unit->PassedGates, std::vector<Gate*>{again}) << "the unit meets the new gate";
 }
 
 TEST(GateService, TheEndOfTheGameDropsTheCarriedGateWithoutARefund) {

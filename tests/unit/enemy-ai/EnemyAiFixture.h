@@ -65,21 +65,20 @@ struct FakeGateService : Services::Runtime::MockGateService {
     std::vector<std::pair<Gates::Runtime::GateModel*, Window>> spawned;
     std::vector<std::unique_ptr<Gates::Runtime::Gate>> made;
 
-    std::vector<Window> GetAvailableCellsForGate(int size, const std::vector<Gates::Runtime::GridRowView*>& rows) override {
+    void GetAvailableCellsForGate(int size, const std::vector<Gates::Runtime::GridRowView*>& rows,
+                                  std::vector<Services::Runtime::GridWindow>& windows) override {
         askedSizes.push_back(size);
-        std::vector<Window> windows;
-        if (full) return windows;
+        windows.clear();
+        if (full) return;
         for (Gates::Runtime::GridRowView* row : rows) {
             auto& cells = row->GridCells();
             for (std::size_t start = 0; start + static_cast<std::size_t>(size) <= cells.size(); ++start) {
-                Window window;
-                for (std::size_t i = start; i < start + static_cast<std::size_t>(size); ++i) window.push_back(&cells[i]);
-                if (std::none_of(window.begin(), window.end(), [](auto* cell) { return cell->IsTaken(); })) {
+                const Services::Runtime::GridWindow window(&cells[start], static_cast<std::size_t>(size));
+                if (std::none_of(window.begin(), window.end(), [](auto& cell) { return cell.IsTaken(); })) {
                     windows.push_back(window);
                 }
             }
         }
-        return windows;
     }
     Gates::Runtime::Gate* SpawnEnemyGate(Gates::Runtime::GateModel* model, const Window& cells) override {
         spawned.emplace_back(model, cells);

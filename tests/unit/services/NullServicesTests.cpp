@@ -161,7 +161,9 @@ TEST(NullServices, BattleServicesKeepHandlersAndRaiseNothing) {
     EXPECT_FALSE(gate.CanSpawnEnemyGate());
     EXPECT_FALSE(gate.CanSpawnPlayerGate());
     EXPECT_EQ(gate.SpawnEnemyGate(nullptr, {}), nullptr);
-    EXPECT_TRUE(gate.GetAvailableCellsForGate(2, {}).empty());
+    std::vector<Vosk::Services::Runtime::GridWindow> windows(1);
+    gate.GetAvailableCellsForGate(2, {}, windows);
+    EXPECT_TRUE(windows.empty());
     EXPECT_EQ(gate.GetAveragePosition({}), glm::vec3(0.0f));
     EXPECT_EQ(timer.PlayerGameTimerMultiplier(), 0.0f);
     EXPECT_EQ(timer.EnemyGameTimerMultiplier(), 0.0f);
