@@ -61,8 +61,34 @@ void BM_ClusterGrid(benchmark::State& state) {
     state.counters["cluster"] = static_cast<double>(cluster.size());
 }
 
+// The search as the battle runs it, on the positions its move keeps in a row.
+void BM_ClusterGridRows(benchmark::State& state) {
+    ClusterLayout layout(static_cast<int>(state.range(0)));
+    const auto& all = layout.bench.service->All();
+    std::vector<glm::vec3> positions;
+    std::vector<std::uint8_t> eligible;
+    for (const Unit* unit : all) {
+        eligible.push_back(unit->IsAlive() && unit->View());
+        positions.push_back(eligible.back() ? unit->View()->transform().Position() : glm::vec3(0.0f));
+    }
+    Vosk::Units::Runtime::PushingClusterSearch search;
+    std::vector<int> cluster;
+    std::vector<Unit*> reference;
+    search.Find(positions, eligible, layout.contactIndices, cluster);
+    Vosk::Tests::ReferencePushingCluster(all, layout.contactUnits, reference);
+    std::vector<Unit*> units;
+    for (int index : cluster) units.push_back(all[static_cast<std::size_t>(index)]);
+    if (units != reference) state.SkipWithError("the grid search differs from the reference walk");
+    for (auto _ : state) {
+        search.Find(positions, eligible, layout.contactIndices, cluster);
+        benchmark::DoNotOptimize(cluster.data());
+    }
+    state.counters["cluster"] = static_cast<double>(cluster.size());
+}
+
 }  // namespace
 
+BENCHMARK(BM_ClusterGridRows)->Arg(100)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClusterReference)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClusterGrid)->Arg(100)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 

@@ -144,9 +144,8 @@ float Animator::ClipLength(int index) const {
 // ones before those of the current state, is taken (one per frame).
 void Animator::Update() {
     if (_current < 0) return;
-    const State& state = _states[static_cast<std::size_t>(_current)];
-    _normalizedTime = state.clipLength > 0.0f ? _normalizedTime + Time::DeltaTime() / state.clipLength
-                                              : std::max(_normalizedTime, 1.0f);
+    _normalizedTime = _currentClipLength > 0.0f ? _normalizedTime + Time::DeltaTime() / _currentClipLength
+                                                : std::max(_normalizedTime, 1.0f);
     for (int pass = 0; pass < 2; ++pass) {
         for (const Transition& t : _transitions) {
             const bool fromAny = t.from == ANY_STATE;
@@ -169,6 +168,9 @@ bool Animator::Holds(const Transition& t) const {
 
 void Animator::Enter(int state, float normalizedTime) {
     _current = state;
+    const State& entered = _states[static_cast<std::size_t>(state)];
+    _currentHash = entered.hash;
+    _currentClipLength = entered.clipLength;
     _normalizedTime = normalizedTime;
 }
 

@@ -11,6 +11,7 @@ bool Component::IsActiveAndEnabled() const { return _enabled && !_destroyed && _
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    ++_stateChanges;
     if (!_awoken || !_gameObject->ActiveInHierarchy() || _destroyed) return;
     if (enabled) {
         _onEnableCalled = true;

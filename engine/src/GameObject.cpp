@@ -34,6 +34,7 @@ void GameObject::ActivateComponent(Component& c) {
     if (c._destroyed) return;
     if (!c._awoken) {
         c._awoken = true;
+        ++Component::_stateChanges;
         c.Awake();
     }
     if (c._enabled && !c._onEnableCalled && ActiveInHierarchy() && !c._destroyed) {
@@ -131,6 +132,7 @@ void GameObject::MarkDestroyed() {
         if (ActiveInHierarchy()) DeactivateComponent(c);
         if (c._awoken) c.OnDestroy();
         c._destroyed = true;
+        ++Component::_stateChanges;
         c.MarkDead();
     }
     _destroyed = true;

@@ -42,6 +42,7 @@ void Scene::Destroy(Component* component) {
     if (owner.ActiveInHierarchy()) owner.DeactivateComponent(*component);
     if (component->_awoken) component->OnDestroy();
     component->_destroyed = true;
+    ++Component::_stateChanges;
     component->MarkDead();
     _hasDestroyed = true;
 }
@@ -82,29 +83,58 @@ void Scene::Register(Component* component) {
 
 void Scene::QueueAwake(GameObject* object) { _pendingAwake.push_back(object); }
 
+// A crowd's hidden pooled objects keep their updating components listed; once
+// a walk has found them off, the next ones pass them by without reading them
+// for as long as nothing has been switched on or off.
+template <class Step>
+void Scene::Walk(const std::vector<Component*>& list, WalkRecord& record, Step step) {
+    const std::size_t count = list.size();
+    const std::uint64_t stamp = ChangeStamp();
+    _walkScratch.clear();
+    std::size_t next = 0;
+    if (record.valid && record.stamp == stamp) {
+        bool unchanged = true;
+        for (const std::uint32_t place : record.passed) {
+            if (ChangeStamp() != stamp) {
+                unchanged = false;
+                break;
+            }
+            next = place + 1;
+            if (step(list[place])) _walkScratch.push_back(place);
+        }
+        if (unchanged && ChangeStamp() == stamp) next = record.covered;
+    }
+    for (std::size_t i = next; i < count; ++i) {
+        if (step(list[i])) _walkScratch.push_back(static_cast<std::uint32_t>(i));
+    }
+    record.passed.swap(_walkScratch);
+    record.covered = count;
+    record.stamp = stamp;
+    record.valid = ChangeStamp() == stamp;
+}
+
 void Scene::Update() {
-    const std::size_t count = _updating.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _updating[i];
-        if (!c->IsActiveAndEnabled() || !c->_awoken) continue;
+    Walk(_updating, _updateWalk, [this](Component* c) {
+        if (!c->IsActiveAndEnabled() || !c->_awoken) return false;
         if (!c->_started) {
             c->_started = true;
+            ++Component::_stateChanges;
             c->Start();
-            if (!c->IsActiveAndEnabled()) continue;
+            if (!c->IsActiveAndEnabled()) return true;
         }
         c->Update();
         _updatingStale = _updatingStale || !c->_updates;
-    }
+        return true;
+    });
 }
 
 void Scene::LateUpdate() {
-    const std::size_t count = _lateUpdating.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _lateUpdating[i];
-        if (!c->_started || !c->IsActiveAndEnabled()) continue;
+    Walk(_lateUpdating, _lateUpdateWalk, [this](Component* c) {
+        if (!c->_started || !c->IsActiveAndEnabled()) return false;
         c->LateUpdate();
         _updatingStale = _updatingStale || !c->_lateUpdates;
-    }
+        return true;
+    });
     DropIdle();
 }
 
@@ -115,6 +145,7 @@ void Scene::DropIdle() {
     // Dropped only once started: Update is also where a component's Start comes from.
     std::erase_if(_updating, [](const Component* c) { return !c->_updates && c->_started; });
     std::erase_if(_lateUpdating, [](const Component* c) { return !c->_lateUpdates; });
+    _updateWalk.valid = _lateUpdateWalk.valid = false;
 }
 
 void Scene::ReleaseDestroyed() {
@@ -123,6 +154,7 @@ void Scene::ReleaseDestroyed() {
     std::erase_if(_components, [](Component* c) { return c->_destroyed; });
     std::erase_if(_updating, [](Component* c) { return c->_destroyed; });
     std::erase_if(_lateUpdating, [](Component* c) { return c->_destroyed; });
+    _updateWalk.valid = _lateUpdateWalk.valid = false;
     for (auto& object : _objects) {
         // The notice list first: it only points at components the other list frees.
         std::erase_if(object->_noticed, [](const Component* c) { return c->_destroyed; });

@@ -41,7 +41,7 @@ void Gate::AssignCells(const std::vector<GridCell*>& cells) {
 }
 
 void Gate::Destroy() {
-    if (GateView* view = View()) view->Hide();
+    if (GateView* view = View()) view->PutAway();
     _destroyed = true;
     MarkCells(false);
 }
@@ -53,7 +53,8 @@ void Gate::Reuse(GateModel* model, bool isPlayerGate, glm::vec3 position) {
     _destroyed = false;
     _cells.clear();
     GateView* view = _view.Get();
-    view->Show(position);
+    view->transform().SetPosition(position);
+    view->Show();
     view->Init(this);
 }
 

@@ -129,15 +129,9 @@ void GateView::Destroy() {
     if (IsAlive() && !gameObject().IsDestroyed()) gameObject().scene().Destroy(&gameObject());
 }
 
-void GateView::Hide() {
+void GateView::PutAway() {
     StopAnimations();
-    _gate = nullptr;
-    gameObject().SetActive(false);
-}
-
-void GateView::Show(glm::vec3 position) {
-    transform().SetPosition(position);
-    gameObject().SetActive(true);
+    Hide();
 }
 
 // The map can go with its gates still on it; no timer may outlive the view it scales.

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <glm/vec3.hpp>
-
 #include "core/Components/IChildTriggerReceiver.h"
 #include "core/Components/View.h"
 #include "features/Gates/GateType.h"
@@ -61,9 +59,8 @@ public:
     void OnChildTriggerExit(Engine::Collider&) override {}
 
     void Destroy();
-    // Out of the scene's way until `Show`: no timers, no triggers, nothing drawn.
-    void Hide();
-    void Show(glm::vec3 position);
+    // Hidden for a later gate: no timers, no triggers, nothing drawn until shown and set up again.
+    void PutAway();
     void OnDestroy() override;
 
     Runtime::Gate* Gate() const { return _gate; }

@@ -49,6 +49,7 @@ void Battlefield::Reserve(std::size_t capacity) {
     for (auto* list : {&_all, &_playerUnits, &_enemyUnits, &_cluster, &_dead}) list->reserve(capacity);
     _positions.reserve(capacity);
     _eligible.reserve(capacity);
+    _views.reserve(capacity);
     _contacts.reserve(capacity);
     _clusterIndices.reserve(capacity);
     _clusterSearch.Reserve(capacity);
@@ -86,6 +87,7 @@ Unit* Battlefield::SpawnUnit(UnitModel* model, glm::vec3 position) {
 void Battlefield::AddToField(Unit* unit) {
     // The new unit may be a dead one back from the pool: it must not be listed twice.
     TakeOffTheDead();
+    ++_arrivals;
     _all.push_back(unit);
     SideList(unit->IsEnemy()).push_back(unit);
 }
@@ -98,6 +100,7 @@ void Battlefield::MakeCopy(Unit* original, glm::vec3 position) {
 }
 
 void Battlefield::HandleUnitDied(Unit* unit) {
+    ++_departures;
     if (_batchDepth > 0) {
         unit->LeavingField = true;
         _dead.push_back(unit);
@@ -133,8 +136,15 @@ void Battlefield::Tick(float deltaTime) {
 }
 
 // Every unit is shown running and then, if it pushes, pushing in the same tick;
-// the animators hear only how the tick left them.
+// the animators hear only how the tick left them. A unit that died since the
+// rows were written has its view back in the pool, where it ignores this.
 void Battlefield::ApplyAnimations() {
+    if (_arrivals == _rowsArrivals) {
+        for (UnitView* view : _views) {
+            if (view) view->ApplyAnimation();
+        }
+        return;
+    }
     for (Unit* unit : _all) {
         if (UnitView* view = unit->View()) view->ApplyAnimation();
     }
@@ -153,14 +163,25 @@ void Battlefield::TickSpawners(float deltaTime) {
 // the list without disturbing the walk.
 void Battlefield::MoveUnits(float deltaTime) {
     const float wallZ = _wallView ? _wallView->transform().Position().z : 0.0f;
-    for (int i = static_cast<int>(_all.size()) - 1; i >= 0; --i) {
-        if (static_cast<std::size_t>(i) >= _all.size()) continue;
-        Unit& unit = *_all[static_cast<std::size_t>(i)];
-        if (unit.IsAlive()) MoveUnit(unit, deltaTime, wallZ);
+    const std::size_t count = _all.size();
+    _positions.resize(count);
+    _eligible.assign(count, 0);
+    _views.assign(count, nullptr);
+    _rowsArrivals = _arrivals;
+    _rowsDepartures = _departures;
+    for (int i = static_cast<int>(count) - 1; i >= 0; --i) {
+        const auto index = static_cast<std::size_t>(i);
+        if (index >= _all.size()) continue;
+        Unit& unit = *_all[index];
+        if (unit.IsAlive()) {
+            MoveUnit(unit, index, deltaTime, wallZ);
+        } else {
+            _views[index] = unit.View();
+        }
     }
 }
 
-void Battlefield::MoveUnit(Unit& unit, float deltaTime, float wallZ) {
+void Battlefield::MoveUnit(Unit& unit, std::size_t index, float deltaTime, float wallZ) {
     UnitView* view = unit.View();
     if (!view) {
         if (unit.StunTime > 0.0f) unit.StunTime -= deltaTime;
@@ -192,28 +213,27 @@ void Battlefield::MoveUnit(Unit& unit, float deltaTime, float wallZ) {
     }
     view->SetRunningAnimation(true);
     view->SetPushingAnimation(false);
+    // Read back rather than kept: the transform stores it relative to the units' container.
+    _positions[index] = view->transform().Position();
+    _eligible[index] = 1;
+    _views[index] = view;
 }
 
-// Contact units in field order, then every unit chained to them. Positions
-// are read once for both steps; the wall's shape once for all units.
 // A unit that got round the wall would walk on to the other cannon unopposed.
 // It dies as a unit worn out by pushing does, through its own health, so the
 // died callback, the death's effect and sound and the field lists all follow.
 void Battlefield::KillRunnerPastTheWall(Unit& unit) { unit.TakeDamage(RUN_PAST_WALL_DAMAGE); }
 
+// Contact units in field order, then every unit chained to them, from the
+// rows the move wrote; the wall's shape is read once for all units.
 void Battlefield::FindPushingCluster() {
+    if (_arrivals != _rowsArrivals || _departures != _rowsDepartures) ReadUnits();
     const Engine::ColliderShape wall = _wallView->Collider()->WorldShape();
     const std::size_t count = _all.size();
-    _positions.resize(count);
-    _eligible.resize(count);
     _contacts.clear();
     for (std::size_t i = 0; i < count; ++i) {
-        const Unit& unit = *_all[i];
-        const UnitView* view = unit.View();
-        _eligible[i] = unit.IsAlive() && view;
         if (!_eligible[i]) continue;
-        const glm::vec3 position = view->transform().Position();
-        _positions[i] = position;
+        const glm::vec3 position = _positions[i];
         if (glm::distance2(position, wall.ClosestPoint(position)) <= WALL_CONTACT_SQR_DISTANCE) {
             _contacts.push_back(static_cast<int>(i));
         }
@@ -222,6 +242,24 @@ void Battlefield::FindPushingCluster() {
     // Pushing can kill, which shifts the field list; the cluster keeps the units themselves.
     _cluster.clear();
     for (int index : _clusterIndices) _cluster.push_back(_all[static_cast<std::size_t>(index)]);
+}
+
+// The rows again, from the units themselves, after the field changed under them.
+void Battlefield::ReadUnits() {
+    const std::size_t count = _all.size();
+    _positions.resize(count);
+    _eligible.assign(count, 0);
+    _views.assign(count, nullptr);
+    for (std::size_t i = 0; i < count; ++i) {
+        Unit& unit = *_all[i];
+        UnitView* view = unit.View();
+        _views[i] = view;
+        if (!unit.IsAlive() || !view) continue;
+        _eligible[i] = 1;
+        _positions[i] = view->transform().Position();
+    }
+    _rowsArrivals = _arrivals;
+    _rowsDepartures = _departures;
 }
 
 void Battlefield::PushWall(float deltaTime) {

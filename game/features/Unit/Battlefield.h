@@ -18,6 +18,7 @@ class Unit;
 class UnitModel;
 class UnitSettings;
 class UnitSpawner;
+class UnitView;
 
 // The lane during a fight: every unit on it, both cannons and the wall. Each tick
 // fires the cannons, walks the units, finds the cluster that presses the wall and
@@ -115,9 +116,10 @@ private:
     void Reserve(std::size_t capacity);
     void TickSpawners(float deltaTime);
     void MoveUnits(float deltaTime);
-    void MoveUnit(Unit& unit, float deltaTime, float wallZ);
+    void MoveUnit(Unit& unit, std::size_t index, float deltaTime, float wallZ);
     static void KillRunnerPastTheWall(Unit& unit);
     void FindPushingCluster();
+    void ReadUnits();
     void PushWall(float deltaTime);
     void ApplyAnimations();
 
@@ -135,8 +137,17 @@ private:
 
     // Reused every tick so that a fight frame allocates nothing.
     PushingClusterSearch _clusterSearch;
+    // One row per unit in field order, written as the units move: where each
+    // stands, whether it takes part (alive with a view) and its view. The rest
+    // of the tick reads the rows instead of each unit's scattered objects for
+    // as long as no unit joined or left the field since they were written.
     std::vector<glm::vec3> _positions;
     std::vector<std::uint8_t> _eligible;
+    std::vector<UnitView*> _views;
+    std::uint64_t _arrivals = 0;
+    std::uint64_t _departures = 0;
+    std::uint64_t _rowsArrivals = 0;
+    std::uint64_t _rowsDepartures = 0;
     std::vector<int> _contacts;
     std::vector<int> _clusterIndices;
     std::vector<Unit*> _cluster;

@@ -157,7 +157,9 @@ void Unit::Destroy() {
     LeftGrid = false;
 }
 
-UnitView* Unit::View() const { return _view.Get(); }
+void Unit::ForgetView(const UnitView* view) {
+    if (_view == view) _view = nullptr;
+}
 
 // A unit in the pool has no model; it still belongs to the side of its first one.
 int Unit::Id() const { return (_model ? _model : _originalModel)->Id(); }

@@ -7,7 +7,6 @@
 #include <glm/vec3.hpp>
 
 #include "features/Gates/GateForward.h"
-#include "vosk/engine/Ref.h"
 
 namespace Vosk::Units::Runtime {
 
@@ -55,7 +54,9 @@ public:
     UnitModel* OriginalModel() const { return _originalModel; }
     UnitModel* Model() const { return _model; }
     // Empty while the unit is in the pool, and once the view's object is gone.
-    UnitView* View() const;
+    UnitView* View() const { return _view; }
+    // Told by a view whose object goes (with its scene, say): the unit no longer has it.
+    void ForgetView(const UnitView* view);
 
     int Id() const;
     bool IsEnemy() const;
@@ -85,7 +86,9 @@ private:
     std::uint32_t _generation = 0;
     UnitModel* _originalModel = nullptr;
     UnitModel* _model = nullptr;
-    Engine::Ref<UnitView> _view;
+    // A plain pointer, not a handle: the battle reads it for every unit several
+    // times a tick, and its view says when it goes (ForgetView).
+    UnitView* _view = nullptr;
 };
 
 }  // namespace Vosk::Units::Runtime

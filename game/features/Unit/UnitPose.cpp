@@ -25,8 +25,10 @@ int PushingState() {
 }
 
 // A positive turn about the unit's right axis tips its head towards where it walks.
+glm::quat Lean(float forwardDegrees) { return glm::angleAxis(glm::radians(forwardDegrees), RIGHT); }
+
 glm::quat Lean(float forwardDegrees, float sideDegrees) {
-    return glm::angleAxis(glm::radians(forwardDegrees), RIGHT) * glm::angleAxis(glm::radians(sideDegrees), FORWARD);
+    return Lean(forwardDegrees) * glm::angleAxis(glm::radians(sideDegrees), FORWARD);
 }
 
 }  // namespace
@@ -40,7 +42,7 @@ void UnitPose::SetParts(Engine::Animator* animator, Engine::Transform* pose, Mot
 // After every Update, so the pose shows the state the animator has just stepped to.
 void UnitPose::LateUpdate() {
     if (!_animator || !_pose) return;
-    const int state = Engine::Animator::StringToHash(_animator->CurrentStateName());
+    const int state = _animator->CurrentStateHash();
     const float phase = TWO_PI * _animator->CurrentNormalizedTime();
     if (state == RunningState()) {
         ShowRunning(phase);
@@ -59,7 +61,7 @@ void UnitPose::ShowRunning(float phase) {
 
 void UnitPose::ShowPushing(float phase) {
     _pose->SetLocalPosition(glm::vec3(0.0f));
-    _pose->SetLocalRotation(Lean(_motion.pushLeanDegrees + _motion.pushPulseDegrees * std::sin(phase), 0.0f));
+    _pose->SetLocalRotation(Lean(_motion.pushLeanDegrees + _motion.pushPulseDegrees * std::sin(phase)));
 }
 
 void UnitPose::ShowStanding() {

@@ -121,6 +121,7 @@ void UnitView::Init(const std::string& templateName, Runtime::Unit* unit) {
         _pool = &Pools().byTemplate[templateName];
     }
     _unit = unit;
+    _pooled = false;
     UpdateBodyLayer();
     _isRunning = _isPushing = false;
     _appliedRunning = _appliedPushing = true;
@@ -147,7 +148,7 @@ void UnitView::SetPushingAnimation(bool value) { _isPushing = value; }
 
 // The animator hears only changes.
 void UnitView::ApplyAnimation() {
-    if (!_parts.animator) return;
+    if (!_parts.animator || _pooled) return;
     if (_isRunning != _appliedRunning) _parts.animator->SetBool(IsRunningId(), _appliedRunning = _isRunning);
     if (_isPushing != _appliedPushing) _parts.animator->SetBool(IsPushingId(), _appliedPushing = _isPushing);
 }
@@ -204,12 +205,14 @@ void UnitView::Destroy() {
     }
     ViewQueue& pool = _pool ? *_pool : Pools().byTemplate[_template];
     pool.Enqueue(Engine::Ref<UnitView>(this));
+    _pooled = true;
     Hide();
 }
 
 void UnitView::OnDestroy() {
     if (_flashTimer) _flashTimer->Stop(this);
     _flashTimer = nullptr;
+    if (_unit) _unit->ForgetView(this);
 }
 
 void UnitView::SetMainLook(const Engine::Texture* texture, glm::vec4 colour) {

@@ -107,6 +107,8 @@ private:
     bool _isPushing = false;
     bool _appliedRunning = false;
     bool _appliedPushing = false;
+    // Back in its pool: a holder that kept it past its unit's death leaves its animator alone.
+    bool _pooled = false;
 };
 
 }  // namespace Vosk::Units::Runtime

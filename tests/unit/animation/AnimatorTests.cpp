@@ -51,6 +51,9 @@ protected:
 
 TEST_F(AnimatorTest, StartsInTheFirstStateAndAdvancesByScaledTime) {
     EXPECT_EQ(animator->CurrentStateName(), "Idle");
+    EXPECT_EQ(animator->CurrentStateHash(), Animator::StringToHash("Idle"));
+    const Animator* empty = scene.CreateGameObject("Empty")->AddComponent<Animator>();
+    EXPECT_EQ(empty->CurrentStateHash(), Animator::StringToHash("")) << "no state reads as the empty name";
     Frame(0.5f);
     EXPECT_FLOAT_EQ(animator->CurrentNormalizedTime(), 0.25f);
     Time::SetTimeScale(0.5f);
@@ -70,6 +73,7 @@ TEST_F(AnimatorTest, BoolsMoveBetweenStatesBothWays) {
     animator->SetBool(Animator::StringToHash("IsPushing"), true);
     Frame(0.1f);
     EXPECT_EQ(animator->CurrentStateName(), "Push");
+    EXPECT_EQ(animator->CurrentStateHash(), Animator::StringToHash("Push"));
     EXPECT_TRUE(animator->GetBool("IsPushing"));
     animator->SetBool("IsPushing", false);
     animator->SetBool("IsRunning", false);

@@ -7,6 +7,7 @@
 #include "unit/battle/BattleFixture.h"
 #include "vosk/engine/Material.h"
 #include "vosk/engine/Renderer.h"
+#include "vosk/engine/Scene.h"
 #include "vosk/engine/SphereCollider.h"
 
 using Vosk::Tests::BattleFixture;
@@ -294,6 +295,22 @@ TEST(Unit, ViewsOfOneTemplateAreReusedInTheOrderTheyCameBack) {
     units[0]->Destroy();
     EXPECT_EQ(f.Make()->View(), b);
     EXPECT_EQ(f.Make()->View(), a);
+}
+
+// A view whose object goes (a scene torn down under a fight) leaves its unit
+// without one at once; the view's old pool place and a later unit are not confused.
+TEST(Unit, AUnitWhoseViewObjectIsDestroyedHasNoViewAndStillDiesCleanly) {
+    UnitFixture f;
+    Unit* unit = f.Make();
+    Unit* other = f.Make();
+    UnitView* kept = other->View();
+    Vosk::Engine::Scene::Current().Destroy(&unit->View()->gameObject());
+    EXPECT_EQ(unit->View(), nullptr);
+    EXPECT_EQ(other->View(), kept);
+    unit->TakeDamage(1000.0f);
+    EXPECT_EQ(unit->View(), nullptr);
+    Vosk::Engine::Scene::Current().ReleaseDestroyed();
+    EXPECT_NE(f.Make()->View(), nullptr);
 }
 
 TEST(Unit, UnitObjectsAreReusedOldestFirstAndADoubleDestroyQueuesOnce) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vosk/engine/Scene.h"
@@ -99,6 +101,76 @@ TEST(Scene, AComponentWithoutUpdatesStillStartsOnceAndTheOthersKeepTheirOrder) {
     EXPECT_EQ(g_calls, (Calls{"a.Start", "a.Update", "starter.Start", "b.Start", "b.Update", "a.LateUpdate",
                               "b.LateUpdate", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
                               "starter.Start", "a.Update", "b.Update"}));
+}
+
+// Runs its action at its next Update, once.
+class Switcher : public Component {
+public:
+    void Update() override {
+        g_calls.push_back("switcher.Update");
+        if (action) std::exchange(action, nullptr)();
+    }
+    std::function<void()> action;
+};
+
+// Once a frame has passed over hidden and disabled parts, the next frames pass
+// them by; whatever switches one of them on, between frames or during the walk
+// itself, must bring it back in its place, and what is switched off must stop.
+TEST(Scene, AWalkThatPassedOverHiddenPartsStillSeesEverySwitch) {
+    struct Case {
+        const char* name;
+        bool duringTheWalk;  // by the switcher, which updates before b, c and d, and they before e
+        std::function<void(GameObject& b, Probe& c, GameObject& d)> change;
+        Calls calls;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", false, [](GameObject&, Probe&, GameObject&) {}, {"a.Update", "switcher.Update", "e.Update"}},
+        {"shown between frames", false, [](GameObject& b, Probe&, GameObject&) { b.SetActive(true); },
+         {"b.OnEnable", "a.Update", "switcher.Update", "b.Start", "b.Update", "e.Update"}},
+        {"enabled between frames", false, [](GameObject&, Probe& c, GameObject&) { c.SetEnabled(true); },
+         {"c.OnEnable", "a.Update", "switcher.Update", "c.Start", "c.Update", "e.Update"}},
+        {"shown during the walk", true, [](GameObject& b, Probe&, GameObject&) { b.SetActive(true); },
+         {"a.Update", "switcher.Update", "b.OnEnable", "b.Start", "b.Update", "e.Update"}},
+        {"enabled during the walk", true, [](GameObject&, Probe& c, GameObject&) { c.SetEnabled(true); },
+         {"a.Update", "switcher.Update", "c.OnEnable", "c.Start", "c.Update", "e.Update"}},
+        {"parent shown during the walk", true, [](GameObject&, Probe&, GameObject& d) { d.SetActive(true); },
+         {"a.Update", "switcher.Update", "d.OnEnable", "d.Start", "d.Update", "e.Update"}},
+    };
+    for (const Case& test : cases) {
+        Scene scene;
+        scene.CreateGameObject("a")->AddComponent<Probe>("a");
+        auto* switcher = scene.CreateGameObject("switcher")->AddComponent<Switcher>();
+        GameObject* b = scene.CreateGameObject("b");
+        b->AddComponent<Probe>("b");
+        b->SetActive(false);
+        auto* c = scene.CreateGameObject("c")->AddComponent<Probe>("c");
+        c->SetEnabled(false);
+        GameObject* parent = scene.CreateGameObject("parent");
+        GameObject* d = scene.CreateGameObject("d", &parent->transform());
+        d->AddComponent<Probe>("d");
+        parent->SetActive(false);
+        scene.CreateGameObject("e")->AddComponent<Probe>("e");
+        for (int frame = 0; frame < 3; ++frame) scene.Update();
+        g_calls.clear();
+        if (test.duringTheWalk) {
+            switcher->action = [&] { test.change(*b, *c, *parent); };
+        } else {
+            test.change(*b, *c, *parent);
+        }
+        scene.Update();
+        Calls calls;
+        for (const std::string& call : g_calls) {
+            if (call.find("Awake") == std::string::npos) calls.push_back(call);
+        }
+        EXPECT_EQ(calls, test.calls) << test.name;
+        // Switched off again, before the next frame: it stops updating.
+        b->SetActive(false);
+        c->SetEnabled(false);
+        parent->SetActive(false);
+        g_calls.clear();
+        scene.Update();
+        EXPECT_EQ(g_calls, (Calls{"a.Update", "switcher.Update", "e.Update"})) << test.name;
+    }
 }
 
 // A pooled object is shown and hidden many times; after the first round its

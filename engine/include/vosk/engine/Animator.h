@@ -47,6 +47,8 @@ public:
 
     // Empty while the animator has no states.
     const std::string& CurrentStateName() const;
+    // StringToHash of CurrentStateName, kept with the state rather than worked out at every call.
+    int CurrentStateHash() const { return _currentHash; }
     float CurrentNormalizedTime() const { return _normalizedTime; }
 
     int ClipCount() const { return static_cast<int>(_states.size()); }
@@ -96,6 +98,10 @@ private:
     std::vector<Parameter> _parameters;
     std::vector<Transition> _transitions;
     int _current = -1;
+    // Copied from the current state as it is entered: a crowd's animators and
+    // poses read them every frame, and the state list is one more place in memory.
+    int _currentHash = StringToHash({});
+    float _currentClipLength = 0.0f;
     float _normalizedTime = 0.0f;
     // Parameter ids already warned about, so a per-frame call does not flood the log.
     mutable std::vector<int> _warnedIds;

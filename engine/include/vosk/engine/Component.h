@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "vosk/engine/Object.h"
 
 namespace Vosk::Engine {
@@ -60,6 +62,11 @@ private:
 
     // Awake is still to come, or OnEnable or OnDisable may do something.
     bool WantsActivationNotices() const { return !_awoken || _enableHook || _disableHook; }
+
+    // Grows whenever any component is enabled, disabled, woken, started or
+    // destroyed: with the hierarchy's generation it tells the scene's walks
+    // that a component they passed over may have to run.
+    static inline std::uint64_t _stateChanges = 0;
 };
 
 }  // namespace Vosk::Engine

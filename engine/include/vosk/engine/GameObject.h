@@ -37,6 +37,8 @@ public:
         return _activeStamp == _hierarchyGeneration ? _activeInHierarchy : ResolveActiveInHierarchy();
     }
     void SetActive(bool active);
+    // Grows with every change that may turn some object on or off.
+    static std::uint64_t HierarchyGeneration() { return _hierarchyGeneration; }
 
     Transform& transform() { return _transform; }
     const Transform& transform() const { return _transform; }

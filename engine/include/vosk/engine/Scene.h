@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,6 +67,23 @@ public:
     void QueueAwake(GameObject* object);
 
 private:
+    // What one walk of an update list found: the places of the components that
+    // passed its check, in order, and how long the list was. While nothing has
+    // changed since (see ChangeStamp), the next walk visits only those and the
+    // places past the end; a change during a walk sends the rest of it through
+    // every place.
+    struct WalkRecord {
+        std::vector<std::uint32_t> passed;
+        std::size_t covered = 0;
+        std::uint64_t stamp = 0;
+        bool valid = false;
+    };
+
+    // Whatever could turn a component on or off moves this on.
+    static std::uint64_t ChangeStamp() { return GameObject::HierarchyGeneration() + Component::_stateChanges; }
+    // `step` runs one component's hook and says whether it passed the check.
+    template <class Step>
+    void Walk(const std::vector<Component*>& list, WalkRecord& record, Step step);
     void DropIdle();
 
     // What a search by type looks at: live components, on active objects unless told otherwise.
@@ -79,6 +97,9 @@ private:
     std::vector<Component*> _updating;
     std::vector<Component*> _lateUpdating;
     bool _updatingStale = false;
+    WalkRecord _updateWalk;
+    WalkRecord _lateUpdateWalk;
+    std::vector<std::uint32_t> _walkScratch;
     std::vector<GameObject*> _pendingAwake;
     int _buildDepth = 0;
     std::size_t _buildStart = 0;
