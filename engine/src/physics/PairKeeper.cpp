@@ -35,6 +35,7 @@ void PairKeeper::Remap(const std::vector<int>& newSlot) {
         kept += newSlot[i] >= 0;
     }
     _anchors.resize(kept);
+    _grid.Invalidate();
     std::erase_if(_kept, [&](StepPair& p) {
         p = {newSlot[static_cast<std::size_t>(p.a)], newSlot[static_cast<std::size_t>(p.b)]};
         return p.a < 0 || p.b < 0;
@@ -90,17 +91,11 @@ void PairKeeper::FindLeavers() {
     }
 }
 
-void PairKeeper::BuildGrid(float cellSize) {
-    _grid.Clear(cellSize);
-    for (const Box& a : _anchors) _grid.Add(a.min, a.max, a.mover);
-    _grid.Finish();
-}
-
 void PairKeeper::SearchAll(float cellSize) {
     _anchors.resize(_now.size());
     for (std::size_t s = 0; s < _now.size(); ++s) _anchors[s] = AnchorOf(s);
-    BuildGrid(cellSize);
-    _grid.CollectPairs([](int, int) { return true; }, _kept);
+    _grid.Build(_anchors, cellSize);
+    _grid.Whole().CollectPairs([](int, int) { return true; }, _kept);
     _known = true;
 }
 
@@ -112,7 +107,7 @@ void PairKeeper::SearchLeavers(float cellSize) {
     std::erase_if(_kept, [this](const StepPair& p) {
         return _left[static_cast<std::size_t>(p.a)] || _left[static_cast<std::size_t>(p.b)];
     });
-    BuildGrid(cellSize);
+    _grid.Move(_anchors, _leavers, cellSize);
     for (std::uint32_t l : _leavers) {
         const Box& a = _anchors[l];
         _grid.ForEachTouching(a.min, a.max, [&](int other) {

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "AnchorGrid.h"
 #include "PairRefresher.h"
 #include "PairFilter.h"
 #include "SpatialGrid.h"
@@ -32,21 +33,16 @@ public:
     void Update(const std::vector<StepShape>& shapes, float grow, float cellSize, const PairFilter& pairs,
                 PairRefresher& order, std::vector<StepPair>& candidates);
     // Holds, under each shape's number, a box around its box grown by `grow`.
-    const SpatialGrid& Grid() const { return _grid; }
+    const AnchorGrid& Grid() const { return _grid; }
 
 private:
     // A box, and whether its shape is on a body.
-    struct Box {
-        glm::vec3 min;
-        glm::vec3 max;
-        bool mover;
-    };
+    using Box = AnchorGrid::Box;
 
     void MeasureNow(const std::vector<StepShape>& shapes);
     Box AnchorOf(std::size_t shape) const;
     bool LeftAnchor(std::size_t shape) const;
     void FindLeavers();
-    void BuildGrid(float cellSize);
     void SearchAll(float cellSize);
     void SearchLeavers(float cellSize);
     // `measured` knows which of the shapes' boxes are large.
@@ -63,7 +59,7 @@ private:
     std::vector<std::uint32_t> _leavers;
     std::vector<StepPair> _selected;
     std::vector<std::uint32_t> _start;
-    SpatialGrid _grid;
+    AnchorGrid _grid;
 };
 
 }  // namespace Vosk::Engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "AnchorGrid.h"
+
 namespace Vosk::Engine {
 void PairRefresher::Reserve(std::size_t shapes, std::size_t pairs) {
     _far.reserve(shapes);
@@ -11,8 +13,9 @@ void PairRefresher::Reserve(std::size_t shapes, std::size_t pairs) {
     _merged.reserve(pairs);
 }
 
+template <class Grid>
 void PairRefresher::Refresh(const std::vector<StepShape>& shapes, const std::vector<std::uint32_t>& far,
-                            const SpatialGrid& grid, float grow, float margin, const PairFilter& pairs,
+                            const Grid& grid, float grow, float margin, const PairFilter& pairs,
                             std::vector<StepPair>& candidates) {
     Measure(shapes, grid, grow);
     _far.assign(shapes.size(), 0);
@@ -23,7 +26,8 @@ void PairRefresher::Refresh(const std::vector<StepShape>& shapes, const std::vec
     Merge(candidates);
 }
 
-void PairRefresher::Measure(const std::vector<StepShape>& shapes, const SpatialGrid& grid, float grow) {
+template <class Grid>
+void PairRefresher::Measure(const std::vector<StepShape>& shapes, const Grid& grid, float grow) {
     _shapes = &shapes;
     _grow = grow;
     MeasureShapes(grid);
@@ -34,7 +38,8 @@ PairRefresher::Box PairRefresher::GrownBox(std::size_t shape) const {
     return {s.min - _grow, s.max + _grow};
 }
 
-void PairRefresher::MeasureShapes(const SpatialGrid& grid) {
+template <class Grid>
+void PairRefresher::MeasureShapes(const Grid& grid) {
     const std::size_t count = _shapes->size();
     _cell.resize(count);
     _large.resize(count);
@@ -54,7 +59,8 @@ void PairRefresher::DropFarPairs(std::vector<StepPair>& candidates) const {
 // The grid still has a box around every other shape's box as it was, which
 // lies within the margin of where the shape is now: a probe grown by the margin finds them all.
 // Two far movers may both have left their boxes, so they are checked in full.
-void PairRefresher::FindFarPairs(const std::vector<std::uint32_t>& far, const SpatialGrid& grid, float margin,
+template <class Grid>
+void PairRefresher::FindFarPairs(const std::vector<std::uint32_t>& far, const Grid& grid, float margin,
                                  const PairFilter& pairs) {
     _fresh.clear();
     for (std::size_t i = 0; i < far.size(); ++i) {
@@ -125,5 +131,11 @@ bool PairRefresher::Before(const StepPair& a, const StepPair& b) const {
     }
     return a.b < b.b;
 }
+
+template void PairRefresher::Refresh(const std::vector<StepShape>&, const std::vector<std::uint32_t>&,
+                                     const SpatialGrid&, float, float, const PairFilter&, std::vector<StepPair>&);
+template void PairRefresher::Refresh(const std::vector<StepShape>&, const std::vector<std::uint32_t>&,
+                                     const AnchorGrid&, float, float, const PairFilter&, std::vector<StepPair>&);
+template void PairRefresher::Measure(const std::vector<StepShape>&, const AnchorGrid&, float);
 
 }  // namespace Vosk::Engine

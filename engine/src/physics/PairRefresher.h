@@ -25,11 +25,14 @@ public:
     // candidates were found, grown by `grow`; since then no shape moved further than `margin` along
     // any axis but those in `far` (rising shape indices). `pairs(a, b)` tells
     // whether the world pairs two touching shapes, `a` the one reporting.
-    void Refresh(const std::vector<StepShape>& shapes, const std::vector<std::uint32_t>& far, const SpatialGrid& grid,
+    // `Grid` is a `SpatialGrid` or an `AnchorGrid`.
+    template <class Grid>
+    void Refresh(const std::vector<StepShape>& shapes, const std::vector<std::uint32_t>& far, const Grid& grid,
                  float grow, float margin, const PairFilter& pairs, std::vector<StepPair>& candidates);
     // Notes, for boxes grown by `grow`, the cells a search over `grid` orders
     // pairs by and which boxes are large, for `Large` and `Order`.
-    void Measure(const std::vector<StepShape>& shapes, const SpatialGrid& grid, float grow);
+    template <class Grid>
+    void Measure(const std::vector<StepShape>& shapes, const Grid& grid, float grow);
     bool Large(std::size_t shape) const { return _large[shape]; }
     // Puts pairs already grouped by the shape reporting, in rising order, in
     // the order a search gives them on the shapes last measured.
@@ -42,9 +45,11 @@ private:
     };
 
     Box GrownBox(std::size_t shape) const;
-    void MeasureShapes(const SpatialGrid& grid);
+    template <class Grid>
+    void MeasureShapes(const Grid& grid);
     void DropFarPairs(std::vector<StepPair>& candidates) const;
-    void FindFarPairs(const std::vector<std::uint32_t>& far, const SpatialGrid& grid, float margin,
+    template <class Grid>
+    void FindFarPairs(const std::vector<std::uint32_t>& far, const Grid& grid, float margin,
                       const PairFilter& pairs);
     void AddIfTouching(std::uint32_t a, std::uint32_t b, const PairFilter& pairs);
     void SortEachMover(std::vector<StepPair>& candidates) const;

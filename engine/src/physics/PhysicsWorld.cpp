@@ -179,7 +179,7 @@ void PhysicsWorld::FindCandidates() {
         return;
     }
     _keeper.Update(_shapes, PAIR_MARGIN + contactOffset, cellSize, _pairs, _refresher, _candidates);
-    _searchGrid = &_keeper.Grid();
+    _keptCandidates = true;
 }
 
 void PhysicsWorld::FillPairing() {
@@ -200,7 +200,7 @@ void PhysicsWorld::SearchCandidates() {
     }
     _grid.Finish();
     _grid.CollectPairs(_pairs, _candidates);
-    _searchGrid = &_grid;
+    _keptCandidates = false;
 }
 
 // Crowded bodies sit in no cell, so a step with a pile searches anew. When
@@ -215,10 +215,15 @@ void PhysicsWorld::RefreshCandidates() {
     }
     if (_far.size() * FAR_SHARE > _shapes.size()) {
         _keeper.Update(_shapes, PAIR_MARGIN + contactOffset, cellSize, _pairs, _refresher, _candidates);
-        _searchGrid = &_keeper.Grid();
+        _keptCandidates = true;
         return;
     }
-    _refresher.Refresh(_shapes, _far, *_searchGrid, PAIR_MARGIN + contactOffset, PAIR_MARGIN, _pairs, _candidates);
+    const float grow = PAIR_MARGIN + contactOffset;
+    if (_keptCandidates) {
+        _refresher.Refresh(_shapes, _far, _keeper.Grid(), grow, PAIR_MARGIN, _pairs, _candidates);
+    } else {
+        _refresher.Refresh(_shapes, _far, _grid, grow, PAIR_MARGIN, _pairs, _candidates);
+    }
 }
 
 void PhysicsWorld::Resolve() {

@@ -83,8 +83,9 @@ private:
     std::vector<std::uint32_t> _far;
     PairRefresher _refresher;
     PairKeeper _keeper;
-    // The grid the step's candidates were found on.
-    const SpatialGrid* _searchGrid = nullptr;
+    // Whether the step's candidates came from the carried pairs (their grid
+    // is the keeper's) rather than from a search of all on `_grid`.
+    bool _keptCandidates = false;
     std::size_t _reservedColliders = 0;
     CrowdSpreader _spreader;
     SeparationSolver _solver;

@@ -1,14 +1,10 @@
 #include "SpatialGrid.h"
 
-#include <cmath>
-
 namespace Vosk::Engine {
 namespace {
 
 // Boxes covering more cells than this go to the large list.
 constexpr std::int64_t LARGE_ITEM_CELLS = 64;
-// Far-away boxes share the edge cells.
-constexpr int CELL_LIMIT = (1 << 30) - 1;
 constexpr int MIN_BUCKET_BITS = 6;
 // A dense block of cells pays while it has at most this many cells per entry.
 constexpr std::int64_t DENSE_CELLS_PER_ENTRY = 4;
@@ -23,23 +19,6 @@ void SpatialGrid::Clear(float cellSize) {
     _entries.clear();
     _low = glm::ivec2(0);
     _high = glm::ivec2(-1);
-}
-
-glm::ivec2 SpatialGrid::CellOf(const glm::vec3& point) const {
-    // Called for every box a few times a step: the floor is taken from the
-    // truncation, which within the limit is exact, rather than from std::floor.
-    auto cell = [this](float v) {
-        const float scaled = v / _cellSize;
-        constexpr auto limit = static_cast<float>(CELL_LIMIT);
-        if (!(std::abs(scaled) < limit)) {
-            // A body at a position that is not a number must not take the grid down with it.
-            if (std::isnan(scaled)) return 0;
-            return static_cast<int>(scaled < 0.0f ? -limit : limit);
-        }
-        const int truncated = static_cast<int>(scaled);
-        return truncated - (static_cast<float>(truncated) > scaled ? 1 : 0);
-    };
-    return {cell(point.x), cell(point.z)};
 }
 
 std::uint32_t SpatialGrid::HashSlot(std::uint64_t key) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -92,6 +93,9 @@ private:
     template <class Visit>
     void VisitAllSmallStatics(std::uint32_t moverIndex, Visit& visit) const;
 
+    // Far-away boxes share the edge cells.
+    static constexpr int CELL_LIMIT = (1 << 30) - 1;
+
     float _cellSize = 2.0f;
     int _bucketBits = 0;
     // The cells holding entries; in a dense build every cell of this block
@@ -117,6 +121,23 @@ template <class A, class B>
 bool SpatialGrid::Touch(const A& a, const B& b) {
     return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) &
            (a.min.z <= b.max.z) & (b.min.z <= a.max.z);
+}
+
+inline glm::ivec2 SpatialGrid::CellOf(const glm::vec3& point) const {
+    // Called for every box a few times a step: the floor is taken from the
+    // truncation, which within the limit is exact, rather than from std::floor.
+    auto cell = [this](float v) {
+        const float scaled = v / _cellSize;
+        constexpr auto limit = static_cast<float>(CELL_LIMIT);
+        if (!(std::abs(scaled) < limit)) {
+            // A body at a position that is not a number must not take the grid down with it.
+            if (std::isnan(scaled)) return 0;
+            return static_cast<int>(scaled < 0.0f ? -limit : limit);
+        }
+        const int truncated = static_cast<int>(scaled);
+        return truncated - (static_cast<float>(truncated) > scaled ? 1 : 0);
+    };
+    return {cell(point.x), cell(point.z)};
 }
 
 inline std::uint64_t SpatialGrid::Key(int x, int z) {
