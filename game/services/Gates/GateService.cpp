@@ -264,11 +264,11 @@ void GateService::HandleClickUp(glm::vec2 screenPosition) {
     const bool wasPickedUp = IsInGateList(_mouseGate);
     if (!window.empty()) {
         if (wasPickedUp) {
-            CommitGatePlacement(std::move(window));
+            CommitGatePlacement(window);
         } else {
             Gate* gate = _mouseGate;
             _all.push_back(gate);
-            CommitGatePlacement(std::move(window));
+            CommitGatePlacement(window);
             _onGateSpawned(gate);
             _cardService->OnFlowReallySpent()();
         }
@@ -299,7 +299,7 @@ void GateService::GiveBackMouseGate() {
     HideBuildArea();
 }
 
-void GateService::CommitGatePlacement(Window cells) {
+void GateService::CommitGatePlacement(const Window& cells) {
     _mouseGate->AssignCells(cells);
     _mouseGate->SetPosition(GetAveragePosition(_mouseGate->Cells()));
 }

@@ -101,7 +101,7 @@ private:
     bool IsInGateList(const Gates::Runtime::Gate* gate) const;
     void RemoveFromGateList(const Gates::Runtime::Gate* gate);
     void GiveBackMouseGate();
-    void CommitGatePlacement(Window cells);
+    void CommitGatePlacement(const Window& cells);
     void HideBuildArea();
     void DestroyAllOfSide(bool playerGates);
     void MoveTutorialGate(Gates::Runtime::Gate* gate, int cellIndex, int size);
