@@ -142,15 +142,16 @@ void PhysicsWorld::PrefetchCollider(std::size_t index) const {
     __builtin_prefetch(ahead._attachedRigidbody.Raw());
 }
 
+// Each record is written where it stays rather than built aside and copied in.
 void PhysicsWorld::SyncShapes() {
-    _shapes.clear();
+    _shapes.resize(_colliders.size());
     _bodies.clear();
     _hasDynamicBodies = false;
     for (std::size_t i = 0; i < _colliders.size(); ++i) {
         PrefetchCollider(i);
         Collider* collider = _colliders[i];
         if (collider->_attachedRigidbody.Raw() && !collider->_attachedRigidbody) collider->FindAttachedRigidbody();
-        StepShape s;
+        StepShape& s = _shapes[i];
         s.collider = collider;
         s.serial = collider->_serial;
         s.registration = collider->_registration;
@@ -160,12 +161,13 @@ void PhysicsWorld::SyncShapes() {
         s.max = bounds.Max();
         s.layer = LayerMatrix::Clamp(collider->gameObject().Layer());
         s.trigger = collider->isTrigger;
+        s.body = -1;
+        s.dynamic = false;
         Rigidbody* body = collider->AttachedRigidbody();
         if (body && body->IsActiveAndEnabled()) {
             s.body = BodyIndexOf(*body);
             s.dynamic = _bodies[static_cast<std::size_t>(s.body)].dynamic;
         }
-        _shapes.push_back(s);
     }
 }
 
