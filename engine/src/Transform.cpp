@@ -30,7 +30,13 @@ void Transform::SetRotation(const glm::quat& world) {
     _localRotation = _parent ? glm::inverse(_parent->Rotation()) * world : world;
 }
 
-glm::vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+// A parent at a scale of one changes no product, so the walk starts at the
+// nearest scaled one: the containers above most objects are passed over.
+glm::vec3 Transform::LossyScale() const {
+    const Transform* scaled = _parent;
+    while (scaled && scaled->_localScale == glm::vec3(1.0f)) scaled = scaled->_parent;
+    return scaled ? scaled->LossyScale() * _localScale : _localScale;
+}
 
 // Most parents only offset their children (the containers of units and effects),
 // and turning by no rotation at a scale of one changes nothing: those skip it.

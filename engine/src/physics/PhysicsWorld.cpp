@@ -113,7 +113,7 @@ int PhysicsWorld::BodyIndexOf(Rigidbody& body) {
     if (body._stepStamp == _stepCount) return body._stepIndex;
     body._stepStamp = _stepCount;
     body._stepIndex = static_cast<int>(_bodies.size());
-    StepBody step;
+    StepBody& step = _bodies.emplace_back();
     step.rigidbody = &body;
     step.start = step.position = body.transform().Position();
     step.dynamic = body.IsDynamic();
@@ -125,7 +125,6 @@ int PhysicsWorld::BodyIndexOf(Rigidbody& body) {
     step.freeAxes = {HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
                      HasConstraint(c, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
                      HasConstraint(c, RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f};
-    _bodies.push_back(step);
     return body._stepIndex;
 }
 
