@@ -142,9 +142,12 @@ void PhysicsWorld::PrefetchCollider(std::size_t index) const {
     __builtin_prefetch(ahead._attachedRigidbody.Raw());
 }
 
-// Each record is written where it stays rather than built aside and copied in.
+// Each record is written where it stays rather than built aside and copied in,
+// and the pair filter's row beside it while the record is at hand.
 void PhysicsWorld::SyncShapes() {
     _shapes.resize(_colliders.size());
+    std::vector<PairFilter::Shape>& rows = _pairs.Shapes();
+    rows.resize(_colliders.size());
     _bodies.clear();
     _hasDynamicBodies = false;
     for (std::size_t i = 0; i < _colliders.size(); ++i) {
@@ -168,6 +171,7 @@ void PhysicsWorld::SyncShapes() {
             s.body = BodyIndexOf(*body);
             s.dynamic = _bodies[static_cast<std::size_t>(s.body)].dynamic;
         }
+        rows[i] = {s.body, static_cast<std::uint8_t>(s.layer), s.dynamic, false};
     }
 }
 
@@ -184,13 +188,10 @@ void PhysicsWorld::FindCandidates() {
     _keptCandidates = true;
 }
 
+// The rows were filled with the shapes; only a pile marks some crowded.
 void PhysicsWorld::FillPairing() {
-    std::vector<PairFilter::Shape>& rows = _pairs.Shapes();
-    rows.resize(_shapes.size());
-    for (std::size_t i = 0; i < _shapes.size(); ++i) {
-        const StepShape& s = _shapes[i];
-        rows[i] = {s.body, static_cast<std::uint8_t>(s.layer), s.dynamic, _spreader.IsCrowded(s.body)};
-    }
+    if (!_spreader.AnyCrowded()) return;
+    for (PairFilter::Shape& row : _pairs.Shapes()) row.crowded = _spreader.IsCrowded(row.body);
 }
 
 void PhysicsWorld::SearchCandidates() {
