@@ -46,10 +46,11 @@ void PairRefresher::Refresh(const std::vector<StepShape>& shapes, const std::vec
 }
 
 template <class Grid>
-void PairRefresher::Measure(const std::vector<StepShape>& shapes, const Grid& grid, float grow) {
+void PairRefresher::Measure(const std::vector<StepShape>& shapes, const Grid& grid, float grow,
+                            const std::vector<AnchorGrid::Box>* grown) {
     _shapes = &shapes;
     _grow = grow;
-    MeasureShapes(grid);
+    MeasureShapes(grid, grown);
 }
 
 PairRefresher::Box PairRefresher::GrownBox(std::size_t shape) const {
@@ -58,12 +59,12 @@ PairRefresher::Box PairRefresher::GrownBox(std::size_t shape) const {
 }
 
 template <class Grid>
-void PairRefresher::MeasureShapes(const Grid& grid) {
+void PairRefresher::MeasureShapes(const Grid& grid, const std::vector<AnchorGrid::Box>* grown) {
     const std::size_t count = _shapes->size();
     _cell.resize(count);
     _large.resize(count);
     for (std::size_t s = 0; s < count; ++s) {
-        const Box box = GrownBox(s);
+        const Box box = grown ? Box{(*grown)[s].min, (*grown)[s].max} : GrownBox(s);
         _cell[s] = grid.CellOf(box.min);
         _large[s] = SpatialGrid::IsLarge(_cell[s], grid.CellOf(box.max));
     }
@@ -137,6 +138,7 @@ template void PairRefresher::Refresh(const std::vector<StepShape>&, const std::v
                                      const SpatialGrid&, float, float, const PairFilter&, std::vector<StepPair>&);
 template void PairRefresher::Refresh(const std::vector<StepShape>&, const std::vector<std::uint32_t>&,
                                      const AnchorGrid&, float, float, const PairFilter&, std::vector<StepPair>&);
-template void PairRefresher::Measure(const std::vector<StepShape>&, const AnchorGrid&, float);
+template void PairRefresher::Measure(const std::vector<StepShape>&, const AnchorGrid&, float,
+                                     const std::vector<AnchorGrid::Box>*);
 
 }  // namespace Vosk::Engine
