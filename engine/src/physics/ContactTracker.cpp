@@ -20,12 +20,10 @@ void ContactTracker::Reserve(std::size_t contacts) {
     _events.reserve(contacts);
     _index.reserve(contacts * 4);
     _slotContacts.reserve(contacts * 2);
-    _slotKeys.reserve(contacts * 2);
 }
 
-void ContactTracker::BeginStep(bool slotsKept) {
-    _bySlot = slotsKept;
-    if (!_bySlot) BuildIndex();
+void ContactTracker::BeginStep() {
+    BuildIndex();
     _seen.assign(_contacts.size(), 0);
     _next.clear();
     _events.clear();
@@ -45,18 +43,7 @@ void ContactTracker::BuildIndex() {
     }
 }
 
-// While every collider holds the slot it held in the last step, a pair's
-// contact is among the few of its first collider's slot; keys are unique
-// among the contacts, so that finds the one the index would.
-int ContactTracker::Find(std::uint64_t key, int slot) const {
-    if (_bySlot) {
-        const auto row = static_cast<std::size_t>(slot);
-        if (row + 1 >= _slotStart.size()) return -1;
-        for (std::uint32_t e = _slotStart[row]; e < _slotStart[row + 1]; ++e) {
-            if (_slotKeys[e] == key && _contacts[_slotContacts[e]].alive) return static_cast<int>(_slotContacts[e]);
-        }
-        return -1;
-    }
+int ContactTracker::Find(std::uint64_t key) const {
     for (std::uint64_t slot = Hash(key) & _indexMask; _index[slot] >= 0; slot = (slot + 1) & _indexMask) {
         if (_contacts[static_cast<std::size_t>(_index[slot])].key == key) return _index[slot];
     }
@@ -67,7 +54,7 @@ void ContactTracker::Report(const StepShape& a, int slotA, const StepShape& b, i
     const std::uint64_t key = (static_cast<std::uint64_t>(a.serial) << 32) | b.serial;
     assert(a.collider->_slot == slotA && b.collider->_slot == slotB);
     Contact contact{a.collider, b.collider, a.registration, b.registration, key, slotA, slotB, trigger, true, false};
-    const int known = Find(contact.key, slotA);
+    const int known = Find(contact.key);
     // A pair that turned from trigger to solid or back is a new contact.
     const bool continues = known >= 0 && _contacts[static_cast<std::size_t>(known)].trigger == trigger;
     if (continues) {
@@ -101,13 +88,9 @@ void ContactTracker::BuildSlotRows(std::size_t slots) {
     }
     for (std::size_t s = 2; s < _slotStart.size(); ++s) _slotStart[s] += _slotStart[s - 1];
     _slotContacts.resize(_contacts.size() * 2);
-    _slotKeys.resize(_contacts.size() * 2);
     for (std::size_t i = 0; i < _contacts.size(); ++i) {
-        for (const std::int32_t slot : {_contacts[i].slotA, _contacts[i].slotB}) {
-            const std::uint32_t e = _slotStart[static_cast<std::size_t>(slot) + 1]++;
-            _slotContacts[e] = static_cast<std::uint32_t>(i);
-            _slotKeys[e] = _contacts[i].key;
-        }
+        _slotContacts[_slotStart[static_cast<std::size_t>(_contacts[i].slotA) + 1]++] = static_cast<std::uint32_t>(i);
+        _slotContacts[_slotStart[static_cast<std::size_t>(_contacts[i].slotB) + 1]++] = static_cast<std::uint32_t>(i);
     }
 }
 

@@ -17,8 +17,7 @@ class ContactTracker {
 public:
     // Room for `contacts` contacts, so steps with as many never allocate.
     void Reserve(std::size_t contacts);
-    // `slotsKept`: every collider of the last step still holds its slot.
-    void BeginStep(bool slotsKept);
+    void BeginStep();
     // A pair touching in this step, the lower serial first, with the slots
     // their colliders hold (a step's shapes stand in slot order).
     void Report(const StepShape& a, int slotA, const StepShape& b, int slotB, bool trigger);
@@ -58,7 +57,7 @@ private:
     static void NotifyObject(Notice notice, GameObject& object, Collider& other);
     void BuildIndex();
     void BuildSlotRows(std::size_t slots);
-    int Find(std::uint64_t key, int slot) const;
+    int Find(std::uint64_t key) const;
 
     std::vector<Contact> _contacts;
     std::vector<Contact> _next;
@@ -69,10 +68,6 @@ private:
     // The last step's contacts of each slot, in contact order (compressed rows).
     std::vector<std::uint32_t> _slotStart;
     std::vector<std::uint32_t> _slotContacts;
-    // The key of each contact in the slot rows, and whether the step finds
-    // the last step's contacts by them rather than by the index.
-    std::vector<std::uint64_t> _slotKeys;
-    bool _bySlot = false;
 };
 
 }  // namespace Vosk::Engine

@@ -76,7 +76,6 @@ void PhysicsWorld::Step() {
         return;
     }
     _stepping = true;
-    _slotsKept = !_hasHoles;
     Compact();
     ReserveForColliders();
     ++_stepCount;
@@ -260,7 +259,7 @@ void PhysicsWorld::Resolve() {
 // within the contact offset, so bodies resting against each other after a
 // separation do not leave and re-enter every step.
 void PhysicsWorld::DetectContacts() {
-    _contacts.BeginStep(_slotsKept);
+    _contacts.BeginStep();
     for (StepPair pair : _candidates) {
         if (_shapes[static_cast<std::size_t>(pair.b)].serial < _shapes[static_cast<std::size_t>(pair.a)].serial) {
             std::swap(pair.a, pair.b);

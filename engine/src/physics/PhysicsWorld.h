@@ -68,8 +68,6 @@ private:
     // Where each slot's collider went in the last packing, -1 if it left.
     std::vector<int> _newSlot;
     bool _hasHoles = false;
-    // No collider left since the last step, so every slot is as it was.
-    bool _slotsKept = false;
     std::uint32_t _nextSerial = 1;
     LayerMatrix _layers;
     bool _stepping = false;
