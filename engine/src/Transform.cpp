@@ -30,13 +30,24 @@ void Transform::SetRotation(const glm::quat& world) {
     _localRotation = _parent ? glm::inverse(_parent->Rotation()) * world : world;
 }
 
-glm::vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+// A parent at a scale of one changes no product, so the walk starts at the
+// nearest scaled one: the containers above most objects are passed over.
+glm::vec3 Transform::LossyScale() const {
+    const Transform* scaled = _parent;
+    while (scaled && scaled->_localScale == glm::vec3(1.0f)) scaled = scaled->_parent;
+    return scaled ? scaled->LossyScale() * _localScale : _localScale;
+}
 
 // Most parents only offset their children (the containers of units and effects),
 // and turning by no rotation at a scale of one changes nothing: those skip it.
+// Up the parents in a loop: the physics step asks this of every collider.
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-    const glm::vec3 here = OnlyOffsets() ? _localPosition + local : _localPosition + _localRotation * (_localScale * local);
-    return _parent ? _parent->TransformPoint(here) : here;
+    glm::vec3 point = local;
+    for (const Transform* t = this; t; t = t->_parent) {
+        point = t->OnlyOffsets() ? t->_localPosition + point
+                                 : t->_localPosition + t->_localRotation * (t->_localScale * point);
+    }
+    return point;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {

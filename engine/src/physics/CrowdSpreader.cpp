@@ -29,6 +29,10 @@ constexpr float MAX_STEP_RADII = 0.7f;
 // angle of their index gives each a different one, the same in every run.
 constexpr float NO_DIRECTION = 1e-4f;
 constexpr float GOLDEN_ANGLE = 2.39996323f;
+// The quick fill test sums in a block of cells while it has at most this many
+// cells per body (plus a few); bodies strewn wider take the hashed cells.
+constexpr std::int64_t DENSE_CELLS_PER_BODY = 4;
+constexpr std::int64_t DENSE_CELLS_SPARE = 64;
 
 std::uint64_t Key(int x, int z) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(z);
@@ -59,6 +63,8 @@ int CellCoordinate(float v, float cellSize) {
 void CrowdSpreader::Reserve(std::size_t bodies) {
     for (auto* v : {&_radius, &_targetRadius}) v->reserve(bodies);
     _bodyCell.reserve(bodies);
+    _footCell.reserve(bodies);
+    _blockFill.reserve(static_cast<std::size_t>(bodies * DENSE_CELLS_PER_BODY + DENSE_CELLS_SPARE));
     _crowded.reserve(bodies);
     _move.reserve(bodies);
     _cells.reserve(bodies);
@@ -76,7 +82,7 @@ void CrowdSpreader::Spread(std::vector<StepShape>& shapes, std::vector<StepBody>
     _anyCrowded = false;
     _cellArea = cellSize * cellSize;
     MeasureBodies(shapes, bodies);
-    if (!FillCells(bodies, cellSize)) return;
+    if (!MayCrowd(bodies, cellSize) || !FillCells(bodies, cellSize)) return;
     _anyCrowded = true;
     GroupCells();
     _crowded.assign(bodies.size(), 0);
@@ -111,6 +117,41 @@ void CrowdSpreader::MeasureBodies(const std::vector<StepShape>& shapes, const st
     for (float& radius : _radius) {
         if (!(radius <= largest)) radius = 0.0f;
     }
+}
+
+// Most steps have no pile: the cells' fill is then summed in a plain block of
+// the cells the bodies cover rather than in the hashed cells a pile needs.
+// The sums run in body order as the filling does, so they agree to the bit.
+bool CrowdSpreader::MayCrowd(const std::vector<StepBody>& bodies, float cellSize) {
+    _footCell.clear();
+    glm::ivec2 low{0}, high{-1};
+    for (std::size_t b = 0; b < bodies.size(); ++b) {
+        if (_radius[b] <= 0.0f) continue;
+        if (bodies[b].wasCrowded) return true;
+        const glm::vec3 p = bodies[b].position;
+        const glm::ivec2 cell{CellCoordinate(p.x, cellSize), CellCoordinate(p.z, cellSize)};
+        low = _footCell.empty() ? cell : glm::min(low, cell);
+        high = _footCell.empty() ? cell : glm::max(high, cell);
+        _footCell.push_back(cell);
+    }
+    if (_footCell.size() < static_cast<std::size_t>(MIN_PILE)) return false;
+    const std::int64_t spanX = std::int64_t{high.x} - low.x + 1;
+    const std::int64_t cells = spanX * (std::int64_t{high.y} - low.y + 1);
+    if (cells > static_cast<std::int64_t>(_footCell.size()) * DENSE_CELLS_PER_BODY + DENSE_CELLS_SPARE) return true;
+    _blockFill.assign(static_cast<std::size_t>(cells), {0.0f, 0});
+    std::size_t next = 0;
+    for (std::size_t b = 0; b < bodies.size(); ++b) {
+        if (_radius[b] <= 0.0f) continue;
+        const glm::ivec2 cell = _footCell[next++];
+        const std::int64_t slot = (std::int64_t{cell.y} - low.y) * spanX + (std::int64_t{cell.x} - low.x);
+        Fill& fill = _blockFill[static_cast<std::size_t>(slot)];
+        fill.area += PI * _radius[b] * _radius[b];
+        ++fill.count;
+    }
+    for (const Fill& fill : _blockFill) {
+        if (fill.count >= MIN_PILE && fill.area > OVERFULL_FILL * _cellArea) return true;
+    }
+    return false;
 }
 
 // Returns whether any cell is overfull.

@@ -46,12 +46,18 @@ private:
         // Holds a body that was crowded in the last step.
         bool kept;
     };
+    struct Fill {
+        float area;
+        int count;
+    };
     struct Ranked {
         float key;
         std::uint32_t body;
     };
 
     void MeasureBodies(const std::vector<StepShape>& shapes, const std::vector<StepBody>& bodies);
+    // False when no cell can be crowded: no body was in the last step and none is overfull.
+    bool MayCrowd(const std::vector<StepBody>& bodies, float cellSize);
     bool FillCells(const std::vector<StepBody>& bodies, float cellSize);
     int FindOrAddCell(int x, int z);
     int FindCell(int x, int z) const;
@@ -70,6 +76,9 @@ private:
     std::vector<float> _radius;
     std::vector<std::int32_t> _bodyCell;
     std::vector<std::uint8_t> _crowded;
+    // The quick fill test's cell of each body it counts, and its block of cells.
+    std::vector<glm::ivec2> _footCell;
+    std::vector<Fill> _blockFill;
     std::vector<glm::vec3> _move;
     std::vector<Cell> _cells;
     std::vector<std::int32_t> _table;

@@ -52,7 +52,7 @@ void PairKeeper::Update(const std::vector<StepShape>& shapes, float grow, float 
     } else {
         SearchLeavers(cellSize);
     }
-    order.Measure(shapes, _grid, grow);
+    order.Measure(shapes, _grid, grow, &_now);
     Select(pairs, order, candidates);
     order.Order(candidates);
 }

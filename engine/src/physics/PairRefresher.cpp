@@ -13,6 +13,25 @@ void PairRefresher::Reserve(std::size_t shapes, std::size_t pairs) {
     _merged.reserve(pairs);
 }
 
+// A search goes mover by mover; within one, first the boxes in its cells by
+// the lowest cell the two share and then by index, then the large boxes by
+// index. A large mover meets small boxes by index, then the large ones.
+// Inline, as the sorts ask it of every pair they pass.
+inline bool PairRefresher::Before(const StepPair& a, const StepPair& b) const {
+    if (a.a != b.a) return a.a < b.a;
+    const auto mover = static_cast<std::size_t>(a.a);
+    const auto otherA = static_cast<std::size_t>(a.b);
+    const auto otherB = static_cast<std::size_t>(b.b);
+    if (_large[otherA] != _large[otherB]) return _large[otherB];
+    if (!_large[mover] && !_large[otherA]) {
+        const glm::ivec2 cellA = glm::max(_cell[mover], _cell[otherA]);
+        const glm::ivec2 cellB = glm::max(_cell[mover], _cell[otherB]);
+        if (cellA.x != cellB.x) return cellA.x < cellB.x;
+        if (cellA.y != cellB.y) return cellA.y < cellB.y;
+    }
+    return a.b < b.b;
+}
+
 template <class Grid>
 void PairRefresher::Refresh(const std::vector<StepShape>& shapes, const std::vector<std::uint32_t>& far,
                             const Grid& grid, float grow, float margin, const PairFilter& pairs,
@@ -27,10 +46,11 @@ void PairRefresher::Refresh(const std::vector<StepShape>& shapes, const std::vec
 }
 
 template <class Grid>
-void PairRefresher::Measure(const std::vector<StepShape>& shapes, const Grid& grid, float grow) {
+void PairRefresher::Measure(const std::vector<StepShape>& shapes, const Grid& grid, float grow,
+                            const std::vector<AnchorGrid::Box>* grown) {
     _shapes = &shapes;
     _grow = grow;
-    MeasureShapes(grid);
+    MeasureShapes(grid, grown);
 }
 
 PairRefresher::Box PairRefresher::GrownBox(std::size_t shape) const {
@@ -39,12 +59,12 @@ PairRefresher::Box PairRefresher::GrownBox(std::size_t shape) const {
 }
 
 template <class Grid>
-void PairRefresher::MeasureShapes(const Grid& grid) {
+void PairRefresher::MeasureShapes(const Grid& grid, const std::vector<AnchorGrid::Box>* grown) {
     const std::size_t count = _shapes->size();
     _cell.resize(count);
     _large.resize(count);
     for (std::size_t s = 0; s < count; ++s) {
-        const Box box = GrownBox(s);
+        const Box box = grown ? Box{(*grown)[s].min, (*grown)[s].max} : GrownBox(s);
         _cell[s] = grid.CellOf(box.min);
         _large[s] = SpatialGrid::IsLarge(_cell[s], grid.CellOf(box.max));
     }
@@ -114,28 +134,11 @@ void PairRefresher::Merge(std::vector<StepPair>& candidates) {
     candidates.swap(_merged);
 }
 
-// A search goes mover by mover; within one, first the boxes in its cells by
-// the lowest cell the two share and then by index, then the large boxes by
-// index. A large mover meets small boxes by index, then the large ones.
-bool PairRefresher::Before(const StepPair& a, const StepPair& b) const {
-    if (a.a != b.a) return a.a < b.a;
-    const auto mover = static_cast<std::size_t>(a.a);
-    const auto otherA = static_cast<std::size_t>(a.b);
-    const auto otherB = static_cast<std::size_t>(b.b);
-    if (_large[otherA] != _large[otherB]) return _large[otherB];
-    if (!_large[mover] && !_large[otherA]) {
-        const glm::ivec2 cellA = glm::max(_cell[mover], _cell[otherA]);
-        const glm::ivec2 cellB = glm::max(_cell[mover], _cell[otherB]);
-        if (cellA.x != cellB.x) return cellA.x < cellB.x;
-        if (cellA.y != cellB.y) return cellA.y < cellB.y;
-    }
-    return a.b < b.b;
-}
-
 template void PairRefresher::Refresh(const std::vector<StepShape>&, const std::vector<std::uint32_t>&,
                                      const SpatialGrid&, float, float, const PairFilter&, std::vector<StepPair>&);
 template void PairRefresher::Refresh(const std::vector<StepShape>&, const std::vector<std::uint32_t>&,
                                      const AnchorGrid&, float, float, const PairFilter&, std::vector<StepPair>&);
-template void PairRefresher::Measure(const std::vector<StepShape>&, const AnchorGrid&, float);
+template void PairRefresher::Measure(const std::vector<StepShape>&, const AnchorGrid&, float,
+                                     const std::vector<AnchorGrid::Box>*);
 
 }  // namespace Vosk::Engine

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "AnchorGrid.h"
 #include "PairFilter.h"
 #include "SpatialGrid.h"
 #include "StepPair.h"
@@ -30,9 +31,12 @@ public:
     void Refresh(const std::vector<StepShape>& shapes, const std::vector<std::uint32_t>& far, const Grid& grid,
                  float grow, float margin, const PairFilter& pairs, std::vector<StepPair>& candidates);
     // Notes, for boxes grown by `grow`, the cells a search over `grid` orders
-    // pairs by and which boxes are large, for `Large` and `Order`.
+    // pairs by and which boxes are large, for `Large` and `Order`. `grown`,
+    // when given, holds those boxes already, one a shape, in a small row that
+    // is quicker to read than the shapes' records.
     template <class Grid>
-    void Measure(const std::vector<StepShape>& shapes, const Grid& grid, float grow);
+    void Measure(const std::vector<StepShape>& shapes, const Grid& grid, float grow,
+                 const std::vector<AnchorGrid::Box>* grown = nullptr);
     bool Large(std::size_t shape) const { return _large[shape]; }
     // Puts pairs already grouped by the shape reporting, in rising order, in
     // the order a search gives them on the shapes last measured.
@@ -46,7 +50,7 @@ private:
 
     Box GrownBox(std::size_t shape) const;
     template <class Grid>
-    void MeasureShapes(const Grid& grid);
+    void MeasureShapes(const Grid& grid, const std::vector<AnchorGrid::Box>* grown);
     void DropFarPairs(std::vector<StepPair>& candidates) const;
     template <class Grid>
     void FindFarPairs(const std::vector<std::uint32_t>& far, const Grid& grid, float margin,

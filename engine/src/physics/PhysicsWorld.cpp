@@ -113,7 +113,7 @@ int PhysicsWorld::BodyIndexOf(Rigidbody& body) {
     if (body._stepStamp == _stepCount) return body._stepIndex;
     body._stepStamp = _stepCount;
     body._stepIndex = static_cast<int>(_bodies.size());
-    StepBody step;
+    StepBody& step = _bodies.emplace_back();
     step.rigidbody = &body;
     step.start = step.position = body.transform().Position();
     step.dynamic = body.IsDynamic();
@@ -125,7 +125,6 @@ int PhysicsWorld::BodyIndexOf(Rigidbody& body) {
     step.freeAxes = {HasConstraint(c, RigidbodyConstraints::FreezePositionX) ? 0.0f : 1.0f,
                      HasConstraint(c, RigidbodyConstraints::FreezePositionY) ? 0.0f : 1.0f,
                      HasConstraint(c, RigidbodyConstraints::FreezePositionZ) ? 0.0f : 1.0f};
-    _bodies.push_back(step);
     return body._stepIndex;
 }
 
@@ -142,15 +141,19 @@ void PhysicsWorld::PrefetchCollider(std::size_t index) const {
     __builtin_prefetch(ahead._attachedRigidbody.Raw());
 }
 
+// Each record is written where it stays rather than built aside and copied in,
+// and the pair filter's row beside it while the record is at hand.
 void PhysicsWorld::SyncShapes() {
-    _shapes.clear();
+    _shapes.resize(_colliders.size());
+    std::vector<PairFilter::Shape>& rows = _pairs.Shapes();
+    rows.resize(_colliders.size());
     _bodies.clear();
     _hasDynamicBodies = false;
     for (std::size_t i = 0; i < _colliders.size(); ++i) {
         PrefetchCollider(i);
         Collider* collider = _colliders[i];
         if (collider->_attachedRigidbody.Raw() && !collider->_attachedRigidbody) collider->FindAttachedRigidbody();
-        StepShape s;
+        StepShape& s = _shapes[i];
         s.collider = collider;
         s.serial = collider->_serial;
         s.registration = collider->_registration;
@@ -160,12 +163,14 @@ void PhysicsWorld::SyncShapes() {
         s.max = bounds.Max();
         s.layer = LayerMatrix::Clamp(collider->gameObject().Layer());
         s.trigger = collider->isTrigger;
+        s.body = -1;
+        s.dynamic = false;
         Rigidbody* body = collider->AttachedRigidbody();
         if (body && body->IsActiveAndEnabled()) {
             s.body = BodyIndexOf(*body);
             s.dynamic = _bodies[static_cast<std::size_t>(s.body)].dynamic;
         }
-        _shapes.push_back(s);
+        rows[i] = {s.body, static_cast<std::uint8_t>(s.layer), s.dynamic, false};
     }
 }
 
@@ -182,13 +187,10 @@ void PhysicsWorld::FindCandidates() {
     _keptCandidates = true;
 }
 
+// The rows were filled with the shapes; only a pile marks some crowded.
 void PhysicsWorld::FillPairing() {
-    std::vector<PairFilter::Shape>& rows = _pairs.Shapes();
-    rows.resize(_shapes.size());
-    for (std::size_t i = 0; i < _shapes.size(); ++i) {
-        const StepShape& s = _shapes[i];
-        rows[i] = {s.body, static_cast<std::uint8_t>(s.layer), s.dynamic, _spreader.IsCrowded(s.body)};
-    }
+    if (!_spreader.AnyCrowded()) return;
+    for (PairFilter::Shape& row : _pairs.Shapes()) row.crowded = _spreader.IsCrowded(row.body);
 }
 
 void PhysicsWorld::SearchCandidates() {
