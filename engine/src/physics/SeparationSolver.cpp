@@ -25,12 +25,10 @@ glm::vec3 DirectionOf(const glm::vec3& v) {
 
 void SeparationSolver::Reserve(std::size_t bodies, std::size_t pairs) {
     _packed.reserve(bodies);
-    _position.reserve(bodies);
-    _freeAxes.reserve(bodies);
+    _body.reserve(bodies);
     _bodyPairs.reserve(pairs);
     _solidPairs.reserve(pairs);
     _bodyShapes.Reserve(bodies, bodies);
-    _soleSphere.reserve(bodies);
     _bodyPairRows.Reserve(bodies, pairs * 2);
     _solidPairRows.Reserve(bodies, pairs);
     _pushedBySolids.reserve(bodies);
@@ -38,8 +36,7 @@ void SeparationSolver::Reserve(std::size_t bodies, std::size_t pairs) {
     _level.reserve(bodies);
     _order.reserve(bodies);
     _resting.reserve(pairs);
-    _moveStart.reserve(bodies + 1);
-    _moves.reserve(pairs * 2);
+    _moves.reserve(pairs * 3);
 }
 
 void SeparationSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies,
@@ -52,12 +49,7 @@ void SeparationSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBod
     Relax(iterations);
     OrderBySupport();
     DecideMoves();
-    for (int pass = 0; pass < SUPPORT_PASSES; ++pass) {
-        for (std::uint32_t b : _order) PlaceBody(b);
-    }
-    for (std::uint32_t b = 0; b < bodies.size(); ++b) {
-        if (bodies[b].dynamic) PushOutOfSolids(b);
-    }
+    Place();
     Unpack();
 }
 
@@ -67,14 +59,31 @@ void SeparationSolver::Pack() {
     _packed.resize(shapes.size());
     for (std::size_t s = 0; s < shapes.size(); ++s) {
         const ColliderShape& shape = shapes[s].shape;
-        _packed[s] = {shape.center,           shape.radius,      static_cast<std::uint32_t>(shapes[s].body),
-                      shape.type == ColliderShape::Type::Sphere, shapes[s].trigger, shapes[s].dynamic};
+        _packed[s] = {shape.center,      shape.radius,      static_cast<std::uint32_t>(shapes[s].body),
+                      shape.type == ColliderShape::Type::Sphere, shapes[s].trigger, shapes[s].dynamic, false};
     }
-    _position.resize(bodies.size());
-    _freeAxes.resize(bodies.size());
+    BuildRows(
+        shapes.size(),
+        [&](std::uint32_t s, auto add) {
+            if (shapes[s].dynamic) add(BodyIndex(static_cast<int>(s)));
+        },
+        _bodyShapes);
+    _body.resize(bodies.size());
+    _ahead.resize(bodies.size());
     for (std::size_t b = 0; b < bodies.size(); ++b) {
-        _position[b] = bodies[b].position;
-        _freeAxes[b] = bodies[b].freeAxes;
+        Body& body = _body[b];
+        body.position = bodies[b].position;
+        body.freeAxes = bodies[b].freeAxes;
+        body.soleSphere = -1;
+        _ahead[b] = DirectionOf(bodies[b].motion);
+        const std::uint32_t first = _bodyShapes.start[b];
+        if (_bodyShapes.start[b + 1] != first + 1) continue;
+        Packed& sole = _packed[_bodyShapes.items[first]];
+        if (!sole.sphere) continue;
+        sole.sole = true;
+        body.soleSphere = static_cast<std::int32_t>(_bodyShapes.items[first]);
+        body.center = sole.center;
+        body.radius = sole.radius;
     }
 }
 
@@ -83,10 +92,10 @@ void SeparationSolver::Unpack() {
     std::vector<StepShape>& shapes = *_shapes;
     std::vector<StepBody>& bodies = *_bodies;
     for (std::size_t s = 0; s < shapes.size(); ++s) {
-        if (shapes[s].dynamic) shapes[s].shape.center = _packed[s].center;
+        if (shapes[s].dynamic) shapes[s].shape.center = Center(static_cast<int>(s));
     }
     for (std::size_t b = 0; b < bodies.size(); ++b) {
-        if (bodies[b].dynamic) bodies[b].position = _position[b];
+        if (bodies[b].dynamic) bodies[b].position = _body[b].position;
     }
 }
 
@@ -95,9 +104,9 @@ void SeparationSolver::Unpack() {
 ShapeContact SeparationSolver::WithBox(int a, int b) const {
     const Packed& pa = _packed[static_cast<std::size_t>(a)];
     const Packed& pb = _packed[static_cast<std::size_t>(b)];
-    if (pa.sphere) return ShapeContact::SphereBox(pa.center, pa.radius, Box(b));
+    if (pa.sphere) return ShapeContact::SphereBox(Center(a), pa.radius, Box(b));
     if (pb.sphere) {
-        ShapeContact flipped = ShapeContact::SphereBox(pb.center, pb.radius, Box(a));
+        ShapeContact flipped = ShapeContact::SphereBox(Center(b), pb.radius, Box(a));
         flipped.normal = -flipped.normal;
         return flipped;
     }
@@ -112,7 +121,7 @@ void SeparationSolver::SelectPairs(const std::vector<StepPair>& candidates) {
         const Packed& b = _packed[static_cast<std::size_t>(p.b)];
         if (a.trigger || b.trigger || (!a.dynamic && !b.dynamic)) continue;
         if (a.dynamic && b.dynamic) {
-            _bodyPairs.push_back(p);
+            _bodyPairs.push_back({p.a, p.b, a.body, b.body, a.sole && b.sole});
         } else {
             const StepPair solid = a.dynamic ? p : StepPair{p.b, p.a};
             if (CanMoveBodyOutOf(solid)) _solidPairs.push_back(solid);
@@ -124,29 +133,16 @@ void SeparationSolver::SelectPairs(const std::vector<StepPair>& candidates) {
 // under a body held at its height) is left out of the step.
 bool SeparationSolver::CanMoveBodyOutOf(const StepPair& solid) const {
     const glm::vec3 normal = Contact(solid.a, solid.b).normal;
-    const glm::vec3 followed = normal * _freeAxes[BodyIndex(solid.a)];
+    const glm::vec3 followed = normal * _body[BodyIndex(solid.a)].freeAxes;
     return glm::dot(followed, followed) > FROZEN_EPSILON;
 }
 
 void SeparationSolver::BuildAllRows() {
-    const std::vector<StepShape>& shapes = *_shapes;
-    BuildRows(
-        shapes.size(),
-        [&](std::uint32_t s, auto add) {
-            if (shapes[s].dynamic) add(BodyIndex(static_cast<int>(s)));
-        },
-        _bodyShapes);
-    _soleSphere.assign(_bodies->size(), -1);
-    for (std::size_t b = 0; b < _bodies->size(); ++b) {
-        const std::uint32_t first = _bodyShapes.start[b];
-        if (_bodyShapes.start[b + 1] != first + 1 || !_packed[_bodyShapes.items[first]].sphere) continue;
-        _soleSphere[b] = static_cast<std::int32_t>(_bodyShapes.items[first]);
-    }
     BuildRows(
         _bodyPairs.size(),
         [&](std::uint32_t p, auto add) {
-            add(BodyIndex(_bodyPairs[p].a));
-            add(BodyIndex(_bodyPairs[p].b));
+            add(_bodyPairs[p].bodyA);
+            add(_bodyPairs[p].bodyB);
         },
         _bodyPairRows);
     BuildRows(
@@ -169,8 +165,17 @@ void SeparationSolver::BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows& r
 void SeparationSolver::Relax(int iterations) {
     _pushedBySolids.assign(_bodies->size(), glm::vec3(0.0f));
     for (int i = 0; i < iterations; ++i) {
-        for (const StepPair& p : _bodyPairs) SplitApart(p.a, p.b);
-        for (const StepPair& p : _solidPairs) _pushedBySolids[BodyIndex(p.a)] += PushOut(p.a, p.b);
+        for (const BodyPair& p : _bodyPairs) {
+            if (p.spheres) {
+                SplitSpheres(p.bodyA, p.bodyB);
+            } else {
+                SplitApart(p.a, p.b);
+            }
+        }
+        for (const StepPair& p : _solidPairs) {
+            const std::uint32_t b = BodyIndex(p.a);
+            _pushedBySolids[b] += _body[b].soleSphere >= 0 ? PushSphereOutOf(b, p.b) : PushOut(p.a, p.b);
+        }
     }
 }
 
@@ -179,12 +184,10 @@ void SeparationSolver::Relax(int iterations) {
 // code moved it; one that did not move presses the way its support does, and
 // one pressing on a solid without moving presses into the solid.
 void SeparationSolver::OrderBySupport() {
-    const std::vector<StepBody>& bodies = *_bodies;
-    _level.assign(bodies.size(), UNREACHED);
-    _ahead.resize(bodies.size());
+    const std::size_t bodyCount = _bodies->size();
+    _level.assign(bodyCount, UNREACHED);
     _order.clear();
-    for (std::uint32_t b = 0; b < bodies.size(); ++b) {
-        _ahead[b] = DirectionOf(bodies[b].motion);
+    for (std::uint32_t b = 0; b < bodyCount; ++b) {
         const glm::vec3 held = DirectionOf(_pushedBySolids[b]);
         if (held == glm::vec3(0.0f)) continue;
         if (_ahead[b] == glm::vec3(0.0f)) _ahead[b] = -held;
@@ -194,17 +197,15 @@ void SeparationSolver::OrderBySupport() {
     for (std::size_t head = 0; head < _order.size(); ++head) {
         const std::uint32_t b = _order[head];
         for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
-            const StepPair& p = _bodyPairs[_bodyPairRows.items[e]];
-            const bool bIsA = BodyIndex(p.a) == b;
-            const int own = bIsA ? p.a : p.b;
-            const int other = bIsA ? p.b : p.a;
-            const std::size_t o = BodyIndex(other);
+            const BodyPair& p = _bodyPairs[_bodyPairRows.items[e]];
+            const bool bIsA = p.bodyA == b;
+            const std::uint32_t o = bIsA ? p.bodyB : p.bodyA;
             if (_level[o] != UNREACHED) continue;
             const glm::vec3 ahead = _ahead[o] == glm::vec3(0.0f) ? _ahead[b] : _ahead[o];
-            if (!LiesAhead(own, other, ahead)) continue;
+            if (!LiesAhead(Center(bIsA ? p.a : p.b), Center(bIsA ? p.b : p.a), ahead)) continue;
             _level[o] = _level[b] + 1;
             _ahead[o] = ahead;
-            _order.push_back(static_cast<std::uint32_t>(o));
+            _order.push_back(o);
         }
     }
 }
@@ -212,70 +213,84 @@ void SeparationSolver::OrderBySupport() {
 // Decided once a step, so the passes agree on who rests on whom: per placed
 // body, in the order of its pairs, the supports it steps out of and the
 // neighbours it shares an overlap with (each side-by-side pair once a pass;
-// an unplaced neighbour is never visited, so the placed one takes it).
+// an unplaced neighbour is never visited, so the placed one takes it), then
+// the solids it steps out of. Laid out in the order the bodies are placed.
 void SeparationSolver::DecideMoves() {
     _resting.resize(_bodyPairs.size());
     for (std::size_t i = 0; i < _bodyPairs.size(); ++i) {
-        const StepPair& p = _bodyPairs[i];
-        _resting[i] = RestsOn(BodyIndex(p.a), p.a, p.b)   ? Resting::A_ON_B
-                      : RestsOn(BodyIndex(p.b), p.b, p.a) ? Resting::B_ON_A
-                                                          : Resting::SIDE_BY_SIDE;
+        const BodyPair& p = _bodyPairs[i];
+        _resting[i] = RestsOn(p.bodyA, p.bodyB, p.a, p.b)   ? Resting::A_ON_B
+                      : RestsOn(p.bodyB, p.bodyA, p.b, p.a) ? Resting::B_ON_A
+                                                            : Resting::SIDE_BY_SIDE;
     }
-    const std::size_t bodyCount = _bodies->size();
-    _moveStart.resize(bodyCount + 1);
     _moves.clear();
-    for (std::uint32_t b = 0; b < bodyCount; ++b) {
-        _moveStart[b] = static_cast<std::uint32_t>(_moves.size());
-        if (_level[b] == UNREACHED) continue;
+    for (const std::uint32_t b : _order) {
         for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
             const std::uint32_t i = _bodyPairRows.items[e];
-            const StepPair& p = _bodyPairs[i];
-            const bool bIsA = BodyIndex(p.a) == b;
+            const BodyPair& p = _bodyPairs[i];
+            const bool bIsA = p.bodyA == b;
             const int own = bIsA ? p.a : p.b;
             const int other = bIsA ? p.b : p.a;
+            const std::uint32_t otherBody = bIsA ? p.bodyB : p.bodyA;
             if (_resting[i] == (bIsA ? Resting::A_ON_B : Resting::B_ON_A)) {
-                _moves.push_back({own, other, false});
-            } else if (_resting[i] == Resting::SIDE_BY_SIDE && (bIsA || _level[BodyIndex(other)] == UNREACHED)) {
-                _moves.push_back({own, other, true});
+                _moves.push_back({own, other, b, otherBody, p.spheres ? Kind::STEP_OUT_SPHERES : Kind::STEP_OUT});
+            } else if (_resting[i] == Resting::SIDE_BY_SIDE && (bIsA || _level[otherBody] == UNREACHED)) {
+                _moves.push_back({own, other, b, otherBody, p.spheres ? Kind::SHARE_SPHERES : Kind::SHARE});
+            }
+        }
+        const Kind solid = _body[b].soleSphere >= 0 ? Kind::SOLID_SPHERE : Kind::SOLID;
+        for (std::uint32_t e = _solidPairRows.start[b]; e < _solidPairRows.start[b + 1]; ++e) {
+            const StepPair& p = _solidPairs[_solidPairRows.items[e]];
+            _moves.push_back({p.a, p.b, b, 0, solid});
+        }
+    }
+}
+
+// The ordered passes, then every body out of the solids once more (a body
+// moves only itself out of a solid, so the pairs' order serves).
+void SeparationSolver::Place() {
+    for (int pass = 0; pass < SUPPORT_PASSES; ++pass) {
+        for (const Move& m : _moves) {
+            switch (m.kind) {
+                case Kind::SHARE_SPHERES: SplitSpheres(m.ownBody, m.otherBody); break;
+                case Kind::STEP_OUT_SPHERES: PushSphereOut(m.ownBody, m.otherBody); break;
+                case Kind::SOLID_SPHERE: PushSphereOutOf(m.ownBody, m.other); break;
+                case Kind::SHARE: SplitApart(m.own, m.other); break;
+                case Kind::STEP_OUT:
+                case Kind::SOLID: PushOut(m.own, m.other); break;
             }
         }
     }
-    _moveStart[bodyCount] = static_cast<std::uint32_t>(_moves.size());
-}
-
-bool SeparationSolver::RestsOn(std::size_t body, int own, int other) const {
-    return _level[body] != UNREACHED && _level[BodyIndex(other)] < _level[body] && LiesAhead(other, own, _ahead[body]);
-}
-
-bool SeparationSolver::LiesAhead(int front, int own, const glm::vec3& ahead) const {
-    const glm::vec3 d = Center(front) - Center(own);
-    return glm::dot(d, ahead) >= CONE_COSINE * glm::length(d);
-}
-
-void SeparationSolver::PlaceBody(std::uint32_t b) {
-    for (std::uint32_t m = _moveStart[b]; m < _moveStart[b + 1]; ++m) {
-        const Move& move = _moves[m];
-        if (move.share) {
-            SplitApart(move.own, move.other);
+    for (const StepPair& p : _solidPairs) {
+        const std::uint32_t b = BodyIndex(p.a);
+        if (_body[b].soleSphere >= 0) {
+            PushSphereOutOf(b, p.b);
         } else {
-            PushOut(move.own, move.other);
+            PushOut(p.a, p.b);
         }
     }
-    PushOutOfSolids(b);
 }
 
-void SeparationSolver::PushOutOfSolids(std::uint32_t b) {
-    for (std::uint32_t e = _solidPairRows.start[b]; e < _solidPairRows.start[b + 1]; ++e) {
-        const StepPair& p = _solidPairs[_solidPairRows.items[e]];
-        PushOut(p.a, p.b);
-    }
+bool SeparationSolver::RestsOn(std::uint32_t body, std::uint32_t otherBody, int own, int other) const {
+    return _level[body] != UNREACHED && _level[otherBody] < _level[body] &&
+           LiesAhead(Center(other), Center(own), _ahead[body]);
+}
+
+// Anything behind is outside the cone whatever its distance, which spares
+// most neighbours the square root.
+bool SeparationSolver::LiesAhead(const glm::vec3& front, const glm::vec3& own, const glm::vec3& ahead) {
+    const glm::vec3 d = front - own;
+    const float along = glm::dot(d, ahead);
+    if (along < 0.0f) return false;
+    return along >= CONE_COSINE * glm::length(d);
 }
 
 // A body carries all of its shapes with it.
-inline void SeparationSolver::MoveBody(std::size_t b, const glm::vec3& delta) {
-    _position[b] += delta;
-    if (const std::int32_t sole = _soleSphere[b]; sole >= 0) {
-        _packed[static_cast<std::size_t>(sole)].center += delta;
+inline void SeparationSolver::MoveBody(std::uint32_t b, const glm::vec3& delta) {
+    Body& body = _body[b];
+    body.position += delta;
+    if (body.soleSphere >= 0) {
+        body.center += delta;
         return;
     }
     for (std::uint32_t e = _bodyShapes.start[b]; e < _bodyShapes.start[b + 1]; ++e) {
@@ -288,9 +303,35 @@ inline void SeparationSolver::MoveBody(std::size_t b, const glm::vec3& delta) {
 inline glm::vec3 SeparationSolver::PushOut(int shape, int from) {
     ShapeContact contact;
     if (!Overlap(shape, from, contact)) return glm::vec3(0.0f);
-    const std::size_t b = BodyIndex(shape);
-    const glm::vec3 step = contact.normal * contact.separation * _freeAxes[b];
+    const std::uint32_t b = BodyIndex(shape);
+    const glm::vec3 step = contact.normal * contact.separation * _body[b].freeAxes;
     MoveBody(b, step);
+    return step;
+}
+
+inline void SeparationSolver::PushSphereOut(std::uint32_t b, std::uint32_t from) {
+    Body& body = _body[b];
+    const Body& other = _body[from];
+    ShapeContact contact;
+    if (!SpheresOverlap(body.center, body.radius, other.center, other.radius, contact)) return;
+    const glm::vec3 step = contact.normal * contact.separation * body.freeAxes;
+    body.position += step;
+    body.center += step;
+}
+
+inline glm::vec3 SeparationSolver::PushSphereOutOf(std::uint32_t b, int from) {
+    Body& body = _body[b];
+    const Packed& solid = _packed[static_cast<std::size_t>(from)];
+    ShapeContact contact;
+    if (solid.sphere) {
+        if (!SpheresOverlap(body.center, body.radius, solid.center, solid.radius, contact)) return glm::vec3(0.0f);
+    } else {
+        contact = ShapeContact::SphereBox(body.center, body.radius, Box(from));
+        if (!(contact.separation < 0.0f)) return glm::vec3(0.0f);
+    }
+    const glm::vec3 step = contact.normal * contact.separation * body.freeAxes;
+    body.position += step;
+    body.center += step;
     return step;
 }
 
@@ -300,13 +341,29 @@ inline glm::vec3 SeparationSolver::PushOut(int shape, int from) {
 inline void SeparationSolver::SplitApart(int a, int b) {
     ShapeContact contact;
     if (!Overlap(a, b, contact)) return;
-    const std::size_t bodyA = BodyIndex(a);
-    const std::size_t bodyB = BodyIndex(b);
-    const glm::vec3 freeA = _freeAxes[bodyA];
-    const glm::vec3 freeB = _freeAxes[bodyB];
+    const std::uint32_t bodyA = BodyIndex(a);
+    const std::uint32_t bodyB = BodyIndex(b);
+    const glm::vec3 freeA = _body[bodyA].freeAxes;
+    const glm::vec3 freeB = _body[bodyB].freeAxes;
     const glm::vec3 correction = contact.normal * -contact.separation;
     MoveBody(bodyA, -correction * freeA * (1.0f - 0.5f * freeB));
     MoveBody(bodyB, correction * freeB * (1.0f - 0.5f * freeA));
+}
+
+inline void SeparationSolver::SplitSpheres(std::uint32_t a, std::uint32_t b) {
+    Body& bodyA = _body[a];
+    Body& bodyB = _body[b];
+    ShapeContact contact;
+    if (!SpheresOverlap(bodyA.center, bodyA.radius, bodyB.center, bodyB.radius, contact)) return;
+    const glm::vec3 freeA = bodyA.freeAxes;
+    const glm::vec3 freeB = bodyB.freeAxes;
+    const glm::vec3 correction = contact.normal * -contact.separation;
+    const glm::vec3 moveA = -correction * freeA * (1.0f - 0.5f * freeB);
+    bodyA.position += moveA;
+    bodyA.center += moveA;
+    const glm::vec3 moveB = correction * freeB * (1.0f - 0.5f * freeA);
+    bodyB.position += moveB;
+    bodyB.center += moveB;
 }
 
 }  // namespace Vosk::Engine

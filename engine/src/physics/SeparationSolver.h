@@ -48,7 +48,52 @@ private:
             cursor.reserve(owners);
         }
     };
+    // What the passes read and move of a body, in one place: most bodies of
+    // a crowd are one sphere, whose centre is kept here rather than with the
+    // shapes, so meeting a neighbour touches one record per body.
+    struct Body {
+        glm::vec3 center;
+        float radius;
+        glm::vec3 position;
+        glm::vec3 freeAxes;
+        // Its one shape when that is a sphere, else -1.
+        std::int32_t soleSphere;
+    };
+    // What the passes read of a shape, packed so a crowd's shapes stay in the
+    // cache: the step's records are large and in registration order. The
+    // centre of a body's sole sphere lives in the body's record instead.
+    struct Packed {
+        glm::vec3 center;
+        float radius;
+        std::uint32_t body;
+        bool sphere;
+        bool trigger;
+        bool dynamic;
+        bool sole;
+    };
+    // Two dynamic bodies' shapes that may meet, with their bodies looked up once.
+    struct BodyPair {
+        int a;
+        int b;
+        std::uint32_t bodyA;
+        std::uint32_t bodyB;
+        // Both shapes are their bodies' sole spheres.
+        bool spheres;
+    };
+    // What a placed body does about one of its pairs in the ordered passes:
+    // step out of a support it rests on, share the overlap, or step out of a
+    // solid. The passes walk these in order, body after body.
+    enum class Kind : char { SHARE, STEP_OUT, SOLID, SHARE_SPHERES, STEP_OUT_SPHERES, SOLID_SPHERE };
+    struct Move {
+        int own;
+        int other;
+        std::uint32_t ownBody;
+        std::uint32_t otherBody;
+        Kind kind;
+    };
 
+    void Pack();
+    void Unpack();
     void SelectPairs(const std::vector<StepPair>& candidates);
     bool CanMoveBodyOutOf(const StepPair& solid) const;
     void BuildAllRows();
@@ -57,73 +102,58 @@ private:
     void Relax(int iterations);
     void OrderBySupport();
     void DecideMoves();
-    void PlaceBody(std::uint32_t body);
-    void PushOutOfSolids(std::uint32_t body);
+    void Place();
 
-    // What the passes read of a shape, packed so a crowd's shapes stay in the
-    // cache: the step's records are large and in registration order.
-    struct Packed {
-        glm::vec3 center;
-        float radius;
-        std::uint32_t body;
-        bool sphere;
-        bool trigger;
-        bool dynamic;
-    };
-    // What a placed body does about one of its pairs in the ordered passes:
-    // step out of a support it rests on, or share the overlap.
-    struct Move {
-        int own;
-        int other;
-        bool share;
-    };
-
-    void Pack();
-    void Unpack();
-    std::size_t BodyIndex(int shape) const { return _packed[static_cast<std::size_t>(shape)].body; }
-    const glm::vec3& Center(int shape) const { return _packed[static_cast<std::size_t>(shape)].center; }
+    std::uint32_t BodyIndex(int shape) const { return _packed[static_cast<std::size_t>(shape)].body; }
+    const glm::vec3& Center(int shape) const {
+        const Packed& p = _packed[static_cast<std::size_t>(shape)];
+        return p.sole ? _body[p.body].center : p.center;
+    }
     const ColliderShape& Box(int shape) const { return (*_shapes)[static_cast<std::size_t>(shape)].shape; }
     ShapeContact Contact(int a, int b) const {
         const Packed& pa = _packed[static_cast<std::size_t>(a)];
         const Packed& pb = _packed[static_cast<std::size_t>(b)];
-        if (pa.sphere && pb.sphere) return ShapeContact::Spheres(pa.center, pa.radius, pb.center, pb.radius);
+        if (pa.sphere && pb.sphere) return ShapeContact::Spheres(Center(a), pa.radius, Center(b), pb.radius);
         return WithBox(a, b);
     }
     ShapeContact WithBox(int a, int b) const;
-    // Whether two shapes overlap, and how. Most pairs of a crowd are spheres;
+    // Whether two spheres overlap, and how. Most pairs of a crowd are spheres;
     // two that do not touch need no square root.
+    static bool SpheresOverlap(const glm::vec3& centerA, float radiusA, const glm::vec3& centerB, float radiusB,
+                               ShapeContact& contact) {
+        const glm::vec3 d = centerB - centerA;
+        const float reach = radiusA + radiusB;
+        if (glm::dot(d, d) >= reach * reach) return false;
+        contact = ShapeContact::Spheres(centerA, radiusA, centerB, radiusB);
+        return contact.separation < 0.0f;
+    }
+    // Whether two shapes overlap, and how.
     bool Overlap(int a, int b, ShapeContact& contact) const {
         const Packed& pa = _packed[static_cast<std::size_t>(a)];
         const Packed& pb = _packed[static_cast<std::size_t>(b)];
-        if (pa.sphere && pb.sphere) {
-            const glm::vec3 d = pb.center - pa.center;
-            const float reach = pa.radius + pb.radius;
-            if (glm::dot(d, d) >= reach * reach) return false;
-            contact = ShapeContact::Spheres(pa.center, pa.radius, pb.center, pb.radius);
-        } else {
-            contact = WithBox(a, b);
-        }
+        if (pa.sphere && pb.sphere) return SpheresOverlap(Center(a), pa.radius, Center(b), pb.radius, contact);
+        contact = WithBox(a, b);
         return contact.separation < 0.0f;
     }
-    // Whether shape `front` lies within the cone ahead of shape `own` along `ahead`.
-    bool LiesAhead(int front, int own, const glm::vec3& ahead) const;
-    bool RestsOn(std::size_t body, int own, int other) const;
-    void MoveBody(std::size_t body, const glm::vec3& delta);
+    // Whether `front` lies within the cone ahead of `own` along `ahead`.
+    static bool LiesAhead(const glm::vec3& front, const glm::vec3& own, const glm::vec3& ahead);
+    bool RestsOn(std::uint32_t body, std::uint32_t otherBody, int own, int other) const;
+    void MoveBody(std::uint32_t body, const glm::vec3& delta);
     // Moves the first shape's body fully out of the second shape; returns the move.
     glm::vec3 PushOut(int shape, int from);
     void SplitApart(int a, int b);
+    // The same for bodies of one sphere each, met through their records alone.
+    void PushSphereOut(std::uint32_t body, std::uint32_t from);
+    glm::vec3 PushSphereOutOf(std::uint32_t body, int from);
+    void SplitSpheres(std::uint32_t a, std::uint32_t b);
 
     std::vector<StepShape>* _shapes = nullptr;
     std::vector<StepBody>* _bodies = nullptr;
     std::vector<Packed> _packed;
-    // Per body, where the passes have moved it and the axes it may move along.
-    std::vector<glm::vec3> _position;
-    std::vector<glm::vec3> _freeAxes;
-    std::vector<StepPair> _bodyPairs;
+    std::vector<Body> _body;
+    std::vector<BodyPair> _bodyPairs;
     std::vector<StepPair> _solidPairs;
     Rows _bodyShapes;
-    // Per body, its one shape when that is a sphere (most bodies of a crowd), else -1.
-    std::vector<std::int32_t> _soleSphere;
     Rows _bodyPairRows;
     Rows _solidPairRows;
     // Per body: its pushes out of solids in the relaxation, the direction it
@@ -134,7 +164,6 @@ private:
     std::vector<int> _level;
     std::vector<std::uint32_t> _order;
     std::vector<Resting> _resting;  // per body pair
-    std::vector<std::uint32_t> _moveStart;
     std::vector<Move> _moves;
 };
 
