@@ -32,10 +32,7 @@ void SeparationSolver::Reserve(std::size_t bodies, std::size_t pairs) {
     _bodyPairRows.Reserve(bodies, pairs * 2);
     _solidPairRows.Reserve(bodies, pairs);
     _pushedBySolids.reserve(bodies);
-    _ahead.reserve(bodies);
-    _level.reserve(bodies);
     _order.reserve(bodies);
-    _resting.reserve(pairs);
     _moves.reserve(pairs * 3);
 }
 
@@ -65,17 +62,17 @@ void SeparationSolver::Pack() {
     BuildRows(
         shapes.size(),
         [&](std::uint32_t s, auto add) {
-            if (shapes[s].dynamic) add(BodyIndex(static_cast<int>(s)));
+            if (shapes[s].dynamic) add(BodyIndex(static_cast<int>(s)), s);
         },
         _bodyShapes);
     _body.resize(bodies.size());
-    _ahead.resize(bodies.size());
     for (std::size_t b = 0; b < bodies.size(); ++b) {
         Body& body = _body[b];
         body.position = bodies[b].position;
         body.freeAxes = bodies[b].freeAxes;
         body.soleSphere = -1;
-        _ahead[b] = DirectionOf(bodies[b].motion);
+        body.ahead = DirectionOf(bodies[b].motion);
+        body.level = UNREACHED;
         const std::uint32_t first = _bodyShapes.start[b];
         if (_bodyShapes.start[b + 1] != first + 1) continue;
         Packed& sole = _packed[_bodyShapes.items[first]];
@@ -140,26 +137,30 @@ bool SeparationSolver::CanMoveBodyOutOf(const StepPair& solid) const {
 void SeparationSolver::BuildAllRows() {
     BuildRows(
         _bodyPairs.size(),
-        [&](std::uint32_t p, auto add) {
-            add(_bodyPairs[p].bodyA);
-            add(_bodyPairs[p].bodyB);
+        [&](std::uint32_t i, auto add) {
+            const BodyPair& p = _bodyPairs[i];
+            add(p.bodyA, Side{i, p.bodyB, p.a, p.b, true, p.spheres});
+            add(p.bodyB, Side{i, p.bodyA, p.b, p.a, false, p.spheres});
         },
         _bodyPairRows);
     BuildRows(
-        _solidPairs.size(), [&](std::uint32_t p, auto add) { add(BodyIndex(_solidPairs[p].a)); }, _solidPairRows);
+        _solidPairs.size(), [&](std::uint32_t i, auto add) { add(BodyIndex(_solidPairs[i].a), _solidPairs[i]); },
+        _solidPairRows);
 }
 
-// Counting sort of items by body: `bodiesOf(item, add)` calls add(body) for
-// each body the item belongs to.
-template <class BodiesOf>
-void SeparationSolver::BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows& rows) {
+// Counting sort by body: `bodiesOf(i, add)` calls add(body, entry) for each
+// body the i-th item belongs to, with what the body's row keeps of it.
+template <class Item, class BodiesOf>
+void SeparationSolver::BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows<Item>& rows) {
     const std::size_t bodyCount = _bodies->size();
     rows.start.assign(bodyCount + 1, 0);
-    for (std::uint32_t i = 0; i < count; ++i) bodiesOf(i, [&](std::size_t b) { ++rows.start[b + 1]; });
+    for (std::uint32_t i = 0; i < count; ++i) bodiesOf(i, [&](std::size_t b, const Item&) { ++rows.start[b + 1]; });
     for (std::size_t b = 0; b < bodyCount; ++b) rows.start[b + 1] += rows.start[b];
     rows.items.resize(rows.start[bodyCount]);
     rows.cursor.assign(rows.start.begin(), rows.start.end() - 1);
-    for (std::uint32_t i = 0; i < count; ++i) bodiesOf(i, [&](std::size_t b) { rows.items[rows.cursor[b]++] = i; });
+    for (std::uint32_t i = 0; i < count; ++i) {
+        bodiesOf(i, [&](std::size_t b, const Item& entry) { rows.items[rows.cursor[b]++] = entry; });
+    }
 }
 
 void SeparationSolver::Relax(int iterations) {
@@ -185,27 +186,29 @@ void SeparationSolver::Relax(int iterations) {
 // one pressing on a solid without moving presses into the solid.
 void SeparationSolver::OrderBySupport() {
     const std::size_t bodyCount = _bodies->size();
-    _level.assign(bodyCount, UNREACHED);
     _order.clear();
     for (std::uint32_t b = 0; b < bodyCount; ++b) {
         const glm::vec3 held = DirectionOf(_pushedBySolids[b]);
         if (held == glm::vec3(0.0f)) continue;
-        if (_ahead[b] == glm::vec3(0.0f)) _ahead[b] = -held;
-        _level[b] = 0;
+        Body& body = _body[b];
+        if (body.ahead == glm::vec3(0.0f)) body.ahead = -held;
+        body.level = 0;
         _order.push_back(b);
     }
     for (std::size_t head = 0; head < _order.size(); ++head) {
         const std::uint32_t b = _order[head];
+        const Body& body = _body[b];
         for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
-            const BodyPair& p = _bodyPairs[_bodyPairRows.items[e]];
-            const bool bIsA = p.bodyA == b;
-            const std::uint32_t o = bIsA ? p.bodyB : p.bodyA;
-            if (_level[o] != UNREACHED) continue;
-            const glm::vec3 ahead = _ahead[o] == glm::vec3(0.0f) ? _ahead[b] : _ahead[o];
-            if (!LiesAhead(Center(bIsA ? p.a : p.b), Center(bIsA ? p.b : p.a), ahead)) continue;
-            _level[o] = _level[b] + 1;
-            _ahead[o] = ahead;
-            _order.push_back(o);
+            const Side& side = _bodyPairRows.items[e];
+            Body& other = _body[side.otherBody];
+            if (other.level != UNREACHED) continue;
+            const glm::vec3 ahead = other.ahead == glm::vec3(0.0f) ? body.ahead : other.ahead;
+            const glm::vec3& ownCenter = side.spheres ? body.center : Center(side.own);
+            const glm::vec3& otherCenter = side.spheres ? other.center : Center(side.other);
+            if (!LiesAhead(ownCenter, otherCenter, ahead)) continue;
+            other.level = body.level + 1;
+            other.ahead = ahead;
+            _order.push_back(side.otherBody);
         }
     }
 }
@@ -215,32 +218,36 @@ void SeparationSolver::OrderBySupport() {
 // neighbours it shares an overlap with (each side-by-side pair once a pass;
 // an unplaced neighbour is never visited, so the placed one takes it), then
 // the solids it steps out of. Laid out in the order the bodies are placed.
+// A body rests on a neighbour nearer the solid that lies ahead of it; levels
+// differ between the two, so at most one of a pair rests on the other.
 void SeparationSolver::DecideMoves() {
-    _resting.resize(_bodyPairs.size());
-    for (std::size_t i = 0; i < _bodyPairs.size(); ++i) {
-        const BodyPair& p = _bodyPairs[i];
-        _resting[i] = RestsOn(p.bodyA, p.bodyB, p.a, p.b)   ? Resting::A_ON_B
-                      : RestsOn(p.bodyB, p.bodyA, p.b, p.a) ? Resting::B_ON_A
-                                                            : Resting::SIDE_BY_SIDE;
-    }
     _moves.clear();
     for (const std::uint32_t b : _order) {
+        const Body& body = _body[b];
         for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
-            const std::uint32_t i = _bodyPairRows.items[e];
-            const BodyPair& p = _bodyPairs[i];
-            const bool bIsA = p.bodyA == b;
-            const int own = bIsA ? p.a : p.b;
-            const int other = bIsA ? p.b : p.a;
-            const std::uint32_t otherBody = bIsA ? p.bodyB : p.bodyA;
-            if (_resting[i] == (bIsA ? Resting::A_ON_B : Resting::B_ON_A)) {
-                _moves.push_back({own, other, b, otherBody, p.spheres ? Kind::STEP_OUT_SPHERES : Kind::STEP_OUT});
-            } else if (_resting[i] == Resting::SIDE_BY_SIDE && (bIsA || _level[otherBody] == UNREACHED)) {
-                _moves.push_back({own, other, b, otherBody, p.spheres ? Kind::SHARE_SPHERES : Kind::SHARE});
+            const Side& side = _bodyPairRows.items[e];
+            const Body& other = _body[side.otherBody];
+            const glm::vec3& ownCenter = side.spheres ? body.center : Center(side.own);
+            const glm::vec3& otherCenter = side.spheres ? other.center : Center(side.other);
+            if (other.level < body.level) {
+                if (LiesAhead(otherCenter, ownCenter, body.ahead)) {
+                    _moves.push_back({side.own, side.other, b, side.otherBody,
+                                      side.spheres ? Kind::STEP_OUT_SPHERES : Kind::STEP_OUT});
+                    continue;
+                }
+            } else if (other.level != UNREACHED && body.level < other.level) {
+                // The neighbour rests on this body and steps out of it in its
+                // own turn, or stands beside it: then the pair's first body shares it.
+                if (!side.isA || LiesAhead(ownCenter, otherCenter, other.ahead)) continue;
+            }
+            if (side.isA || other.level == UNREACHED) {
+                _moves.push_back({side.own, side.other, b, side.otherBody,
+                                  side.spheres ? Kind::SHARE_SPHERES : Kind::SHARE});
             }
         }
-        const Kind solid = _body[b].soleSphere >= 0 ? Kind::SOLID_SPHERE : Kind::SOLID;
+        const Kind solid = body.soleSphere >= 0 ? Kind::SOLID_SPHERE : Kind::SOLID;
         for (std::uint32_t e = _solidPairRows.start[b]; e < _solidPairRows.start[b + 1]; ++e) {
-            const StepPair& p = _solidPairs[_solidPairRows.items[e]];
+            const StepPair& p = _solidPairRows.items[e];
             _moves.push_back({p.a, p.b, b, 0, solid});
         }
     }
@@ -269,11 +276,6 @@ void SeparationSolver::Place() {
             PushOut(p.a, p.b);
         }
     }
-}
-
-bool SeparationSolver::RestsOn(std::uint32_t body, std::uint32_t otherBody, int own, int other) const {
-    return _level[body] != UNREACHED && _level[otherBody] < _level[body] &&
-           LiesAhead(Center(other), Center(own), _ahead[body]);
 }
 
 // Anything behind is outside the cone whatever its distance, which spares

@@ -36,11 +36,11 @@ public:
     void Reserve(std::size_t bodies, std::size_t pairs);
 
 private:
-    enum class Resting : char { SIDE_BY_SIDE, A_ON_B, B_ON_A };
-    // Per body, the indices of its pairs, shapes and the like (compressed rows).
+    // Per body, its pairs, shapes and the like (compressed rows).
+    template <class Item>
     struct Rows {
         std::vector<std::uint32_t> start;
-        std::vector<std::uint32_t> items;
+        std::vector<Item> items;
         std::vector<std::uint32_t> cursor;
         void Reserve(std::size_t owners, std::size_t entries) {
             start.reserve(owners + 1);
@@ -48,14 +48,18 @@ private:
             cursor.reserve(owners);
         }
     };
-    // What the passes read and move of a body, in one place: most bodies of
-    // a crowd are one sphere, whose centre is kept here rather than with the
-    // shapes, so meeting a neighbour touches one record per body.
-    struct Body {
+    // What the passes read and move of a body, in one cache line: most
+    // bodies of a crowd are one sphere, whose centre is kept here rather than
+    // with the shapes, so meeting a neighbour touches one line per body.
+    struct alignas(64) Body {
         glm::vec3 center;
         float radius;
         glm::vec3 position;
         glm::vec3 freeAxes;
+        // The direction it presses in (zero if unknown), and how many supports
+        // lie between it and the solid holding it.
+        glm::vec3 ahead;
+        int level;
         // Its one shape when that is a sphere, else -1.
         std::int32_t soleSphere;
     };
@@ -80,6 +84,16 @@ private:
         // Both shapes are their bodies' sole spheres.
         bool spheres;
     };
+    // One body's side of a body pair, kept in the body's row.
+    struct Side {
+        std::uint32_t pair;
+        std::uint32_t otherBody;
+        int own;
+        int other;
+        bool isA;
+        // Both shapes are their bodies' sole spheres.
+        bool spheres;
+    };
     // What a placed body does about one of its pairs in the ordered passes:
     // step out of a support it rests on, share the overlap, or step out of a
     // solid. The passes walk these in order, body after body.
@@ -97,8 +111,8 @@ private:
     void SelectPairs(const std::vector<StepPair>& candidates);
     bool CanMoveBodyOutOf(const StepPair& solid) const;
     void BuildAllRows();
-    template <class BodiesOf>
-    void BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows& rows);
+    template <class Item, class BodiesOf>
+    void BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows<Item>& rows);
     void Relax(int iterations);
     void OrderBySupport();
     void DecideMoves();
@@ -137,7 +151,6 @@ private:
     }
     // Whether `front` lies within the cone ahead of `own` along `ahead`.
     static bool LiesAhead(const glm::vec3& front, const glm::vec3& own, const glm::vec3& ahead);
-    bool RestsOn(std::uint32_t body, std::uint32_t otherBody, int own, int other) const;
     void MoveBody(std::uint32_t body, const glm::vec3& delta);
     // Moves the first shape's body fully out of the second shape; returns the move.
     glm::vec3 PushOut(int shape, int from);
@@ -153,17 +166,12 @@ private:
     std::vector<Body> _body;
     std::vector<BodyPair> _bodyPairs;
     std::vector<StepPair> _solidPairs;
-    Rows _bodyShapes;
-    Rows _bodyPairRows;
-    Rows _solidPairRows;
-    // Per body: its pushes out of solids in the relaxation, the direction it
-    // presses in (zero if unknown), and how many supports lie between it and
-    // the solid holding it.
+    Rows<std::uint32_t> _bodyShapes;
+    Rows<Side> _bodyPairRows;
+    Rows<StepPair> _solidPairRows;
+    // Per body, its pushes out of solids in the relaxation.
     std::vector<glm::vec3> _pushedBySolids;
-    std::vector<glm::vec3> _ahead;
-    std::vector<int> _level;
     std::vector<std::uint32_t> _order;
-    std::vector<Resting> _resting;  // per body pair
     std::vector<Move> _moves;
 };
 
