@@ -10,9 +10,6 @@ namespace {
 constexpr float MOVED_EPSILON = 1e-12f;
 constexpr float FROZEN_EPSILON = 1e-6f;
 constexpr int UNREACHED = std::numeric_limits<int>::max();
-// A body rests on a support when the support lies within 60 degrees of the
-// way it presses; bodies further aside stand beside it.
-constexpr float CONE_COSINE = 0.5f;
 // More than one ordered pass settles bodies wedged between several supports.
 constexpr int SUPPORT_PASSES = 3;
 
@@ -221,7 +218,11 @@ void SeparationSolver::OrderBySupport() {
 // A body rests on a neighbour nearer the solid that lies ahead of it; levels
 // differ between the two, so at most one of a pair rests on the other.
 void SeparationSolver::DecideMoves() {
-    _moves.clear();
+    // A side gives at most one move and a solid pair one: the list is sized
+    // for that (growing only past its peak) and filled without a check.
+    const std::size_t most = _bodyPairRows.items.size() + _solidPairs.size();
+    if (_moves.size() < most) _moves.resize(most);
+    Move* next = _moves.data();
     for (const std::uint32_t b : _order) {
         const Body& body = _body[b];
         for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
@@ -231,8 +232,8 @@ void SeparationSolver::DecideMoves() {
             const glm::vec3& otherCenter = side.spheres ? other.center : Center(side.other);
             if (other.level < body.level) {
                 if (LiesAhead(otherCenter, ownCenter, body.ahead)) {
-                    _moves.push_back({side.own, side.other, b, side.otherBody,
-                                      side.spheres ? Kind::STEP_OUT_SPHERES : Kind::STEP_OUT});
+                    *next++ = {side.own, side.other, b, side.otherBody,
+                               side.spheres ? Kind::STEP_OUT_SPHERES : Kind::STEP_OUT};
                     continue;
                 }
             } else if (other.level != UNREACHED && body.level < other.level) {
@@ -241,23 +242,24 @@ void SeparationSolver::DecideMoves() {
                 if (!side.isA || LiesAhead(ownCenter, otherCenter, other.ahead)) continue;
             }
             if (side.isA || other.level == UNREACHED) {
-                _moves.push_back({side.own, side.other, b, side.otherBody,
-                                  side.spheres ? Kind::SHARE_SPHERES : Kind::SHARE});
+                *next++ = {side.own, side.other, b, side.otherBody, side.spheres ? Kind::SHARE_SPHERES : Kind::SHARE};
             }
         }
         const Kind solid = body.soleSphere >= 0 ? Kind::SOLID_SPHERE : Kind::SOLID;
         for (std::uint32_t e = _solidPairRows.start[b]; e < _solidPairRows.start[b + 1]; ++e) {
             const StepPair& p = _solidPairRows.items[e];
-            _moves.push_back({p.a, p.b, b, 0, solid});
+            *next++ = {p.a, p.b, b, 0, solid};
         }
     }
+    _moveCount = static_cast<std::size_t>(next - _moves.data());
 }
 
 // The ordered passes, then every body out of the solids once more (a body
 // moves only itself out of a solid, so the pairs' order serves).
 void SeparationSolver::Place() {
     for (int pass = 0; pass < SUPPORT_PASSES; ++pass) {
-        for (const Move& m : _moves) {
+        for (std::size_t k = 0; k < _moveCount; ++k) {
+            const Move& m = _moves[k];
             switch (m.kind) {
                 case Kind::SHARE_SPHERES: SplitSpheres(m.ownBody, m.otherBody); break;
                 case Kind::STEP_OUT_SPHERES: PushSphereOut(m.ownBody, m.otherBody); break;
@@ -276,15 +278,6 @@ void SeparationSolver::Place() {
             PushOut(p.a, p.b);
         }
     }
-}
-
-// Anything behind is outside the cone whatever its distance, which spares
-// most neighbours the square root.
-bool SeparationSolver::LiesAhead(const glm::vec3& front, const glm::vec3& own, const glm::vec3& ahead) {
-    const glm::vec3 d = front - own;
-    const float along = glm::dot(d, ahead);
-    if (along < 0.0f) return false;
-    return along >= CONE_COSINE * glm::length(d);
 }
 
 // A body carries all of its shapes with it.

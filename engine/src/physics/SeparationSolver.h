@@ -150,7 +150,14 @@ private:
         return contact.separation < 0.0f;
     }
     // Whether `front` lies within the cone ahead of `own` along `ahead`.
-    static bool LiesAhead(const glm::vec3& front, const glm::vec3& own, const glm::vec3& ahead);
+    // Anything behind is outside whatever its distance, which spares most
+    // neighbours the square root.
+    static bool LiesAhead(const glm::vec3& front, const glm::vec3& own, const glm::vec3& ahead) {
+        const glm::vec3 d = front - own;
+        const float along = glm::dot(d, ahead);
+        if (along < 0.0f) return false;
+        return along >= CONE_COSINE * glm::length(d);
+    }
     void MoveBody(std::uint32_t body, const glm::vec3& delta);
     // Moves the first shape's body fully out of the second shape; returns the move.
     glm::vec3 PushOut(int shape, int from);
@@ -159,6 +166,10 @@ private:
     void PushSphereOut(std::uint32_t body, std::uint32_t from);
     glm::vec3 PushSphereOutOf(std::uint32_t body, int from);
     void SplitSpheres(std::uint32_t a, std::uint32_t b);
+
+    // A body rests on a support when the support lies within 60 degrees of
+    // the way it presses; bodies further aside stand beside it.
+    static constexpr float CONE_COSINE = 0.5f;
 
     std::vector<StepShape>* _shapes = nullptr;
     std::vector<StepBody>* _bodies = nullptr;
@@ -173,6 +184,7 @@ private:
     std::vector<glm::vec3> _pushedBySolids;
     std::vector<std::uint32_t> _order;
     std::vector<Move> _moves;
+    std::size_t _moveCount = 0;
 };
 
 }  // namespace Vosk::Engine
