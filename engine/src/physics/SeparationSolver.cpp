@@ -1,6 +1,7 @@
 #include "SeparationSolver.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 
@@ -12,6 +13,34 @@ constexpr float FROZEN_EPSILON = 1e-6f;
 constexpr int UNREACHED = std::numeric_limits<int>::max();
 // More than one ordered pass settles bodies wedged between several supports.
 constexpr int SUPPORT_PASSES = 3;
+
+// Four floats met at once; each is worked out exactly as on its own.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneBits = std::int32_t __attribute__((vector_size(16)));
+
+Lanes LoadLanes(const glm::vec3& first) {
+    Lanes lanes;
+    std::memcpy(&lanes, &first, sizeof lanes);
+    return lanes;
+}
+
+void StoreLanes(glm::vec3& first, const Lanes& lanes) { std::memcpy(&first, &lanes, sizeof lanes); }
+
+// The spheres' contact as ShapeContact::Spheres works it out, with the
+// difference of the centres' fourth floats masked off.
+bool SpheresMeet(const Lanes& centerA, float radiusA, const Lanes& centerB, float radiusB, Lanes& normal,
+                 float& separation) {
+    const LaneBits xyz = {-1, -1, -1, 0};
+    const Lanes d = reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(centerB - centerA) & xyz);
+    const Lanes squares = d * d;
+    const float length2 = squares[0] + squares[1] + squares[2];
+    const float reach = radiusA + radiusB;
+    if (length2 >= reach * reach) return false;
+    const float distance = std::sqrt(length2);
+    normal = distance > 1e-7f ? d * (1.0f / distance) : Lanes{1.0f, 0.0f, 0.0f, 0.0f};
+    separation = distance - radiusA - radiusB;
+    return separation < 0.0f;
+}
 
 glm::vec3 DirectionOf(const glm::vec3& v) {
     const float length2 = glm::dot(v, v);
@@ -67,7 +96,8 @@ void SeparationSolver::Pack() {
         Body& body = _body[b];
         body.position = bodies[b].position;
         body.freeAxes = bodies[b].freeAxes;
-        body.soleSphere = -1;
+        body.unused = 0.0f;
+        body.soleSphere = 0.0f;
         body.ahead = DirectionOf(bodies[b].motion);
         body.level = UNREACHED;
         const std::uint32_t first = _bodyShapes.start[b];
@@ -75,7 +105,7 @@ void SeparationSolver::Pack() {
         Packed& sole = _packed[_bodyShapes.items[first]];
         if (!sole.sphere) continue;
         sole.sole = true;
-        body.soleSphere = static_cast<std::int32_t>(_bodyShapes.items[first]);
+        body.soleSphere = 1.0f;
         body.center = sole.center;
         body.radius = sole.radius;
     }
@@ -172,7 +202,7 @@ void SeparationSolver::Relax(int iterations) {
         }
         for (const StepPair& p : _solidPairs) {
             const std::uint32_t b = BodyIndex(p.a);
-            _pushedBySolids[b] += _body[b].soleSphere >= 0 ? PushSphereOutOf(b, p.b) : PushOut(p.a, p.b);
+            _pushedBySolids[b] += _body[b].soleSphere != 0.0f ? PushSphereOutOf(b, p.b) : PushOut(p.a, p.b);
         }
     }
 }
@@ -245,7 +275,7 @@ void SeparationSolver::DecideMoves() {
                 *next++ = {side.own, side.other, b, side.otherBody, side.spheres ? Kind::SHARE_SPHERES : Kind::SHARE};
             }
         }
-        const Kind solid = body.soleSphere >= 0 ? Kind::SOLID_SPHERE : Kind::SOLID;
+        const Kind solid = body.soleSphere != 0.0f ? Kind::SOLID_SPHERE : Kind::SOLID;
         for (std::uint32_t e = _solidPairRows.start[b]; e < _solidPairRows.start[b + 1]; ++e) {
             const StepPair& p = _solidPairRows.items[e];
             *next++ = {p.a, p.b, b, 0, solid};
@@ -272,7 +302,7 @@ void SeparationSolver::Place() {
     }
     for (const StepPair& p : _solidPairs) {
         const std::uint32_t b = BodyIndex(p.a);
-        if (_body[b].soleSphere >= 0) {
+        if (_body[b].soleSphere != 0.0f) {
             PushSphereOutOf(b, p.b);
         } else {
             PushOut(p.a, p.b);
@@ -284,7 +314,7 @@ void SeparationSolver::Place() {
 inline void SeparationSolver::MoveBody(std::uint32_t b, const glm::vec3& delta) {
     Body& body = _body[b];
     body.position += delta;
-    if (body.soleSphere >= 0) {
+    if (body.soleSphere != 0.0f) {
         body.center += delta;
         return;
     }
@@ -306,12 +336,14 @@ inline glm::vec3 SeparationSolver::PushOut(int shape, int from) {
 
 inline void SeparationSolver::PushSphereOut(std::uint32_t b, std::uint32_t from) {
     Body& body = _body[b];
+    const Lanes center = LoadLanes(body.center);
+    Lanes normal;
+    float separation;
     const Body& other = _body[from];
-    ShapeContact contact;
-    if (!SpheresOverlap(body.center, body.radius, other.center, other.radius, contact)) return;
-    const glm::vec3 step = contact.normal * contact.separation * body.freeAxes;
-    body.position += step;
-    body.center += step;
+    if (!SpheresMeet(center, body.radius, LoadLanes(other.center), other.radius, normal, separation)) return;
+    const Lanes step = normal * separation * LoadLanes(body.freeAxes);
+    StoreLanes(body.position, LoadLanes(body.position) + step);
+    StoreLanes(body.center, center + step);
 }
 
 inline glm::vec3 SeparationSolver::PushSphereOutOf(std::uint32_t b, int from) {
@@ -348,17 +380,20 @@ inline void SeparationSolver::SplitApart(int a, int b) {
 inline void SeparationSolver::SplitSpheres(std::uint32_t a, std::uint32_t b) {
     Body& bodyA = _body[a];
     Body& bodyB = _body[b];
-    ShapeContact contact;
-    if (!SpheresOverlap(bodyA.center, bodyA.radius, bodyB.center, bodyB.radius, contact)) return;
-    const glm::vec3 freeA = bodyA.freeAxes;
-    const glm::vec3 freeB = bodyB.freeAxes;
-    const glm::vec3 correction = contact.normal * -contact.separation;
-    const glm::vec3 moveA = -correction * freeA * (1.0f - 0.5f * freeB);
-    bodyA.position += moveA;
-    bodyA.center += moveA;
-    const glm::vec3 moveB = correction * freeB * (1.0f - 0.5f * freeA);
-    bodyB.position += moveB;
-    bodyB.center += moveB;
+    const Lanes centerA = LoadLanes(bodyA.center);
+    const Lanes centerB = LoadLanes(bodyB.center);
+    Lanes normal;
+    float separation;
+    if (!SpheresMeet(centerA, bodyA.radius, centerB, bodyB.radius, normal, separation)) return;
+    const Lanes freeA = LoadLanes(bodyA.freeAxes);
+    const Lanes freeB = LoadLanes(bodyB.freeAxes);
+    const Lanes correction = normal * -separation;
+    const Lanes moveA = -correction * freeA * (1.0f - 0.5f * freeB);
+    const Lanes moveB = correction * freeB * (1.0f - 0.5f * freeA);
+    StoreLanes(bodyA.position, LoadLanes(bodyA.position) + moveA);
+    StoreLanes(bodyA.center, centerA + moveA);
+    StoreLanes(bodyB.position, LoadLanes(bodyB.position) + moveB);
+    StoreLanes(bodyB.center, centerB + moveB);
 }
 
 }  // namespace Vosk::Engine

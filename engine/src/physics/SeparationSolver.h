@@ -51,17 +51,21 @@ private:
     // What the passes read and move of a body, in one cache line: most
     // bodies of a crowd are one sphere, whose centre is kept here rather than
     // with the shapes, so meeting a neighbour touches one line per body.
+    // The spheres' passes meet each row of four floats at once (the fourth
+    // float rides along unchanged), so none of them may hold anything but a
+    // plain number.
     struct alignas(64) Body {
         glm::vec3 center;
         float radius;
         glm::vec3 position;
+        float unused;
         glm::vec3 freeAxes;
+        // 1 when the body is one sphere (its centre is the one above), else 0.
+        float soleSphere;
         // The direction it presses in (zero if unknown), and how many supports
         // lie between it and the solid holding it.
         glm::vec3 ahead;
         int level;
-        // Its one shape when that is a sphere, else -1.
-        std::int32_t soleSphere;
     };
     // What the passes read of a shape, packed so a crowd's shapes stay in the
     // cache: the step's records are large and in registration order. The
