@@ -1,6 +1,7 @@
 #include "SeparationSolver.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -18,13 +19,18 @@ constexpr int SUPPORT_PASSES = 3;
 using Lanes = float __attribute__((vector_size(16)));
 using LaneBits = std::int32_t __attribute__((vector_size(16)));
 
-Lanes LoadLanes(const glm::vec3& first) {
+// The four floats of `record` from `offset` on.
+template <class Record>
+Lanes LoadLanes(const Record& record, std::size_t offset) {
     Lanes lanes;
-    std::memcpy(&lanes, &first, sizeof lanes);
+    std::memcpy(&lanes, reinterpret_cast<const unsigned char*>(&record) + offset, sizeof lanes);
     return lanes;
 }
 
-void StoreLanes(glm::vec3& first, const Lanes& lanes) { std::memcpy(&first, &lanes, sizeof lanes); }
+template <class Record>
+void StoreLanes(Record& record, std::size_t offset, const Lanes& lanes) {
+    std::memcpy(reinterpret_cast<unsigned char*>(&record) + offset, &lanes, sizeof lanes);
+}
 
 // The spheres' contact as ShapeContact::Spheres works it out, with the
 // difference of the centres' fourth floats masked off.
@@ -336,14 +342,15 @@ inline glm::vec3 SeparationSolver::PushOut(int shape, int from) {
 
 inline void SeparationSolver::PushSphereOut(std::uint32_t b, std::uint32_t from) {
     Body& body = _body[b];
-    const Lanes center = LoadLanes(body.center);
+    const Lanes center = LoadLanes(body, offsetof(Body, center));
     Lanes normal;
     float separation;
     const Body& other = _body[from];
-    if (!SpheresMeet(center, body.radius, LoadLanes(other.center), other.radius, normal, separation)) return;
-    const Lanes step = normal * separation * LoadLanes(body.freeAxes);
-    StoreLanes(body.position, LoadLanes(body.position) + step);
-    StoreLanes(body.center, center + step);
+    const Lanes otherCenter = LoadLanes(other, offsetof(Body, center));
+    if (!SpheresMeet(center, body.radius, otherCenter, other.radius, normal, separation)) return;
+    const Lanes step = normal * separation * LoadLanes(body, offsetof(Body, freeAxes));
+    StoreLanes(body, offsetof(Body, position), LoadLanes(body, offsetof(Body, position)) + step);
+    StoreLanes(body, offsetof(Body, center), center + step);
 }
 
 inline glm::vec3 SeparationSolver::PushSphereOutOf(std::uint32_t b, int from) {
@@ -380,20 +387,20 @@ inline void SeparationSolver::SplitApart(int a, int b) {
 inline void SeparationSolver::SplitSpheres(std::uint32_t a, std::uint32_t b) {
     Body& bodyA = _body[a];
     Body& bodyB = _body[b];
-    const Lanes centerA = LoadLanes(bodyA.center);
-    const Lanes centerB = LoadLanes(bodyB.center);
+    const Lanes centerA = LoadLanes(bodyA, offsetof(Body, center));
+    const Lanes centerB = LoadLanes(bodyB, offsetof(Body, center));
     Lanes normal;
     float separation;
     if (!SpheresMeet(centerA, bodyA.radius, centerB, bodyB.radius, normal, separation)) return;
-    const Lanes freeA = LoadLanes(bodyA.freeAxes);
-    const Lanes freeB = LoadLanes(bodyB.freeAxes);
+    const Lanes freeA = LoadLanes(bodyA, offsetof(Body, freeAxes));
+    const Lanes freeB = LoadLanes(bodyB, offsetof(Body, freeAxes));
     const Lanes correction = normal * -separation;
     const Lanes moveA = -correction * freeA * (1.0f - 0.5f * freeB);
     const Lanes moveB = correction * freeB * (1.0f - 0.5f * freeA);
-    StoreLanes(bodyA.position, LoadLanes(bodyA.position) + moveA);
-    StoreLanes(bodyA.center, centerA + moveA);
-    StoreLanes(bodyB.position, LoadLanes(bodyB.position) + moveB);
-    StoreLanes(bodyB.center, centerB + moveB);
+    StoreLanes(bodyA, offsetof(Body, position), LoadLanes(bodyA, offsetof(Body, position)) + moveA);
+    StoreLanes(bodyA, offsetof(Body, center), centerA + moveA);
+    StoreLanes(bodyB, offsetof(Body, position), LoadLanes(bodyB, offsetof(Body, position)) + moveB);
+    StoreLanes(bodyB, offsetof(Body, center), centerB + moveB);
 }
 
 }  // namespace Vosk::Engine
