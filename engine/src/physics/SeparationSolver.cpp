@@ -94,7 +94,7 @@ void SeparationSolver::Pack() {
     BuildRows(
         shapes.size(),
         [&](std::uint32_t s, auto add) {
-            if (shapes[s].dynamic) add(BodyIndex(static_cast<int>(s)), s);
+            if (_packed[s].dynamic) add(_packed[s].body, s);
         },
         _bodyShapes);
     _body.resize(bodies.size());
@@ -122,7 +122,7 @@ void SeparationSolver::Unpack() {
     std::vector<StepShape>& shapes = *_shapes;
     std::vector<StepBody>& bodies = *_bodies;
     for (std::size_t s = 0; s < shapes.size(); ++s) {
-        if (shapes[s].dynamic) shapes[s].shape.center = Center(static_cast<int>(s));
+        if (_packed[s].dynamic) shapes[s].shape.center = Center(static_cast<int>(s));
     }
     for (std::size_t b = 0; b < bodies.size(); ++b) {
         if (bodies[b].dynamic) bodies[b].position = _body[b].position;
