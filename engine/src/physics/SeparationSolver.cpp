@@ -172,8 +172,8 @@ void SeparationSolver::BuildAllRows() {
         _bodyPairs.size(),
         [&](std::uint32_t i, auto add) {
             const BodyPair& p = _bodyPairs[i];
-            add(p.bodyA, Side{i, p.bodyB, p.a, p.b, true, p.spheres});
-            add(p.bodyB, Side{i, p.bodyA, p.b, p.a, false, p.spheres});
+            add(p.bodyA, Side{p.bodyB, p.a, p.b, true, p.spheres});
+            add(p.bodyB, Side{p.bodyA, p.b, p.a, false, p.spheres});
         },
         _bodyPairRows);
     BuildRows(

@@ -90,7 +90,6 @@ private:
     };
     // One body's side of a body pair, kept in the body's row.
     struct Side {
-        std::uint32_t pair;
         std::uint32_t otherBody;
         int own;
         int other;
