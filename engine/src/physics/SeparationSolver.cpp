@@ -1,6 +1,8 @@
 #include "SeparationSolver.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 
 
@@ -10,11 +12,41 @@ namespace {
 constexpr float MOVED_EPSILON = 1e-12f;
 constexpr float FROZEN_EPSILON = 1e-6f;
 constexpr int UNREACHED = std::numeric_limits<int>::max();
-// A body rests on a support when the support lies within 60 degrees of the
-// way it presses; bodies further aside stand beside it.
-constexpr float CONE_COSINE = 0.5f;
 // More than one ordered pass settles bodies wedged between several supports.
 constexpr int SUPPORT_PASSES = 3;
+
+// Four floats met at once; each is worked out exactly as on its own.
+using Lanes = float __attribute__((vector_size(16)));
+using LaneBits = std::int32_t __attribute__((vector_size(16)));
+
+// The four floats of `record` from `offset` on.
+template <class Record>
+Lanes LoadLanes(const Record& record, std::size_t offset) {
+    Lanes lanes;
+    std::memcpy(&lanes, reinterpret_cast<const unsigned char*>(&record) + offset, sizeof lanes);
+    return lanes;
+}
+
+template <class Record>
+void StoreLanes(Record& record, std::size_t offset, const Lanes& lanes) {
+    std::memcpy(reinterpret_cast<unsigned char*>(&record) + offset, &lanes, sizeof lanes);
+}
+
+// The spheres' contact as ShapeContact::Spheres works it out, with the
+// difference of the centres' fourth floats masked off.
+bool SpheresMeet(const Lanes& centerA, float radiusA, const Lanes& centerB, float radiusB, Lanes& normal,
+                 float& separation) {
+    const LaneBits xyz = {-1, -1, -1, 0};
+    const Lanes d = reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(centerB - centerA) & xyz);
+    const Lanes squares = d * d;
+    const float length2 = squares[0] + squares[1] + squares[2];
+    const float reach = radiusA + radiusB;
+    if (length2 >= reach * reach) return false;
+    const float distance = std::sqrt(length2);
+    normal = distance > 1e-7f ? d * (1.0f / distance) : Lanes{1.0f, 0.0f, 0.0f, 0.0f};
+    separation = distance - radiusA - radiusB;
+    return separation < 0.0f;
+}
 
 glm::vec3 DirectionOf(const glm::vec3& v) {
     const float length2 = glm::dot(v, v);
@@ -25,21 +57,15 @@ glm::vec3 DirectionOf(const glm::vec3& v) {
 
 void SeparationSolver::Reserve(std::size_t bodies, std::size_t pairs) {
     _packed.reserve(bodies);
-    _position.reserve(bodies);
-    _freeAxes.reserve(bodies);
+    _body.reserve(bodies);
     _bodyPairs.reserve(pairs);
     _solidPairs.reserve(pairs);
     _bodyShapes.Reserve(bodies, bodies);
-    _soleSphere.reserve(bodies);
     _bodyPairRows.Reserve(bodies, pairs * 2);
     _solidPairRows.Reserve(bodies, pairs);
     _pushedBySolids.reserve(bodies);
-    _ahead.reserve(bodies);
-    _level.reserve(bodies);
     _order.reserve(bodies);
-    _resting.reserve(pairs);
-    _moveStart.reserve(bodies + 1);
-    _moves.reserve(pairs * 2);
+    _moves.reserve(pairs * 3);
 }
 
 void SeparationSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies,
@@ -52,12 +78,7 @@ void SeparationSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBod
     Relax(iterations);
     OrderBySupport();
     DecideMoves();
-    for (int pass = 0; pass < SUPPORT_PASSES; ++pass) {
-        for (std::uint32_t b : _order) PlaceBody(b);
-    }
-    for (std::uint32_t b = 0; b < bodies.size(); ++b) {
-        if (bodies[b].dynamic) PushOutOfSolids(b);
-    }
+    Place();
     Unpack();
 }
 
@@ -67,14 +88,32 @@ void SeparationSolver::Pack() {
     _packed.resize(shapes.size());
     for (std::size_t s = 0; s < shapes.size(); ++s) {
         const ColliderShape& shape = shapes[s].shape;
-        _packed[s] = {shape.center,           shape.radius,      static_cast<std::uint32_t>(shapes[s].body),
-                      shape.type == ColliderShape::Type::Sphere, shapes[s].trigger, shapes[s].dynamic};
+        _packed[s] = {shape.center,      shape.radius,      static_cast<std::uint32_t>(shapes[s].body),
+                      shape.type == ColliderShape::Type::Sphere, shapes[s].trigger, shapes[s].dynamic, false};
     }
-    _position.resize(bodies.size());
-    _freeAxes.resize(bodies.size());
+    BuildRows(
+        shapes.size(),
+        [&](std::uint32_t s, auto add) {
+            if (_packed[s].dynamic) add(_packed[s].body, s);
+        },
+        _bodyShapes);
+    _body.resize(bodies.size());
     for (std::size_t b = 0; b < bodies.size(); ++b) {
-        _position[b] = bodies[b].position;
-        _freeAxes[b] = bodies[b].freeAxes;
+        Body& body = _body[b];
+        body.position = bodies[b].position;
+        body.freeAxes = bodies[b].freeAxes;
+        body.unused = 0.0f;
+        body.soleSphere = 0.0f;
+        body.ahead = DirectionOf(bodies[b].motion);
+        body.level = UNREACHED;
+        const std::uint32_t first = _bodyShapes.start[b];
+        if (_bodyShapes.start[b + 1] != first + 1) continue;
+        Packed& sole = _packed[_bodyShapes.items[first]];
+        if (!sole.sphere) continue;
+        sole.sole = true;
+        body.soleSphere = 1.0f;
+        body.center = sole.center;
+        body.radius = sole.radius;
     }
 }
 
@@ -83,10 +122,10 @@ void SeparationSolver::Unpack() {
     std::vector<StepShape>& shapes = *_shapes;
     std::vector<StepBody>& bodies = *_bodies;
     for (std::size_t s = 0; s < shapes.size(); ++s) {
-        if (shapes[s].dynamic) shapes[s].shape.center = _packed[s].center;
+        if (_packed[s].dynamic) shapes[s].shape.center = Center(static_cast<int>(s));
     }
     for (std::size_t b = 0; b < bodies.size(); ++b) {
-        if (bodies[b].dynamic) bodies[b].position = _position[b];
+        if (bodies[b].dynamic) bodies[b].position = _body[b].position;
     }
 }
 
@@ -95,9 +134,9 @@ void SeparationSolver::Unpack() {
 ShapeContact SeparationSolver::WithBox(int a, int b) const {
     const Packed& pa = _packed[static_cast<std::size_t>(a)];
     const Packed& pb = _packed[static_cast<std::size_t>(b)];
-    if (pa.sphere) return ShapeContact::SphereBox(pa.center, pa.radius, Box(b));
+    if (pa.sphere) return ShapeContact::SphereBox(Center(a), pa.radius, Box(b));
     if (pb.sphere) {
-        ShapeContact flipped = ShapeContact::SphereBox(pb.center, pb.radius, Box(a));
+        ShapeContact flipped = ShapeContact::SphereBox(Center(b), pb.radius, Box(a));
         flipped.normal = -flipped.normal;
         return flipped;
     }
@@ -112,7 +151,7 @@ void SeparationSolver::SelectPairs(const std::vector<StepPair>& candidates) {
         const Packed& b = _packed[static_cast<std::size_t>(p.b)];
         if (a.trigger || b.trigger || (!a.dynamic && !b.dynamic)) continue;
         if (a.dynamic && b.dynamic) {
-            _bodyPairs.push_back(p);
+            _bodyPairs.push_back({p.a, p.b, a.body, b.body, a.sole && b.sole});
         } else {
             const StepPair solid = a.dynamic ? p : StepPair{p.b, p.a};
             if (CanMoveBodyOutOf(solid)) _solidPairs.push_back(solid);
@@ -124,53 +163,53 @@ void SeparationSolver::SelectPairs(const std::vector<StepPair>& candidates) {
 // under a body held at its height) is left out of the step.
 bool SeparationSolver::CanMoveBodyOutOf(const StepPair& solid) const {
     const glm::vec3 normal = Contact(solid.a, solid.b).normal;
-    const glm::vec3 followed = normal * _freeAxes[BodyIndex(solid.a)];
+    const glm::vec3 followed = normal * _body[BodyIndex(solid.a)].freeAxes;
     return glm::dot(followed, followed) > FROZEN_EPSILON;
 }
 
 void SeparationSolver::BuildAllRows() {
-    const std::vector<StepShape>& shapes = *_shapes;
-    BuildRows(
-        shapes.size(),
-        [&](std::uint32_t s, auto add) {
-            if (shapes[s].dynamic) add(BodyIndex(static_cast<int>(s)));
-        },
-        _bodyShapes);
-    _soleSphere.assign(_bodies->size(), -1);
-    for (std::size_t b = 0; b < _bodies->size(); ++b) {
-        const std::uint32_t first = _bodyShapes.start[b];
-        if (_bodyShapes.start[b + 1] != first + 1 || !_packed[_bodyShapes.items[first]].sphere) continue;
-        _soleSphere[b] = static_cast<std::int32_t>(_bodyShapes.items[first]);
-    }
     BuildRows(
         _bodyPairs.size(),
-        [&](std::uint32_t p, auto add) {
-            add(BodyIndex(_bodyPairs[p].a));
-            add(BodyIndex(_bodyPairs[p].b));
+        [&](std::uint32_t i, auto add) {
+            const BodyPair& p = _bodyPairs[i];
+            add(p.bodyA, Side{p.bodyB, p.a, p.b, true, p.spheres});
+            add(p.bodyB, Side{p.bodyA, p.b, p.a, false, p.spheres});
         },
         _bodyPairRows);
     BuildRows(
-        _solidPairs.size(), [&](std::uint32_t p, auto add) { add(BodyIndex(_solidPairs[p].a)); }, _solidPairRows);
+        _solidPairs.size(), [&](std::uint32_t i, auto add) { add(BodyIndex(_solidPairs[i].a), _solidPairs[i]); },
+        _solidPairRows);
 }
 
-// Counting sort of items by body: `bodiesOf(item, add)` calls add(body) for
-// each body the item belongs to.
-template <class BodiesOf>
-void SeparationSolver::BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows& rows) {
+// Counting sort by body: `bodiesOf(i, add)` calls add(body, entry) for each
+// body the i-th item belongs to, with what the body's row keeps of it.
+template <class Item, class BodiesOf>
+void SeparationSolver::BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows<Item>& rows) {
     const std::size_t bodyCount = _bodies->size();
     rows.start.assign(bodyCount + 1, 0);
-    for (std::uint32_t i = 0; i < count; ++i) bodiesOf(i, [&](std::size_t b) { ++rows.start[b + 1]; });
+    for (std::uint32_t i = 0; i < count; ++i) bodiesOf(i, [&](std::size_t b, const Item&) { ++rows.start[b + 1]; });
     for (std::size_t b = 0; b < bodyCount; ++b) rows.start[b + 1] += rows.start[b];
     rows.items.resize(rows.start[bodyCount]);
     rows.cursor.assign(rows.start.begin(), rows.start.end() - 1);
-    for (std::uint32_t i = 0; i < count; ++i) bodiesOf(i, [&](std::size_t b) { rows.items[rows.cursor[b]++] = i; });
+    for (std::uint32_t i = 0; i < count; ++i) {
+        bodiesOf(i, [&](std::size_t b, const Item& entry) { rows.items[rows.cursor[b]++] = entry; });
+    }
 }
 
 void SeparationSolver::Relax(int iterations) {
     _pushedBySolids.assign(_bodies->size(), glm::vec3(0.0f));
     for (int i = 0; i < iterations; ++i) {
-        for (const StepPair& p : _bodyPairs) SplitApart(p.a, p.b);
-        for (const StepPair& p : _solidPairs) _pushedBySolids[BodyIndex(p.a)] += PushOut(p.a, p.b);
+        for (const BodyPair& p : _bodyPairs) {
+            if (p.spheres) {
+                SplitSpheres(p.bodyA, p.bodyB);
+            } else {
+                SplitApart(p.a, p.b);
+            }
+        }
+        for (const StepPair& p : _solidPairs) {
+            const std::uint32_t b = BodyIndex(p.a);
+            _pushedBySolids[b] += _body[b].soleSphere != 0.0f ? PushSphereOutOf(b, p.b) : PushOut(p.a, p.b);
+        }
     }
 }
 
@@ -179,32 +218,30 @@ void SeparationSolver::Relax(int iterations) {
 // code moved it; one that did not move presses the way its support does, and
 // one pressing on a solid without moving presses into the solid.
 void SeparationSolver::OrderBySupport() {
-    const std::vector<StepBody>& bodies = *_bodies;
-    _level.assign(bodies.size(), UNREACHED);
-    _ahead.resize(bodies.size());
+    const std::size_t bodyCount = _bodies->size();
     _order.clear();
-    for (std::uint32_t b = 0; b < bodies.size(); ++b) {
-        _ahead[b] = DirectionOf(bodies[b].motion);
+    for (std::uint32_t b = 0; b < bodyCount; ++b) {
         const glm::vec3 held = DirectionOf(_pushedBySolids[b]);
         if (held == glm::vec3(0.0f)) continue;
-        if (_ahead[b] == glm::vec3(0.0f)) _ahead[b] = -held;
-        _level[b] = 0;
+        Body& body = _body[b];
+        if (body.ahead == glm::vec3(0.0f)) body.ahead = -held;
+        body.level = 0;
         _order.push_back(b);
     }
     for (std::size_t head = 0; head < _order.size(); ++head) {
         const std::uint32_t b = _order[head];
+        const Body& body = _body[b];
         for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
-            const StepPair& p = _bodyPairs[_bodyPairRows.items[e]];
-            const bool bIsA = BodyIndex(p.a) == b;
-            const int own = bIsA ? p.a : p.b;
-            const int other = bIsA ? p.b : p.a;
-            const std::size_t o = BodyIndex(other);
-            if (_level[o] != UNREACHED) continue;
-            const glm::vec3 ahead = _ahead[o] == glm::vec3(0.0f) ? _ahead[b] : _ahead[o];
-            if (!LiesAhead(own, other, ahead)) continue;
-            _level[o] = _level[b] + 1;
-            _ahead[o] = ahead;
-            _order.push_back(static_cast<std::uint32_t>(o));
+            const Side& side = _bodyPairRows.items[e];
+            Body& other = _body[side.otherBody];
+            if (other.level != UNREACHED) continue;
+            const glm::vec3 ahead = other.ahead == glm::vec3(0.0f) ? body.ahead : other.ahead;
+            const glm::vec3& ownCenter = side.spheres ? body.center : Center(side.own);
+            const glm::vec3& otherCenter = side.spheres ? other.center : Center(side.other);
+            if (!LiesAhead(ownCenter, otherCenter, ahead)) continue;
+            other.level = body.level + 1;
+            other.ahead = ahead;
+            _order.push_back(side.otherBody);
         }
     }
 }
@@ -212,70 +249,79 @@ void SeparationSolver::OrderBySupport() {
 // Decided once a step, so the passes agree on who rests on whom: per placed
 // body, in the order of its pairs, the supports it steps out of and the
 // neighbours it shares an overlap with (each side-by-side pair once a pass;
-// an unplaced neighbour is never visited, so the placed one takes it).
+// an unplaced neighbour is never visited, so the placed one takes it), then
+// the solids it steps out of. Laid out in the order the bodies are placed.
+// A body rests on a neighbour nearer the solid that lies ahead of it; levels
+// differ between the two, so at most one of a pair rests on the other.
 void SeparationSolver::DecideMoves() {
-    _resting.resize(_bodyPairs.size());
-    for (std::size_t i = 0; i < _bodyPairs.size(); ++i) {
-        const StepPair& p = _bodyPairs[i];
-        _resting[i] = RestsOn(BodyIndex(p.a), p.a, p.b)   ? Resting::A_ON_B
-                      : RestsOn(BodyIndex(p.b), p.b, p.a) ? Resting::B_ON_A
-                                                          : Resting::SIDE_BY_SIDE;
-    }
-    const std::size_t bodyCount = _bodies->size();
-    _moveStart.resize(bodyCount + 1);
-    _moves.clear();
-    for (std::uint32_t b = 0; b < bodyCount; ++b) {
-        _moveStart[b] = static_cast<std::uint32_t>(_moves.size());
-        if (_level[b] == UNREACHED) continue;
+    // A side gives at most one move and a solid pair one: the list is sized
+    // for that (growing only past its peak) and filled without a check.
+    const std::size_t most = _bodyPairRows.items.size() + _solidPairs.size();
+    if (_moves.size() < most) _moves.resize(most);
+    Move* next = _moves.data();
+    for (const std::uint32_t b : _order) {
+        const Body& body = _body[b];
         for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
-            const std::uint32_t i = _bodyPairRows.items[e];
-            const StepPair& p = _bodyPairs[i];
-            const bool bIsA = BodyIndex(p.a) == b;
-            const int own = bIsA ? p.a : p.b;
-            const int other = bIsA ? p.b : p.a;
-            if (_resting[i] == (bIsA ? Resting::A_ON_B : Resting::B_ON_A)) {
-                _moves.push_back({own, other, false});
-            } else if (_resting[i] == Resting::SIDE_BY_SIDE && (bIsA || _level[BodyIndex(other)] == UNREACHED)) {
-                _moves.push_back({own, other, true});
+            const Side& side = _bodyPairRows.items[e];
+            const Body& other = _body[side.otherBody];
+            const glm::vec3& ownCenter = side.spheres ? body.center : Center(side.own);
+            const glm::vec3& otherCenter = side.spheres ? other.center : Center(side.other);
+            if (other.level < body.level) {
+                if (LiesAhead(otherCenter, ownCenter, body.ahead)) {
+                    *next++ = {side.own, side.other, b, side.otherBody,
+                               side.spheres ? Kind::STEP_OUT_SPHERES : Kind::STEP_OUT};
+                    continue;
+                }
+            } else if (other.level != UNREACHED && body.level < other.level) {
+                // The neighbour rests on this body and steps out of it in its
+                // own turn, or stands beside it: then the pair's first body shares it.
+                if (!side.isA || LiesAhead(ownCenter, otherCenter, other.ahead)) continue;
+            }
+            if (side.isA || other.level == UNREACHED) {
+                *next++ = {side.own, side.other, b, side.otherBody, side.spheres ? Kind::SHARE_SPHERES : Kind::SHARE};
+            }
+        }
+        const Kind solid = body.soleSphere != 0.0f ? Kind::SOLID_SPHERE : Kind::SOLID;
+        for (std::uint32_t e = _solidPairRows.start[b]; e < _solidPairRows.start[b + 1]; ++e) {
+            const StepPair& p = _solidPairRows.items[e];
+            *next++ = {p.a, p.b, b, 0, solid};
+        }
+    }
+    _moveCount = static_cast<std::size_t>(next - _moves.data());
+}
+
+// The ordered passes, then every body out of the solids once more (a body
+// moves only itself out of a solid, so the pairs' order serves).
+void SeparationSolver::Place() {
+    for (int pass = 0; pass < SUPPORT_PASSES; ++pass) {
+        for (std::size_t k = 0; k < _moveCount; ++k) {
+            const Move& m = _moves[k];
+            switch (m.kind) {
+                case Kind::SHARE_SPHERES: SplitSpheres(m.ownBody, m.otherBody); break;
+                case Kind::STEP_OUT_SPHERES: PushSphereOut(m.ownBody, m.otherBody); break;
+                case Kind::SOLID_SPHERE: PushSphereOutOf(m.ownBody, m.other); break;
+                case Kind::SHARE: SplitApart(m.own, m.other); break;
+                case Kind::STEP_OUT:
+                case Kind::SOLID: PushOut(m.own, m.other); break;
             }
         }
     }
-    _moveStart[bodyCount] = static_cast<std::uint32_t>(_moves.size());
-}
-
-bool SeparationSolver::RestsOn(std::size_t body, int own, int other) const {
-    return _level[body] != UNREACHED && _level[BodyIndex(other)] < _level[body] && LiesAhead(other, own, _ahead[body]);
-}
-
-bool SeparationSolver::LiesAhead(int front, int own, const glm::vec3& ahead) const {
-    const glm::vec3 d = Center(front) - Center(own);
-    return glm::dot(d, ahead) >= CONE_COSINE * glm::length(d);
-}
-
-void SeparationSolver::PlaceBody(std::uint32_t b) {
-    for (std::uint32_t m = _moveStart[b]; m < _moveStart[b + 1]; ++m) {
-        const Move& move = _moves[m];
-        if (move.share) {
-            SplitApart(move.own, move.other);
+    for (const StepPair& p : _solidPairs) {
+        const std::uint32_t b = BodyIndex(p.a);
+        if (_body[b].soleSphere != 0.0f) {
+            PushSphereOutOf(b, p.b);
         } else {
-            PushOut(move.own, move.other);
+            PushOut(p.a, p.b);
         }
-    }
-    PushOutOfSolids(b);
-}
-
-void SeparationSolver::PushOutOfSolids(std::uint32_t b) {
-    for (std::uint32_t e = _solidPairRows.start[b]; e < _solidPairRows.start[b + 1]; ++e) {
-        const StepPair& p = _solidPairs[_solidPairRows.items[e]];
-        PushOut(p.a, p.b);
     }
 }
 
 // A body carries all of its shapes with it.
-inline void SeparationSolver::MoveBody(std::size_t b, const glm::vec3& delta) {
-    _position[b] += delta;
-    if (const std::int32_t sole = _soleSphere[b]; sole >= 0) {
-        _packed[static_cast<std::size_t>(sole)].center += delta;
+inline void SeparationSolver::MoveBody(std::uint32_t b, const glm::vec3& delta) {
+    Body& body = _body[b];
+    body.position += delta;
+    if (body.soleSphere != 0.0f) {
+        body.center += delta;
         return;
     }
     for (std::uint32_t e = _bodyShapes.start[b]; e < _bodyShapes.start[b + 1]; ++e) {
@@ -288,9 +334,38 @@ inline void SeparationSolver::MoveBody(std::size_t b, const glm::vec3& delta) {
 inline glm::vec3 SeparationSolver::PushOut(int shape, int from) {
     ShapeContact contact;
     if (!Overlap(shape, from, contact)) return glm::vec3(0.0f);
-    const std::size_t b = BodyIndex(shape);
-    const glm::vec3 step = contact.normal * contact.separation * _freeAxes[b];
+    const std::uint32_t b = BodyIndex(shape);
+    const glm::vec3 step = contact.normal * contact.separation * _body[b].freeAxes;
     MoveBody(b, step);
+    return step;
+}
+
+inline void SeparationSolver::PushSphereOut(std::uint32_t b, std::uint32_t from) {
+    Body& body = _body[b];
+    const Lanes center = LoadLanes(body, offsetof(Body, center));
+    Lanes normal;
+    float separation;
+    const Body& other = _body[from];
+    const Lanes otherCenter = LoadLanes(other, offsetof(Body, center));
+    if (!SpheresMeet(center, body.radius, otherCenter, other.radius, normal, separation)) return;
+    const Lanes step = normal * separation * LoadLanes(body, offsetof(Body, freeAxes));
+    StoreLanes(body, offsetof(Body, position), LoadLanes(body, offsetof(Body, position)) + step);
+    StoreLanes(body, offsetof(Body, center), center + step);
+}
+
+inline glm::vec3 SeparationSolver::PushSphereOutOf(std::uint32_t b, int from) {
+    Body& body = _body[b];
+    const Packed& solid = _packed[static_cast<std::size_t>(from)];
+    ShapeContact contact;
+    if (solid.sphere) {
+        if (!SpheresOverlap(body.center, body.radius, solid.center, solid.radius, contact)) return glm::vec3(0.0f);
+    } else {
+        contact = ShapeContact::SphereBox(body.center, body.radius, Box(from));
+        if (!(contact.separation < 0.0f)) return glm::vec3(0.0f);
+    }
+    const glm::vec3 step = contact.normal * contact.separation * body.freeAxes;
+    body.position += step;
+    body.center += step;
     return step;
 }
 
@@ -300,13 +375,32 @@ inline glm::vec3 SeparationSolver::PushOut(int shape, int from) {
 inline void SeparationSolver::SplitApart(int a, int b) {
     ShapeContact contact;
     if (!Overlap(a, b, contact)) return;
-    const std::size_t bodyA = BodyIndex(a);
-    const std::size_t bodyB = BodyIndex(b);
-    const glm::vec3 freeA = _freeAxes[bodyA];
-    const glm::vec3 freeB = _freeAxes[bodyB];
+    const std::uint32_t bodyA = BodyIndex(a);
+    const std::uint32_t bodyB = BodyIndex(b);
+    const glm::vec3 freeA = _body[bodyA].freeAxes;
+    const glm::vec3 freeB = _body[bodyB].freeAxes;
     const glm::vec3 correction = contact.normal * -contact.separation;
     MoveBody(bodyA, -correction * freeA * (1.0f - 0.5f * freeB));
     MoveBody(bodyB, correction * freeB * (1.0f - 0.5f * freeA));
+}
+
+inline void SeparationSolver::SplitSpheres(std::uint32_t a, std::uint32_t b) {
+    Body& bodyA = _body[a];
+    Body& bodyB = _body[b];
+    const Lanes centerA = LoadLanes(bodyA, offsetof(Body, center));
+    const Lanes centerB = LoadLanes(bodyB, offsetof(Body, center));
+    Lanes normal;
+    float separation;
+    if (!SpheresMeet(centerA, bodyA.radius, centerB, bodyB.radius, normal, separation)) return;
+    const Lanes freeA = LoadLanes(bodyA, offsetof(Body, freeAxes));
+    const Lanes freeB = LoadLanes(bodyB, offsetof(Body, freeAxes));
+    const Lanes correction = normal * -separation;
+    const Lanes moveA = -correction * freeA * (1.0f - 0.5f * freeB);
+    const Lanes moveB = correction * freeB * (1.0f - 0.5f * freeA);
+    StoreLanes(bodyA, offsetof(Body, position), LoadLanes(bodyA, offsetof(Body, position)) + moveA);
+    StoreLanes(bodyA, offsetof(Body, center), centerA + moveA);
+    StoreLanes(bodyB, offsetof(Body, position), LoadLanes(bodyB, offsetof(Body, position)) + moveB);
+    StoreLanes(bodyB, offsetof(Body, center), centerB + moveB);
 }
 
 }  // namespace Vosk::Engine

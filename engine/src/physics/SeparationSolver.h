@@ -36,11 +36,11 @@ public:
     void Reserve(std::size_t bodies, std::size_t pairs);
 
 private:
-    enum class Resting : char { SIDE_BY_SIDE, A_ON_B, B_ON_A };
-    // Per body, the indices of its pairs, shapes and the like (compressed rows).
+    // Per body, its pairs, shapes and the like (compressed rows).
+    template <class Item>
     struct Rows {
         std::vector<std::uint32_t> start;
-        std::vector<std::uint32_t> items;
+        std::vector<Item> items;
         std::vector<std::uint32_t> cursor;
         void Reserve(std::size_t owners, std::size_t entries) {
             start.reserve(owners + 1);
@@ -48,20 +48,28 @@ private:
             cursor.reserve(owners);
         }
     };
-
-    void SelectPairs(const std::vector<StepPair>& candidates);
-    bool CanMoveBodyOutOf(const StepPair& solid) const;
-    void BuildAllRows();
-    template <class BodiesOf>
-    void BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows& rows);
-    void Relax(int iterations);
-    void OrderBySupport();
-    void DecideMoves();
-    void PlaceBody(std::uint32_t body);
-    void PushOutOfSolids(std::uint32_t body);
-
+    // What the passes read and move of a body, in one cache line: most
+    // bodies of a crowd are one sphere, whose centre is kept here rather than
+    // with the shapes, so meeting a neighbour touches one line per body.
+    // The spheres' passes meet each row of four floats at once (the fourth
+    // float rides along unchanged), so none of them may hold anything but a
+    // plain number.
+    struct alignas(64) Body {
+        glm::vec3 center;
+        float radius;
+        glm::vec3 position;
+        float unused;
+        glm::vec3 freeAxes;
+        // 1 when the body is one sphere (its centre is the one above), else 0.
+        float soleSphere;
+        // The direction it presses in (zero if unknown), and how many supports
+        // lie between it and the solid holding it.
+        glm::vec3 ahead;
+        int level;
+    };
     // What the passes read of a shape, packed so a crowd's shapes stay in the
-    // cache: the step's records are large and in registration order.
+    // cache: the step's records are large and in registration order. The
+    // centre of a body's sole sphere lives in the body's record instead.
     struct Packed {
         glm::vec3 center;
         float radius;
@@ -69,73 +77,117 @@ private:
         bool sphere;
         bool trigger;
         bool dynamic;
+        bool sole;
+    };
+    // Two dynamic bodies' shapes that may meet, with their bodies looked up once.
+    struct BodyPair {
+        int a;
+        int b;
+        std::uint32_t bodyA;
+        std::uint32_t bodyB;
+        // Both shapes are their bodies' sole spheres.
+        bool spheres;
+    };
+    // One body's side of a body pair, kept in the body's row.
+    struct Side {
+        std::uint32_t otherBody;
+        int own;
+        int other;
+        bool isA;
+        // Both shapes are their bodies' sole spheres.
+        bool spheres;
     };
     // What a placed body does about one of its pairs in the ordered passes:
-    // step out of a support it rests on, or share the overlap.
+    // step out of a support it rests on, share the overlap, or step out of a
+    // solid. The passes walk these in order, body after body.
+    enum class Kind : char { SHARE, STEP_OUT, SOLID, SHARE_SPHERES, STEP_OUT_SPHERES, SOLID_SPHERE };
     struct Move {
         int own;
         int other;
-        bool share;
+        std::uint32_t ownBody;
+        std::uint32_t otherBody;
+        Kind kind;
     };
 
     void Pack();
     void Unpack();
-    std::size_t BodyIndex(int shape) const { return _packed[static_cast<std::size_t>(shape)].body; }
-    const glm::vec3& Center(int shape) const { return _packed[static_cast<std::size_t>(shape)].center; }
+    void SelectPairs(const std::vector<StepPair>& candidates);
+    bool CanMoveBodyOutOf(const StepPair& solid) const;
+    void BuildAllRows();
+    template <class Item, class BodiesOf>
+    void BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows<Item>& rows);
+    void Relax(int iterations);
+    void OrderBySupport();
+    void DecideMoves();
+    void Place();
+
+    std::uint32_t BodyIndex(int shape) const { return _packed[static_cast<std::size_t>(shape)].body; }
+    const glm::vec3& Center(int shape) const {
+        const Packed& p = _packed[static_cast<std::size_t>(shape)];
+        return p.sole ? _body[p.body].center : p.center;
+    }
     const ColliderShape& Box(int shape) const { return (*_shapes)[static_cast<std::size_t>(shape)].shape; }
     ShapeContact Contact(int a, int b) const {
         const Packed& pa = _packed[static_cast<std::size_t>(a)];
         const Packed& pb = _packed[static_cast<std::size_t>(b)];
-        if (pa.sphere && pb.sphere) return ShapeContact::Spheres(pa.center, pa.radius, pb.center, pb.radius);
+        if (pa.sphere && pb.sphere) return ShapeContact::Spheres(Center(a), pa.radius, Center(b), pb.radius);
         return WithBox(a, b);
     }
     ShapeContact WithBox(int a, int b) const;
-    // Whether two shapes overlap, and how. Most pairs of a crowd are spheres;
+    // Whether two spheres overlap, and how. Most pairs of a crowd are spheres;
     // two that do not touch need no square root.
+    static bool SpheresOverlap(const glm::vec3& centerA, float radiusA, const glm::vec3& centerB, float radiusB,
+                               ShapeContact& contact) {
+        const glm::vec3 d = centerB - centerA;
+        const float reach = radiusA + radiusB;
+        if (glm::dot(d, d) >= reach * reach) return false;
+        contact = ShapeContact::Spheres(centerA, radiusA, centerB, radiusB);
+        return contact.separation < 0.0f;
+    }
+    // Whether two shapes overlap, and how.
     bool Overlap(int a, int b, ShapeContact& contact) const {
         const Packed& pa = _packed[static_cast<std::size_t>(a)];
         const Packed& pb = _packed[static_cast<std::size_t>(b)];
-        if (pa.sphere && pb.sphere) {
-            const glm::vec3 d = pb.center - pa.center;
-            const float reach = pa.radius + pb.radius;
-            if (glm::dot(d, d) >= reach * reach) return false;
-            contact = ShapeContact::Spheres(pa.center, pa.radius, pb.center, pb.radius);
-        } else {
-            contact = WithBox(a, b);
-        }
+        if (pa.sphere && pb.sphere) return SpheresOverlap(Center(a), pa.radius, Center(b), pb.radius, contact);
+        contact = WithBox(a, b);
         return contact.separation < 0.0f;
     }
-    // Whether shape `front` lies within the cone ahead of shape `own` along `ahead`.
-    bool LiesAhead(int front, int own, const glm::vec3& ahead) const;
-    bool RestsOn(std::size_t body, int own, int other) const;
-    void MoveBody(std::size_t body, const glm::vec3& delta);
+    // Whether `front` lies within the cone ahead of `own` along `ahead`.
+    // Anything behind is outside whatever its distance, which spares most
+    // neighbours the square root.
+    static bool LiesAhead(const glm::vec3& front, const glm::vec3& own, const glm::vec3& ahead) {
+        const glm::vec3 d = front - own;
+        const float along = glm::dot(d, ahead);
+        if (along < 0.0f) return false;
+        return along >= CONE_COSINE * glm::length(d);
+    }
+    void MoveBody(std::uint32_t body, const glm::vec3& delta);
     // Moves the first shape's body fully out of the second shape; returns the move.
     glm::vec3 PushOut(int shape, int from);
     void SplitApart(int a, int b);
+    // The same for bodies of one sphere each, met through their records alone.
+    void PushSphereOut(std::uint32_t body, std::uint32_t from);
+    glm::vec3 PushSphereOutOf(std::uint32_t body, int from);
+    void SplitSpheres(std::uint32_t a, std::uint32_t b);
+
+    // A body rests on a support when the support lies within 60 degrees of
+    // the way it presses; bodies further aside stand beside it.
+    static constexpr float CONE_COSINE = 0.5f;
 
     std::vector<StepShape>* _shapes = nullptr;
     std::vector<StepBody>* _bodies = nullptr;
     std::vector<Packed> _packed;
-    // Per body, where the passes have moved it and the axes it may move along.
-    std::vector<glm::vec3> _position;
-    std::vector<glm::vec3> _freeAxes;
-    std::vector<StepPair> _bodyPairs;
+    std::vector<Body> _body;
+    std::vector<BodyPair> _bodyPairs;
     std::vector<StepPair> _solidPairs;
-    Rows _bodyShapes;
-    // Per body, its one shape when that is a sphere (most bodies of a crowd), else -1.
-    std::vector<std::int32_t> _soleSphere;
-    Rows _bodyPairRows;
-    Rows _solidPairRows;
-    // Per body: its pushes out of solids in the relaxation, the direction it
-    // presses in (zero if unknown), and how many supports lie between it and
-    // the solid holding it.
+    Rows<std::uint32_t> _bodyShapes;
+    Rows<Side> _bodyPairRows;
+    Rows<StepPair> _solidPairRows;
+    // Per body, its pushes out of solids in the relaxation.
     std::vector<glm::vec3> _pushedBySolids;
-    std::vector<glm::vec3> _ahead;
-    std::vector<int> _level;
     std::vector<std::uint32_t> _order;
-    std::vector<Resting> _resting;  // per body pair
-    std::vector<std::uint32_t> _moveStart;
     std::vector<Move> _moves;
+    std::size_t _moveCount = 0;
 };
 
 }  // namespace Vosk::Engine

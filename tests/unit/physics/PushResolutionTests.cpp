@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "vosk/engine/BoxCollider.h"
@@ -136,6 +138,70 @@ constexpr auto FROZEN_Z = RigidbodyConstraints::FreezePositionZ;
 INSTANTIATE_TEST_SUITE_P(Constraints, PushSplit,
                          ::testing::Values(SplitCase{FREE, FREE, -0.2f, 0.8f}, SplitCase{FROZEN_Z, FREE, 0.0f, 1.0f},
                                            SplitCase{FROZEN_Z, FROZEN_Z, 0.0f, 0.6f}));
+
+// A unit that is not one plain sphere: the separation meets its shapes one
+// by one and must carry all of them with the body.
+struct OddBody {
+    const char* name;
+    // How far its solid shapes reach behind and ahead of its position along z.
+    float back;
+    float front;
+    void (*build)(Scene& scene, GameObject& unit);
+};
+
+void PrintTo(const OddBody& body, std::ostream* out) { *out << body.name; }
+
+class PushOddBody : public PushResolution, public ::testing::WithParamInterface<OddBody> {};
+
+TEST_P(PushOddBody, QueuesInLineWithSpheresAndStaysOutOfTheWall) {
+    MakeLane();
+    constexpr int COUNT = 12;
+    constexpr int ODD = 3;
+    std::vector<float> back(COUNT, RADIUS), front(COUNT, RADIUS);
+    for (int i = 0; i < COUNT; ++i) {
+        const float z = WALL_FACE - 2.0f - static_cast<float>(i) * 2.5f;
+        if (i != ODD) {
+            MakeUnit(0.0f, z);
+            continue;
+        }
+        GameObject* odd = scene.CreateGameObject("Odd");
+        odd->transform().SetPosition({0.0f, RADIUS, z});
+        GetParam().build(scene, *odd);
+        odd->AddComponent<Rigidbody>()->constraints = RigidbodyConstraints::FreezePositionY;
+        units.push_back(odd);
+        back[i] = GetParam().back;
+        front[i] = GetParam().front;
+    }
+    Walk(600, 0.1f);
+
+    // Unit i stands i places behind the front one.
+    for (int i = 0; i < COUNT; ++i) ASSERT_FLOAT_EQ(units[i]->transform().Position().y, RADIUS) << "unit " << i;
+    EXPECT_LE(units[0]->transform().Position().z + front[0], WALL_FACE + 1e-4f);
+    for (int i = 1; i < COUNT; ++i) {
+        const float gap = (units[i - 1]->transform().Position().z - back[i - 1]) -
+                          (units[i]->transform().Position().z + front[i]);
+        ASSERT_NEAR(gap, 0.0f, 1e-3f) << "behind unit " << i - 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PushOddBody,
+    ::testing::Values(
+        OddBody{"Box", 0.5f, 0.5f,
+                [](Scene&, GameObject& unit) { unit.AddComponent<BoxCollider>(glm::vec3(0.0f), glm::vec3(1.0f)); }},
+        OddBody{"TwoSpheres", RADIUS, 0.6f + 0.4f,
+                [](Scene& scene, GameObject& unit) {
+                    unit.AddComponent<SphereCollider>(glm::vec3(0.0f), RADIUS);
+                    GameObject* nose = scene.CreateGameObject("Nose", &unit.transform());
+                    nose->transform().SetLocalPosition({0.0f, 0.0f, 0.6f});
+                    nose->AddComponent<SphereCollider>(glm::vec3(0.0f), 0.4f);
+                }},
+        OddBody{"SphereAndTrigger", RADIUS, RADIUS,
+                [](Scene&, GameObject& unit) {
+                    unit.AddComponent<SphereCollider>(glm::vec3(0.0f), RADIUS);
+                    unit.AddComponent<SphereCollider>(glm::vec3(0.0f), 2.0f)->isTrigger = true;
+                }}),
+    [](const ::testing::TestParamInfo<OddBody>& info) { return std::string(info.param.name); });
 
 TEST_F(PushResolution, KinematicAndStaticCollidersNeverGiveWay) {
     GameObject* post = MakeBox({0.0f, RADIUS, 0.0f}, glm::vec3(1.0f), true);
