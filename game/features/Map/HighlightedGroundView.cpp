@@ -53,6 +53,12 @@ void HighlightedGroundView::HighlightArea(glm::vec4 area) {
     Fade(_targetColor, Settings()->FadeInAnimationDuration(), false);
 }
 
+// The fade's timer captures this view; it must not outlive it.
+void HighlightedGroundView::OnDestroy() {
+    if (_currentAnimation) _currentAnimation->Stop(this);
+    _currentAnimation = nullptr;
+}
+
 void HighlightedGroundView::Hide() {
     if (!_isShown || !_renderer || !IsAlive()) return;
     _isShown = false;

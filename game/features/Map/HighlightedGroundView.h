@@ -28,6 +28,7 @@ public:
     void SetRenderer(Engine::Renderer* renderer);
 
     void Awake() override;
+    void OnDestroy() override;
 
     // An area with both x bounds 0 or both z bounds 0 means none: the highlight goes.
     void HighlightArea(glm::vec4 area);

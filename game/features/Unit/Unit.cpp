@@ -63,7 +63,9 @@ Unit* Unit::TakeFromPool() {
 }
 
 Unit* Unit::Init(UnitModel* model, glm::vec3 position, const std::vector<Gates::Runtime::Gate*>& passedGates) {
-    if (!_originalModel) _originalModel = model;
+    // The pool outlives a fight and its models: a unit must not keep a model of
+    // an earlier life, which may be gone by the time this one ends.
+    _originalModel = model;
     ++_generation;
     Tier = model->Tier();
     MaxHealth = Health = model->Health();
@@ -161,7 +163,7 @@ void Unit::ForgetView(const UnitView* view) {
     if (_view == view) _view = nullptr;
 }
 
-// A unit in the pool has no model; it still belongs to the side of its first one.
+// A unit in the pool has no model; it still belongs to the side it was last spawned on.
 int Unit::Id() const { return (_model ? _model : _originalModel)->Id(); }
 
 bool Unit::IsEnemy() const { return (_model ? _model : _originalModel)->IsEnemy(); }

@@ -54,6 +54,9 @@ void GameTimerService::StopTimer(Units::Runtime::FightEndedParams) {
     _gameTime = 0.0f;
 }
 
+// The tick list outlives every game built in the process.
+GameTimerService::~GameTimerService() { Unregister(); }
+
 void GameTimerService::Unregister() {
     if (!_isRunning) return;
     _isRunning = false;

@@ -11,6 +11,7 @@ namespace Vosk::Services::Runtime {
 // tutorial. It only counts: the battle decides the fight when the overtime runs out.
 class GameTimerService : public IGameTimerService, public Core::Runtime::ITickable {
 public:
+    ~GameTimerService() override;
     void DeclareInjectedFields(Core::Runtime::InjectedFields& f) override;
     void HandleDependenciesInjected() override;
 

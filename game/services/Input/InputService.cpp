@@ -24,6 +24,9 @@ std::vector<Engine::UI::RaycastResult>& Hits() {
 
 void InputService::DeclareInjectedFields(Core::Runtime::InjectedFields& f) { f.Value("_settings", _settings); }
 
+// The tick list outlives every game built in the process.
+InputService::~InputService() { Core::Runtime::TickService::UnregisterTickable(this); }
+
 void InputService::Run() { Core::Runtime::TickService::RegisterTickable(this); }
 
 bool InputService::IsPointerOverUIObject(glm::vec2 mousePosition) {

@@ -12,6 +12,7 @@ public:
     // The engine layer of user-interface objects.
     static constexpr int UI_LAYER = 5;
 
+    ~InputService() override;
     void DeclareInjectedFields(Core::Runtime::InjectedFields& f) override;
     void HandleDependenciesInjected() override {}
 

@@ -59,7 +59,8 @@ UnitService::UnitService()
           enemies ? SpawnEnemyUnitFromSpawner(position, isGrande) : SpawnUnitFromSpawner(position, isGrande);
       }) {}
 
-UnitService::~UnitService() = default;
+// A service torn down mid-fight must not stay on the tick list, which outlives it.
+UnitService::~UnitService() { Core::Runtime::TickService::UnregisterTickable(this); }
 
 Units::Runtime::Battlefield::Callbacks UnitService::BattlefieldCallbacks() {
     return {[this](Unit* unit) { CountSpawned(unit); },

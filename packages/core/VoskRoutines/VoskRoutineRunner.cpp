@@ -97,6 +97,10 @@ void VoskRoutineRunner::ForceStopAll() {
     for (VoskTimer* timer : S().runningTimers) timer->ForceStop();
 }
 
+void VoskRoutineRunner::StopAllOf(const void* owner) {
+    for (VoskTimer* timer : S().runningTimers) timer->Stop(owner);
+}
+
 int VoskRoutineRunner::PooledCount() { return static_cast<int>(S().timersPool.Count()); }
 
 int VoskRoutineRunner::RunningCount() {

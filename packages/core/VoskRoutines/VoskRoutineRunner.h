@@ -27,6 +27,9 @@ public:
     static void Tick(float deltaTime);
     // Stops every listed timer without running any end action.
     static void ForceStopAll();
+    // Stops, without their end actions, the timers `owner` still owns: for a
+    // holder that goes while its timers, which capture it, would run on.
+    static void StopAllOf(const void* owner);
 
     static int PooledCount();
     // Listed timers that are still running.

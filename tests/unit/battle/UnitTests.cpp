@@ -330,6 +330,27 @@ TEST(Unit, UnitObjectsAreReusedOldestFirstAndADoubleDestroyQueuesOnce) {
     EXPECT_EQ(Unit::PoolCount(), 0u);
 }
 
+// A pooled unit serves any side and tier: when it ends, it takes the stats and the
+// side of the model it was spawned with this time, never those of an earlier life,
+// whose model may belong to a fight that is over.
+TEST(Unit, AReusedUnitEndsAsTheModelItWasLastSpawnedWith) {
+    UnitFixture f;
+    static const std::vector<Vosk::Gates::Runtime::Gate*> none;
+    std::vector<Unit*> units;
+    while (Unit::PoolCount() > 0) units.push_back(Unit::Create(&f.records.Player(0), {0, 0, -8}, none));
+    Unit* unit = Unit::Create(&f.records.Player(0), {0, 0, -8}, none);
+    unit->Destroy();
+    Vosk::Units::Runtime::UnitModel& enemy = f.records.Enemy(1);
+    enemy.SetHealth(40.0f);
+    ASSERT_EQ(Unit::Create(&enemy, {0, 0, 8}, none), unit);
+    unit->TierUp();
+    unit->Destroy();
+    EXPECT_TRUE(unit->IsEnemy());
+    EXPECT_EQ(unit->Tier, enemy.Tier());
+    EXPECT_FLOAT_EQ(unit->Health, 40.0f);
+    EXPECT_FLOAT_EQ(unit->PushPower, enemy.PushPower());
+}
+
 // A hurt crowd must still read as a side: every look's blink and final colour lean to
 // its own team's colour, away from every look of the other side.
 TEST(Unit, EveryShippedLookBlinksAndEndsInAShadeOfItsOwnTeamColour) {

@@ -206,6 +206,26 @@ TEST(MagicService, EveryFrameOfATornadoPushesWhereTheTornadoStandsThatFrame) {
                                      std::to_string(tornado.DamagePerSecond()) + " opponent");
 }
 
+// The tick list, the drags and the timers outlive the records that hold the effects:
+// records that go mid-tornado and mid-drag must take themselves off all three, or the
+// next frame calls into them.
+TEST(MagicService, EffectsThatGoMidCastLeaveNoTickDragOrTimerBehind) {
+    const int runningBefore = Vosk::Core::Runtime::VoskRoutineRunner::RunningCount();
+    {
+        MagicServiceFixture f;
+        f.cards.SetFlowValue(8.0f);
+        dynamic_cast<TornadoMagicEffect&>(f.Effect("CFG_MGC_07")).Execute(false);
+        f.Effect("CFG_MGC_06").Execute(true);
+        f.Frame();
+        ASSERT_FALSE(MagicEffect::ActiveEffects().empty());
+        ASSERT_GT(Vosk::Core::Runtime::VoskRoutineRunner::RunningCount(), runningBefore);
+    }
+    EXPECT_TRUE(MagicEffect::ActiveEffects().empty());
+    EXPECT_EQ(Vosk::Core::Runtime::VoskRoutineRunner::RunningCount(), runningBefore);
+    Vosk::Core::Runtime::TickService::Tick(1.0f / 60.0f, 1.0f / 60.0f);
+    Vosk::Core::Runtime::VoskRoutineRunner::Tick(1.0f / 60.0f);
+}
+
 TEST(MagicService, APlayerDragPaysAtPickUpAndDestroyAllEndsItWithoutRefund) {
     MagicServiceFixture f;
     f.cards.SetFlowValue(8.0f);

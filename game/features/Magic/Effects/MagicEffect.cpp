@@ -5,6 +5,7 @@
 #include "core/Config/RecordReader.h"
 #include "core/DependencyInjection/TickService.h"
 #include "core/Helpers/CameraHelper.h"
+#include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "vosk/engine/Input.h"
 
 namespace Vosk::Magic::Runtime {
@@ -37,6 +38,14 @@ void MagicEffect::InitStatic(const Engine::Camera* mainCamera, std::function<voi
 const std::vector<MagicEffect*>& MagicEffect::ActiveEffects() { return Shared().activeEffects; }
 
 // Each Destroy takes its effect out of the list, so the walk works on a copy.
+// The tick list, the drags and the timers outlive the settings that hold the
+// effects; an effect that goes must leave them all, or they call into it.
+MagicEffect::~MagicEffect() {
+    StopTicking();
+    LeaveActiveEffects();
+    Core::Runtime::VoskRoutineRunner::StopAllOf(this);
+}
+
 void MagicEffect::DestroyAll() {
     const std::vector<MagicEffect*> effects = Shared().activeEffects;
     for (auto it = effects.rbegin(); it != effects.rend(); ++it) (*it)->Destroy();

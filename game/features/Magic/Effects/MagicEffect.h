@@ -28,6 +28,8 @@ public:
         int enemy = 0;
     };
 
+    ~MagicEffect() override;
+
     static void InitStatic(const Engine::Camera* mainCamera, std::function<void(float)> spendFlow,
                            std::function<void()> onMagicPerformed,
                            std::function<void(float)> onFailedToPerformMagic);
