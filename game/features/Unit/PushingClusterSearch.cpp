@@ -147,9 +147,12 @@ bool PushingClusterSearch::ChooseCellSize(const std::vector<glm::vec3>& position
     return true;
 }
 
+// Only for the finite positions the corner was taken from: the offsets are
+// never negative, so truncating them is flooring them, and the cell size keeps
+// them within the grid but for rounding.
 int PushingClusterSearch::CellOf(const glm::vec3& position) const {
-    const int column = std::clamp(static_cast<int>(std::floor((position.x - _minX) * _inverseCellSize)), 0, _columns - 1);
-    const int row = std::clamp(static_cast<int>(std::floor((position.z - _minZ) * _inverseCellSize)), 0, _rows - 1);
+    const int column = std::min(static_cast<int>((position.x - _minX) * _inverseCellSize), _columns - 1);
+    const int row = std::min(static_cast<int>((position.z - _minZ) * _inverseCellSize), _rows - 1);
     return row * _columns + column;
 }
 
@@ -165,34 +168,40 @@ void PushingClusterSearch::EnqueueNeighbours(int slot) {
     const int lastColumn = std::min(column + 1, _columns - 1);
     const Slot* const slots = _slots.data();
     const std::uint8_t* const state = _state.data();
-    std::uint64_t* const found = _batch.data();
+    int* const found = _batch.data();
     std::size_t count = 0;
     for (int r = std::max(row - 1, 0); r <= std::min(row + 1, _rows - 1); ++r) {
         const int end = _cellStart[static_cast<std::size_t>(r * _columns + lastColumn) + 1];
         for (int k = _cellStart[static_cast<std::size_t>(r * _columns + firstColumn)]; k < end; ++k) {
             const Slot& other = slots[k];
-            found[count] = static_cast<std::uint64_t>(other.unit) << 32 | static_cast<std::uint32_t>(k);
+            found[count] = k;
             count += static_cast<std::size_t>((state[k] == FREE) & (glm::distance2(origin, other.position) <= SQR_REACH));
         }
     }
-    SortBatch(count);
+    // Mostly none or one.
+    if (count > 1) SortBatch(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const auto other = static_cast<int>(found[i] & 0xffffffffu);
+        const int other = found[i];
         _state[static_cast<std::size_t>(other)] = QUEUED;
         _queue.push_back(other);
     }
 }
 
+// By field index: a slot's unit.
 void PushingClusterSearch::SortBatch(std::size_t count) {
+    const Slot* const slots = _slots.data();
+    const auto unitOf = [slots](int slot) { return slots[slot].unit; };
     const auto begin = _batch.begin();
     if (count > INSERTION_SORT_LIMIT) {
-        std::sort(begin, begin + static_cast<std::ptrdiff_t>(count));
+        std::sort(begin, begin + static_cast<std::ptrdiff_t>(count),
+                  [&](int a, int b) { return unitOf(a) < unitOf(b); });
         return;
     }
     for (std::size_t i = 1; i < count; ++i) {
-        const std::uint64_t value = _batch[i];
+        const int value = _batch[i];
+        const int key = unitOf(value);
         std::size_t j = i;
-        for (; j > 0 && _batch[j - 1] > value; --j) _batch[j] = _batch[j - 1];
+        for (; j > 0 && unitOf(_batch[j - 1]) > key; --j) _batch[j] = _batch[j - 1];
         _batch[j] = value;
     }
 }

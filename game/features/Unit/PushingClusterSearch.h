@@ -46,7 +46,7 @@ private:
     bool ChooseCellSize(const std::vector<glm::vec3>& positions, const std::vector<std::uint8_t>& eligible);
     int CellOf(const glm::vec3& position) const;
     void EnqueueNeighbours(int slot);
-    // Sorts the first `count` of the batch.
+    // Sorts the first `count` of the batch by field index.
     void SortBatch(std::size_t count);
 
     // In double, so that lanes of any extent never put two units in reach of each other more than a cell apart.
@@ -68,9 +68,8 @@ private:
     std::vector<std::uint8_t> _state;
     // Slots in the order they were queued.
     std::vector<int> _queue;
-    // The neighbours one unit just found, as field index above slot, so that
-    // sorting them puts them in field order.
-    std::vector<std::uint64_t> _batch;
+    // The slots of the neighbours one unit just found.
+    std::vector<int> _batch;
     std::vector<glm::vec3> _positions;
     std::vector<std::uint8_t> _eligible;
     std::vector<int> _clusterIndices;
