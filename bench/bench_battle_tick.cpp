@@ -16,6 +16,9 @@ static void BM_BattleTick(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) bench.game->RunFrame();
     constexpr float DT = 1.0f / 60.0f;
     for (auto _ : state) {
+        // A small crowd runs millions of ticks: the fight clock must not reach
+        // the end of the overtime, where the field is cleared and nothing is left to time.
+        bench.HoldClock();
         bench.game->RunFrame();
         const auto start = std::chrono::steady_clock::now();
         bench.service->Tick(DT, DT);

@@ -14,13 +14,19 @@ namespace {
 
 using Vosk::Units::Runtime::Unit;
 
-// N units of both sides queued against the wall after a few seconds of fight,
-// with the wall-contact units found as the battle finds them.
+// N units of both sides against the wall after a few seconds of fight, with
+// the wall-contact units found as the battle finds them: queued in lanes, or
+// strewn as shots are and pressed together by the physics, which leaves
+// neighbours in space far apart in the field list.
 struct ClusterLayout {
-    explicit ClusterLayout(int count) : bench(Vosk::Bench::BenchGame::Shared()) {
+    ClusterLayout(int count, bool strewn) : bench(Vosk::Bench::BenchGame::Shared()) {
         bench.Restart();
-        bench.Crowd(count);
-        for (int i = 0; i < 180; ++i) bench.game->RunFrame();
+        if (strewn) {
+            bench.ShotCrowd(count);
+        } else {
+            bench.Crowd(count);
+        }
+        for (int i = 0; i < (strewn ? 300 : 180); ++i) bench.game->RunFrame();
         const auto& all = bench.service->All();
         for (std::size_t i = 0; i < all.size(); ++i) {
             const glm::vec3 p = all[i]->View()->transform().Position();
@@ -36,7 +42,7 @@ struct ClusterLayout {
 };
 
 void BM_ClusterReference(benchmark::State& state) {
-    ClusterLayout layout(static_cast<int>(state.range(0)));
+    ClusterLayout layout(static_cast<int>(state.range(0)), false);
     std::vector<Unit*> cluster;
     for (auto _ : state) {
         Vosk::Tests::ReferencePushingCluster(layout.bench.service->All(), layout.contactUnits, cluster);
@@ -46,7 +52,7 @@ void BM_ClusterReference(benchmark::State& state) {
 }
 
 void BM_ClusterGrid(benchmark::State& state) {
-    ClusterLayout layout(static_cast<int>(state.range(0)));
+    ClusterLayout layout(static_cast<int>(state.range(0)), false);
     Vosk::Units::Runtime::PushingClusterSearch search;
     std::vector<Unit*> cluster;
     std::vector<Unit*> reference;
@@ -61,9 +67,10 @@ void BM_ClusterGrid(benchmark::State& state) {
     state.counters["cluster"] = static_cast<double>(cluster.size());
 }
 
-// The search as the battle runs it, on the positions its move keeps in a row.
+// The search as the battle runs it, on the positions its move keeps in a row;
+// the second argument strews the crowd.
 void BM_ClusterGridRows(benchmark::State& state) {
-    ClusterLayout layout(static_cast<int>(state.range(0)));
+    ClusterLayout layout(static_cast<int>(state.range(0)), state.range(1) != 0);
     const auto& all = layout.bench.service->All();
     std::vector<glm::vec3> positions;
     std::vector<std::uint8_t> eligible;
@@ -88,7 +95,10 @@ void BM_ClusterGridRows(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ClusterGridRows)->Arg(100)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClusterGridRows)
+    ->ArgsProduct({{100, 500, 2000, 5000}, {0, 1}})
+    ->ArgNames({"units", "strewn"})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClusterReference)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClusterGrid)->Arg(100)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 

@@ -62,6 +62,7 @@ void Animator::AddTransitionChecked(std::string_view from, std::string_view to, 
         return;
     }
     _transitions.push_back({source, target, condition, parameter, value});
+    _settled = false;
 }
 
 int Animator::RequireParameter(std::string_view name, ParameterType type) {
@@ -100,7 +101,9 @@ int Animator::ParameterOfType(int id, ParameterType type, std::string_view name)
 
 void Animator::SetBool(int id, bool value, std::string_view name) {
     const int index = ParameterOfType(id, ParameterType::Bool, name);
-    if (index >= 0) _parameters[static_cast<std::size_t>(index)].value = value;
+    if (index < 0) return;
+    _parameters[static_cast<std::size_t>(index)].value = value;
+    _settled = false;
 }
 
 // A trigger reads as a bool too, as in common engines.
@@ -112,7 +115,9 @@ bool Animator::GetBool(int id, std::string_view name) const {
 
 void Animator::SetTrigger(int id, bool value, std::string_view name) {
     const int index = ParameterOfType(id, ParameterType::Trigger, name);
-    if (index >= 0) _parameters[static_cast<std::size_t>(index)].value = value;
+    if (index < 0) return;
+    _parameters[static_cast<std::size_t>(index)].value = value;
+    _settled = false;
 }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
@@ -142,19 +147,28 @@ float Animator::ClipLength(int index) const {
 
 // The clip advances first; then the first transition that holds, any-state
 // ones before those of the current state, is taken (one per frame).
+//
+// A crowd's animators mostly stay in their state frame after frame: once a
+// scan found nothing to take and no transition of the state waits for the
+// clip's end, the next scans are skipped until a parameter or the state changes.
 void Animator::Update() {
     if (_current < 0) return;
     _normalizedTime = _currentClipLength > 0.0f ? _normalizedTime + Time::DeltaTime() / _currentClipLength
                                                 : std::max(_normalizedTime, 1.0f);
+    if (_settled) return;
+    bool watchesClip = false;
     for (int pass = 0; pass < 2; ++pass) {
         for (const Transition& t : _transitions) {
             const bool fromAny = t.from == ANY_STATE;
-            if (fromAny != (pass == 0) || (!fromAny && t.from != _current) || !Holds(t)) continue;
+            if (fromAny != (pass == 0) || (!fromAny && t.from != _current)) continue;
+            watchesClip = watchesClip || t.condition == Condition::ClipEnded;
+            if (!Holds(t)) continue;
             if (t.condition == Condition::Trigger) _parameters[static_cast<std::size_t>(t.parameter)].value = false;
             Enter(t.to, 0.0f);
             return;
         }
     }
+    _settled = !watchesClip;
 }
 
 bool Animator::Holds(const Transition& t) const {
@@ -167,6 +181,7 @@ bool Animator::Holds(const Transition& t) const {
 }
 
 void Animator::Enter(int state, float normalizedTime) {
+    _settled = false;
     _current = state;
     const State& entered = _states[static_cast<std::size_t>(state)];
     _currentHash = entered.hash;

@@ -105,7 +105,9 @@ void ParticleSystem::EmitForInterval(float from, float to) {
     Emit(whole);
 }
 
+// Most frames of a running effect emit nothing: its transform is read only when a particle is made.
 void ParticleSystem::Emit(int count) {
+    if (count <= 0 || static_cast<int>(_particles.size()) >= maxParticles) return;
     const glm::vec3 origin = transform().Position();
     const glm::quat rotation = transform().Rotation();
     const glm::vec3 lossy = glm::abs(transform().LossyScale());

@@ -85,7 +85,9 @@ void Scene::QueueAwake(GameObject* object) { _pendingAwake.push_back(object); }
 
 // A crowd's hidden pooled objects keep their updating components listed; once
 // a walk has found them off, the next ones pass them by without reading them
-// for as long as nothing has been switched on or off.
+// for as long as nothing has been switched on or off. For the same reason a
+// component that passed the check then passes it again: `step` is told so
+// and need not read the component's object.
 template <class Step>
 void Scene::Walk(const std::vector<Component*>& list, WalkRecord& record, Step step) {
     const std::size_t count = list.size();
@@ -100,12 +102,12 @@ void Scene::Walk(const std::vector<Component*>& list, WalkRecord& record, Step s
                 break;
             }
             next = place + 1;
-            if (step(list[place])) _walkScratch.push_back(place);
+            if (step(list[place], true)) _walkScratch.push_back(place);
         }
         if (unchanged && ChangeStamp() == stamp) next = record.covered;
     }
     for (std::size_t i = next; i < count; ++i) {
-        if (step(list[i])) _walkScratch.push_back(static_cast<std::uint32_t>(i));
+        if (step(list[i], false)) _walkScratch.push_back(static_cast<std::uint32_t>(i));
     }
     record.passed.swap(_walkScratch);
     record.covered = count;
@@ -114,8 +116,8 @@ void Scene::Walk(const std::vector<Component*>& list, WalkRecord& record, Step s
 }
 
 void Scene::Update() {
-    Walk(_updating, _updateWalk, [this](Component* c) {
-        if (!c->IsActiveAndEnabled() || !c->_awoken) return false;
+    Walk(_updating, _updateWalk, [this](Component* c, bool passed) {
+        if (!passed && (!c->IsActiveAndEnabled() || !c->_awoken)) return false;
         if (!c->_started) {
             c->_started = true;
             ++Component::_stateChanges;
@@ -129,8 +131,8 @@ void Scene::Update() {
 }
 
 void Scene::LateUpdate() {
-    Walk(_lateUpdating, _lateUpdateWalk, [this](Component* c) {
-        if (!c->_started || !c->IsActiveAndEnabled()) return false;
+    Walk(_lateUpdating, _lateUpdateWalk, [this](Component* c, bool passed) {
+        if (!passed && (!c->_started || !c->IsActiveAndEnabled())) return false;
         c->LateUpdate();
         _updatingStale = _updatingStale || !c->_lateUpdates;
         return true;

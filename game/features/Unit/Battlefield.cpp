@@ -187,7 +187,9 @@ void Battlefield::MoveUnit(Unit& unit, std::size_t index, float deltaTime, float
         if (unit.StunTime > 0.0f) unit.StunTime -= deltaTime;
         return;
     }
-    glm::vec3 position = view->transform().Position();
+    // Through the object, whose transform is at hand without a call.
+    Engine::Transform& transform = view->gameObject().transform();
+    glm::vec3 position = transform.Position();
     if (unit.StunTime > 0.0f) {
         unit.StunTime -= deltaTime;
     } else {
@@ -199,7 +201,7 @@ void Battlefield::MoveUnit(Unit& unit, std::size_t index, float deltaTime, float
             step = length > MIN_STEP_LENGTH ? step / length * limit : glm::vec3(0.0f);
         }
         position += step;
-        view->transform().SetPosition(position);
+        transform.SetPosition(position);
     }
     if (unit.LeftGrid) {
         const bool ranPast = unit.IsEnemy() ? position.z < wallZ - RUN_PAST_WALL_DISTANCE
@@ -214,7 +216,7 @@ void Battlefield::MoveUnit(Unit& unit, std::size_t index, float deltaTime, float
     view->SetRunningAnimation(true);
     view->SetPushingAnimation(false);
     // Read back rather than kept: the transform stores it relative to the units' container.
-    _positions[index] = view->transform().Position();
+    _positions[index] = transform.Position();
     _eligible[index] = 1;
     _views[index] = view;
 }
@@ -256,7 +258,7 @@ void Battlefield::ReadUnits() {
         _views[i] = view;
         if (!unit.IsAlive() || !view) continue;
         _eligible[i] = 1;
-        _positions[i] = view->transform().Position();
+        _positions[i] = view->gameObject().transform().Position();
     }
     _rowsArrivals = _arrivals;
     _rowsDepartures = _departures;
@@ -284,7 +286,7 @@ void Battlefield::HandleWallMoved(glm::vec3 delta) {
     for (Unit* unit : SideList(!towardsPlayer)) {
         UnitView* view = unit->View();
         if (!view) continue;
-        Engine::Transform& transform = view->transform();
+        Engine::Transform& transform = view->gameObject().transform();
         const glm::vec3 position = transform.Position();
         if (glm::distance2(position, wall.ClosestPoint(position)) < WALL_FOLLOW_SQR_DISTANCE) {
             transform.SetPosition(position + delta);

@@ -33,33 +33,35 @@ void PushingClusterSearch::Find(const std::vector<glm::vec3>& positions, const s
                                 const std::vector<int>& contacts, std::vector<int>& cluster) {
     cluster.clear();
     BuildGrid(positions, eligible);
-    _state.assign(positions.size(), FREE);
+    _state.assign(_slots.size(), FREE);
+    // Room for every neighbour a unit could find, so that they are written without a check.
+    _batch.resize(_slots.size());
     _queue.clear();
     // A unit queued twice is taken at its first place in the queue and skipped at
-    // the second, so queueing it only once keeps the walk's order.
+    // the second, so queueing it only once keeps the walk's order; a unit that
+    // takes no part would be skipped, so it is not queued at all.
     for (int contact : contacts) {
-        if (_state[static_cast<std::size_t>(contact)] != FREE) continue;
-        _state[static_cast<std::size_t>(contact)] = QUEUED;
-        _queue.push_back(contact);
+        const int slot = _slotOfUnit[static_cast<std::size_t>(contact)];
+        if (slot < 0 || _state[static_cast<std::size_t>(slot)] != FREE) continue;
+        _state[static_cast<std::size_t>(slot)] = QUEUED;
+        _queue.push_back(slot);
     }
     for (std::size_t head = 0; head < _queue.size(); ++head) {
-        const int unit = _queue[head];
-        const auto index = static_cast<std::size_t>(unit);
-        if (!eligible[index] || _state[index] == TAKEN) continue;
-        _state[index] = TAKEN;
-        cluster.push_back(unit);
-        EnqueueNeighbours(unit, positions);
+        const int slot = _queue[head];
+        _state[static_cast<std::size_t>(slot)] = TAKEN;
+        cluster.push_back(_slots[static_cast<std::size_t>(slot)].unit);
+        EnqueueNeighbours(slot);
     }
 }
 
 void PushingClusterSearch::Reserve(std::size_t units) {
-    const auto cells = static_cast<std::size_t>(CELLS_PER_UNIT * static_cast<double>(units) + MIN_CELLS) + 1;
+    const auto cells = static_cast<std::size_t>(CELLS_PER_UNIT * static_cast<double>(units) + MIN_CELLS) + 2;
     _cellStart.reserve(cells);
-    _batch.reserve(cells);
-    for (auto* buffer : {&_cellItems, &_cellOfUnit, &_queue, &_clusterIndices}) buffer->reserve(units);
+    for (auto* buffer : {&_cellOfSlot, &_slotOfUnit, &_queue, &_clusterIndices}) buffer->reserve(units);
+    _slots.reserve(units);
+    _batch.reserve(units);
     _state.reserve(units);
     _positions.reserve(units);
-    _cellPositions.reserve(units);
     _eligible.reserve(units);
 }
 
@@ -81,33 +83,33 @@ void PushingClusterSearch::Find(const std::vector<Unit*>& all, const std::vector
 void PushingClusterSearch::BuildGrid(const std::vector<glm::vec3>& positions,
                                      const std::vector<std::uint8_t>& eligible) {
     const std::size_t count = positions.size();
-    _cellOfUnit.assign(count, -1);
-    _cellItems.resize(count);
-    _cellPositions.resize(count);
-    if (!ChooseCellSize(positions, eligible)) {
-        _columns = _rows = 0;
-        _cellStart.assign(1, 0);
-        return;
-    }
-    const std::size_t cells = static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows);
-    _cellStart.assign(cells + 1, 0);
+    if (!ChooseCellSize(positions, eligible)) _columns = _rows = 0;
+    _cells = _columns * _rows;
+    const auto cells = static_cast<std::size_t>(_cells);
+    // Each eligible unit's cell, kept in its slot's place until it has a slot.
+    _slotOfUnit.assign(count, -1);
+    _cellStart.assign(cells + 2, 0);
     for (std::size_t i = 0; i < count; ++i) {
-        if (!eligible[i] || !IsFinite(positions[i])) continue;
-        const int cell = CellOf(positions[i]);
-        _cellOfUnit[i] = cell;
-        ++_cellStart[static_cast<std::size_t>(cell) + 1];
+        if (!eligible[i]) continue;
+        const int cell = IsFinite(positions[i]) ? CellOf(positions[i]) : _cells;
+        _slotOfUnit[i] = cell;
+        ++_cellStart[static_cast<std::size_t>(cell)];
     }
-    for (std::size_t c = 0; c < cells; ++c) _cellStart[c + 1] += _cellStart[c];
-    // Filling in field order keeps every cell sorted by field index.
-    _batch.assign(_cellStart.begin(), _cellStart.end() - 1);
-    for (std::size_t i = 0; i < count; ++i) {
-        const int cell = _cellOfUnit[i];
+    // The end of each cell, then, filled from the last unit back, its start:
+    // every cell stays sorted by field index.
+    for (std::size_t c = 1; c <= cells; ++c) _cellStart[c] += _cellStart[c - 1];
+    const int total = _cellStart[cells];
+    _cellStart[cells + 1] = total;
+    _slots.resize(static_cast<std::size_t>(total));
+    _cellOfSlot.resize(static_cast<std::size_t>(total));
+    for (std::size_t i = count; i-- > 0;) {
+        const int cell = _slotOfUnit[i];
         if (cell < 0) continue;
-        const auto slot = static_cast<std::size_t>(_batch[static_cast<std::size_t>(cell)]++);
-        _cellItems[slot] = static_cast<int>(i);
-        _cellPositions[slot] = positions[i];
+        const int slot = --_cellStart[static_cast<std::size_t>(cell)];
+        _slots[static_cast<std::size_t>(slot)] = {positions[i], static_cast<int>(i)};
+        _cellOfSlot[static_cast<std::size_t>(slot)] = cell;
+        _slotOfUnit[i] = slot;
     }
-    _batch.clear();
 }
 
 bool PushingClusterSearch::ChooseCellSize(const std::vector<glm::vec3>& positions,
@@ -145,47 +147,61 @@ bool PushingClusterSearch::ChooseCellSize(const std::vector<glm::vec3>& position
     return true;
 }
 
+// Only for the finite positions the corner was taken from: the offsets are
+// never negative, so truncating them is flooring them, and the cell size keeps
+// them within the grid but for rounding.
 int PushingClusterSearch::CellOf(const glm::vec3& position) const {
-    const int column = std::clamp(static_cast<int>(std::floor((position.x - _minX) * _inverseCellSize)), 0, _columns - 1);
-    const int row = std::clamp(static_cast<int>(std::floor((position.z - _minZ) * _inverseCellSize)), 0, _rows - 1);
+    const int column = std::min(static_cast<int>((position.x - _minX) * _inverseCellSize), _columns - 1);
+    const int row = std::min(static_cast<int>((position.z - _minZ) * _inverseCellSize), _rows - 1);
     return row * _columns + column;
 }
 
-// A cell's units are read with their positions side by side, and the cells
-// of one row of the neighbourhood form one run of the cell lists.
-void PushingClusterSearch::EnqueueNeighbours(int unit, const std::vector<glm::vec3>& positions) {
-    const int cell = _cellOfUnit[static_cast<std::size_t>(unit)];
-    if (cell < 0) return;
-    const glm::vec3 origin = positions[static_cast<std::size_t>(unit)];
+// The cells of one row of the neighbourhood form one run of slots. Every unit
+// of the run is written down, and counted only if it is free and in reach.
+void PushingClusterSearch::EnqueueNeighbours(int slot) {
+    const int cell = _cellOfSlot[static_cast<std::size_t>(slot)];
+    if (cell >= _cells) return;
+    const glm::vec3 origin = _slots[static_cast<std::size_t>(slot)].position;
     const int column = cell % _columns;
     const int row = cell / _columns;
     const int firstColumn = std::max(column - 1, 0);
     const int lastColumn = std::min(column + 1, _columns - 1);
-    _batch.clear();
+    const Slot* const slots = _slots.data();
+    const std::uint8_t* const state = _state.data();
+    int* const found = _batch.data();
+    std::size_t count = 0;
     for (int r = std::max(row - 1, 0); r <= std::min(row + 1, _rows - 1); ++r) {
         const int end = _cellStart[static_cast<std::size_t>(r * _columns + lastColumn) + 1];
         for (int k = _cellStart[static_cast<std::size_t>(r * _columns + firstColumn)]; k < end; ++k) {
-            const int other = _cellItems[static_cast<std::size_t>(k)];
-            if (other == unit || _state[static_cast<std::size_t>(other)] != FREE) continue;
-            if (glm::distance2(origin, _cellPositions[static_cast<std::size_t>(k)]) <= SQR_REACH) _batch.push_back(other);
+            const Slot& other = slots[k];
+            found[count] = k;
+            count += static_cast<std::size_t>((state[k] == FREE) & (glm::distance2(origin, other.position) <= SQR_REACH));
         }
     }
-    SortBatch();
-    for (int other : _batch) {
+    // Mostly none or one.
+    if (count > 1) SortBatch(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const int other = found[i];
         _state[static_cast<std::size_t>(other)] = QUEUED;
         _queue.push_back(other);
     }
 }
 
-void PushingClusterSearch::SortBatch() {
-    if (_batch.size() > INSERTION_SORT_LIMIT) {
-        std::sort(_batch.begin(), _batch.end());
+// By field index: a slot's unit.
+void PushingClusterSearch::SortBatch(std::size_t count) {
+    const Slot* const slots = _slots.data();
+    const auto unitOf = [slots](int slot) { return slots[slot].unit; };
+    const auto begin = _batch.begin();
+    if (count > INSERTION_SORT_LIMIT) {
+        std::sort(begin, begin + static_cast<std::ptrdiff_t>(count),
+                  [&](int a, int b) { return unitOf(a) < unitOf(b); });
         return;
     }
-    for (std::size_t i = 1; i < _batch.size(); ++i) {
+    for (std::size_t i = 1; i < count; ++i) {
         const int value = _batch[i];
+        const int key = unitOf(value);
         std::size_t j = i;
-        for (; j > 0 && _batch[j - 1] > value; --j) _batch[j] = _batch[j - 1];
+        for (; j > 0 && unitOf(_batch[j - 1]) > key; --j) _batch[j] = _batch[j - 1];
         _batch[j] = value;
     }
 }

@@ -15,7 +15,10 @@ class Unit;
 //
 // A uniform grid over the positions replaces the all-pairs walk. It is rebuilt
 // for every search into buffers that only ever grow, so once warm a search
-// allocates nothing.
+// allocates nothing. The search runs on the grid's own order (each unit's
+// slot): the units of a cell, their positions and their state lie side by
+// side, and the test of a neighbour takes no branch, since whether a unit
+// next door is in reach is as good as random.
 class PushingClusterSearch {
 public:
     // Two units within this squared distance of each other are chained.
@@ -33,11 +36,18 @@ public:
     void Find(const std::vector<Unit*>& all, const std::vector<int>& contacts, std::vector<Unit*>& cluster);
 
 private:
+    // A unit as the grid holds it.
+    struct Slot {
+        glm::vec3 position;
+        int unit;
+    };
+
     void BuildGrid(const std::vector<glm::vec3>& positions, const std::vector<std::uint8_t>& eligible);
     bool ChooseCellSize(const std::vector<glm::vec3>& positions, const std::vector<std::uint8_t>& eligible);
     int CellOf(const glm::vec3& position) const;
-    void EnqueueNeighbours(int unit, const std::vector<glm::vec3>& positions);
-    void SortBatch();
+    void EnqueueNeighbours(int slot);
+    // Sorts the first `count` of the batch by field index.
+    void SortBatch(std::size_t count);
 
     // In double, so that lanes of any extent never put two units in reach of each other more than a cell apart.
     double _inverseCellSize = 1.0;
@@ -45,14 +55,20 @@ private:
     double _minZ = 0.0;
     int _columns = 0;
     int _rows = 0;
-    // Field indices grouped by cell (counting sort, so each cell keeps field order).
+    int _cells = 0;
+    // Eligible units grouped by cell (counting sort, so each cell keeps field
+    // order); those at no finite position come last, in a cell of their own
+    // that is no one's neighbour.
     std::vector<int> _cellStart;
-    std::vector<int> _cellItems;
-    std::vector<glm::vec3> _cellPositions;
-    std::vector<int> _cellOfUnit;
-    // 0 = free, 1 = queued, 2 = taken.
+    std::vector<Slot> _slots;
+    std::vector<int> _cellOfSlot;
+    // Per field index: its slot, or -1 for a unit that takes no part.
+    std::vector<int> _slotOfUnit;
+    // Per slot: 0 = free, 1 = queued, 2 = taken.
     std::vector<std::uint8_t> _state;
+    // Slots in the order they were queued.
     std::vector<int> _queue;
+    // The slots of the neighbours one unit just found.
     std::vector<int> _batch;
     std::vector<glm::vec3> _positions;
     std::vector<std::uint8_t> _eligible;

@@ -142,10 +142,6 @@ void UnitView::UpdateBodyLayer() {
     gameObject().SetLayerRecursively(layer);
 }
 
-void UnitView::SetRunningAnimation(bool value) { _isRunning = value; }
-
-void UnitView::SetPushingAnimation(bool value) { _isPushing = value; }
-
 // The animator hears only changes.
 void UnitView::ApplyAnimation() {
     if (!_parts.animator || _pooled) return;

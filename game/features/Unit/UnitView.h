@@ -66,8 +66,8 @@ public:
     // Puts the body on the layer of its unit's side, or of the fallen while the unit has no health.
     void UpdateBodyLayer();
     // The animator bools "IsRunning" and "IsPushing"; they reach the animator at ApplyAnimation.
-    void SetRunningAnimation(bool value);
-    void SetPushingAnimation(bool value);
+    void SetRunningAnimation(bool value) { _isRunning = value; }
+    void SetPushingAnimation(bool value) { _isPushing = value; }
     void ApplyAnimation();
     void LerpHeadScale(float t);
     void Blink();
@@ -94,6 +94,15 @@ private:
 
     static UnitViewSettings* _settings;
 
+    // What a crowded frame reads and writes of every unit's view comes first,
+    // next to the component's own fields: the battle sets the animation flags
+    // twice a tick and the head's scale once, then hands the flags on.
+    bool _isRunning = false;
+    bool _isPushing = false;
+    bool _appliedRunning = false;
+    bool _appliedPushing = false;
+    // Back in its pool: a holder that kept it past its unit's death leaves its animator alone.
+    bool _pooled = false;
     Parts _parts;
     Core::Runtime::VoskTimer* _flashTimer = nullptr;
     std::string _template;
@@ -103,12 +112,6 @@ private:
     int _numberOfPassedHealthGates = 0;
     glm::vec3 _initialScale{0.0f};
     Runtime::Unit* _unit = nullptr;
-    bool _isRunning = false;
-    bool _isPushing = false;
-    bool _appliedRunning = false;
-    bool _appliedPushing = false;
-    // Back in its pool: a holder that kept it past its unit's death leaves its animator alone.
-    bool _pooled = false;
 };
 
 }  // namespace Vosk::Units::Runtime

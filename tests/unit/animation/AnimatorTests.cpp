@@ -107,6 +107,41 @@ TEST_F(AnimatorTest, ATriggerIsUsedUpByItsTransitionAndAnEndedClipMovesOn) {
     EXPECT_EQ(animator->CurrentStateName(), "Idle");
 }
 
+// An animator left in one state for many frames stops reading its
+// transitions; whatever could make one hold must wake it.
+TEST_F(AnimatorTest, AStateHeldForManyFramesStillAnswersEveryChange) {
+    struct Case {
+        const char* name;
+        const char* heldIn;
+        void (*change)(Animator&);
+        const char* after;
+    };
+    const Case cases[] = {
+        {"a bool", "Idle", [](Animator& a) { a.SetBool("IsRunning", true); }, "Run"},
+        {"a bool by id", "Run", [](Animator& a) { a.SetBool(Animator::StringToHash("IsPushing"), true); }, "Push"},
+        {"a trigger", "Push", [](Animator& a) { a.SetTrigger("Pulse"); }, "Pulse"},
+        {"a jump to a state that leaves at once", "Run", [](Animator& a) { a.Play("Push"); }, "Run"},
+        {"a new transition", "Idle", [](Animator& a) { a.AddTransition("Idle", "Push", "IsPushing", false); }, "Push"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        if (std::string(c.heldIn) != "Idle") animator->Play(c.heldIn);
+        if (std::string(c.heldIn) == "Run") animator->SetBool("IsRunning", true);
+        if (std::string(c.heldIn) == "Push") animator->SetBool("IsPushing", true);
+        for (int i = 0; i < 5; ++i) Frame(0.1f);
+        ASSERT_EQ(animator->CurrentStateName(), c.heldIn) << c.name;
+        c.change(*animator);
+        Frame(0.1f);
+        EXPECT_EQ(animator->CurrentStateName(), c.after) << c.name;
+    }
+    // A clip that ends is watched however long the state lasts.
+    animator->Play("Pulse");
+    for (int i = 0; i < 4; ++i) Frame(0.1f);
+    EXPECT_EQ(animator->CurrentStateName(), "Pulse");
+    Frame(0.2f);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+}
+
 TEST_F(AnimatorTest, PlayJumpsToAStateAndDisablingFreezesIt) {
     animator->SetBool("IsRunning", true);
     animator->Play("Run", 0, 0.5f);

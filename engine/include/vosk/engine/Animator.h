@@ -103,6 +103,9 @@ private:
     int _currentHash = StringToHash({});
     float _currentClipLength = 0.0f;
     float _normalizedTime = 0.0f;
+    // The last scan of the transitions took none, none of them waits for the
+    // clip's end, and no parameter or state has changed since.
+    bool _settled = false;
     // Parameter ids already warned about, so a per-frame call does not flood the log.
     mutable std::vector<int> _warnedIds;
 };

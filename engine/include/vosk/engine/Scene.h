@@ -81,7 +81,8 @@ private:
 
     // Whatever could turn a component on or off moves this on.
     static std::uint64_t ChangeStamp() { return GameObject::HierarchyGeneration() + Component::_stateChanges; }
-    // `step` runs one component's hook and says whether it passed the check.
+    // `step(component, passed)` runs one component's hook and says whether it
+    // passed the check; `passed` tells it that it is known to.
     template <class Step>
     void Walk(const std::vector<Component*>& list, WalkRecord& record, Step step);
     void DropIdle();
