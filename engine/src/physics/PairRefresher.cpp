@@ -88,13 +88,18 @@ template <class Grid>
 void PairRefresher::RemeasureShapes(const Grid& grid) {
     const std::size_t count = _shapes->size();
     _changed.resize(count);
+    // Plain pointers: the byte rows' stores would otherwise make every row's start be read again.
+    const StepShape* shapes = _shapes->data();
+    glm::ivec2* cells = _cell.data();
+    std::uint8_t* larges = _large.data();
+    std::uint8_t* changed = _changed.data();
+    const float grow = _grow;
     for (std::size_t s = 0; s < count; ++s) {
-        const Box box = GrownBox(s);
-        const glm::ivec2 cell = grid.CellOf(box.min);
-        const std::uint8_t large = SpatialGrid::IsLarge(cell, grid.CellOf(box.max));
-        _changed[s] = (cell != _cell[s]) | (large != _large[s]);
-        _cell[s] = cell;
-        _large[s] = large;
+        const glm::ivec2 cell = grid.CellOf(shapes[s].min - grow);
+        const std::uint8_t large = SpatialGrid::IsLarge(cell, grid.CellOf(shapes[s].max + grow));
+        changed[s] = (cell != cells[s]) | (large != larges[s]);
+        cells[s] = cell;
+        larges[s] = large;
     }
 }
 
