@@ -77,10 +77,20 @@ void PairRefresher::MeasureShapes(const Grid& grid, const std::vector<AnchorGrid
     const std::size_t count = _shapes->size();
     _cell.resize(count);
     _large.resize(count);
+    glm::ivec2* cells = _cell.data();
+    std::uint8_t* larges = _large.data();
+    if (grown) {
+        const AnchorGrid::Box* boxes = grown->data();
+        for (std::size_t s = 0; s < count; ++s) {
+            cells[s] = grid.CellOf(boxes[s].min);
+            larges[s] = SpatialGrid::IsLarge(cells[s], grid.CellOf(boxes[s].max));
+        }
+        return;
+    }
     for (std::size_t s = 0; s < count; ++s) {
-        const Box box = grown ? Box{(*grown)[s].min, (*grown)[s].max} : GrownBox(s);
-        _cell[s] = grid.CellOf(box.min);
-        _large[s] = SpatialGrid::IsLarge(_cell[s], grid.CellOf(box.max));
+        const Box box = GrownBox(s);
+        cells[s] = grid.CellOf(box.min);
+        larges[s] = SpatialGrid::IsLarge(cells[s], grid.CellOf(box.max));
     }
 }
 
