@@ -9,6 +9,7 @@ void PairRefresher::Reserve(std::size_t shapes, std::size_t pairs) {
     _far.reserve(shapes);
     _cell.reserve(shapes);
     _large.reserve(shapes);
+    _changed.reserve(shapes);
     _fresh.reserve(pairs);
     _merged.reserve(pairs);
 }
@@ -35,13 +36,26 @@ inline bool PairRefresher::Before(const StepPair& a, const StepPair& b) const {
 template <class Grid>
 void PairRefresher::Refresh(const std::vector<StepShape>& shapes, const std::vector<std::uint32_t>& far,
                             const Grid& grid, float grow, float margin, const PairFilter& pairs,
-                            std::vector<StepPair>& candidates) {
-    Measure(shapes, grid, grow);
+                            std::vector<StepPair>& candidates, bool ordered) {
+    // Ordered pairs need sorting again only where a box crossed into another
+    // cell since, which few of the step's moves make any box do.
+    const bool remeasure = ordered && _cell.size() == shapes.size();
+    _shapes = &shapes;
+    _grow = grow;
+    if (remeasure) {
+        RemeasureShapes(grid);
+    } else {
+        MeasureShapes(grid, nullptr);
+    }
     _far.assign(shapes.size(), 0);
     for (std::uint32_t s : far) _far[s] = 1;
     DropFarPairs(candidates);
     FindFarPairs(far, grid, margin, pairs);
-    SortEachMover(candidates);
+    if (remeasure) {
+        SortChangedMovers(candidates);
+    } else {
+        SortEachMover(candidates);
+    }
     Merge(candidates);
 }
 
@@ -63,10 +77,39 @@ void PairRefresher::MeasureShapes(const Grid& grid, const std::vector<AnchorGrid
     const std::size_t count = _shapes->size();
     _cell.resize(count);
     _large.resize(count);
+    glm::ivec2* cells = _cell.data();
+    std::uint8_t* larges = _large.data();
+    if (grown) {
+        const AnchorGrid::Box* boxes = grown->data();
+        for (std::size_t s = 0; s < count; ++s) {
+            cells[s] = grid.CellOf(boxes[s].min);
+            larges[s] = SpatialGrid::IsLarge(cells[s], grid.CellOf(boxes[s].max));
+        }
+        return;
+    }
     for (std::size_t s = 0; s < count; ++s) {
-        const Box box = grown ? Box{(*grown)[s].min, (*grown)[s].max} : GrownBox(s);
-        _cell[s] = grid.CellOf(box.min);
-        _large[s] = SpatialGrid::IsLarge(_cell[s], grid.CellOf(box.max));
+        const Box box = GrownBox(s);
+        cells[s] = grid.CellOf(box.min);
+        larges[s] = SpatialGrid::IsLarge(cells[s], grid.CellOf(box.max));
+    }
+}
+
+template <class Grid>
+void PairRefresher::RemeasureShapes(const Grid& grid) {
+    const std::size_t count = _shapes->size();
+    _changed.resize(count);
+    // Plain pointers: the byte rows' stores would otherwise make every row's start be read again.
+    const StepShape* shapes = _shapes->data();
+    glm::ivec2* cells = _cell.data();
+    std::uint8_t* larges = _large.data();
+    std::uint8_t* changed = _changed.data();
+    const float grow = _grow;
+    for (std::size_t s = 0; s < count; ++s) {
+        const glm::ivec2 cell = grid.CellOf(shapes[s].min - grow);
+        const std::uint8_t large = SpatialGrid::IsLarge(cell, grid.CellOf(shapes[s].max + grow));
+        changed[s] = (cell != cells[s]) | (large != larges[s]);
+        cells[s] = cell;
+        larges[s] = large;
     }
 }
 
@@ -127,6 +170,30 @@ void PairRefresher::SortEachMover(std::vector<StepPair>& candidates) const {
     }
 }
 
+// A mover's pairs keep their order unless the mover or one of its others
+// changed cell or size: the order reads nothing else.
+void PairRefresher::SortChangedMovers(std::vector<StepPair>& candidates) const {
+    for (std::size_t begin = 0; begin < candidates.size();) {
+        const int mover = candidates[begin].a;
+        bool changed = _changed[static_cast<std::size_t>(mover)];
+        std::size_t end = begin;
+        for (; end < candidates.size() && candidates[end].a == mover; ++end) {
+            changed |= _changed[static_cast<std::size_t>(candidates[end].b)] != 0;
+        }
+        if (changed) SortRange(candidates, begin, end);
+        begin = end;
+    }
+}
+
+void PairRefresher::SortRange(std::vector<StepPair>& candidates, std::size_t begin, std::size_t end) const {
+    for (std::size_t i = begin + 1; i < end; ++i) {
+        const StepPair pair = candidates[i];
+        std::size_t j = i;
+        for (; j > begin && Before(pair, candidates[j - 1]); --j) candidates[j] = candidates[j - 1];
+        candidates[j] = pair;
+    }
+}
+
 void PairRefresher::Merge(std::vector<StepPair>& candidates) {
     _merged.clear();
     std::merge(candidates.begin(), candidates.end(), _fresh.begin(), _fresh.end(), std::back_inserter(_merged),
@@ -135,9 +202,9 @@ void PairRefresher::Merge(std::vector<StepPair>& candidates) {
 }
 
 template void PairRefresher::Refresh(const std::vector<StepShape>&, const std::vector<std::uint32_t>&,
-                                     const SpatialGrid&, float, float, const PairFilter&, std::vector<StepPair>&);
+                                     const SpatialGrid&, float, float, const PairFilter&, std::vector<StepPair>&, bool);
 template void PairRefresher::Refresh(const std::vector<StepShape>&, const std::vector<std::uint32_t>&,
-                                     const AnchorGrid&, float, float, const PairFilter&, std::vector<StepPair>&);
+                                     const AnchorGrid&, float, float, const PairFilter&, std::vector<StepPair>&, bool);
 template void PairRefresher::Measure(const std::vector<StepShape>&, const AnchorGrid&, float,
                                      const std::vector<AnchorGrid::Box>*);
 

@@ -26,10 +26,12 @@ public:
     // candidates were found, grown by `grow`; since then no shape moved further than `margin` along
     // any axis but those in `far` (rising shape indices). `pairs(a, b)` tells
     // whether the world pairs two touching shapes, `a` the one reporting.
-    // `Grid` is a `SpatialGrid` or an `AnchorGrid`.
+    // `Grid` is a `SpatialGrid` or an `AnchorGrid`. `ordered`: the candidates
+    // are as the last `Order` left them, on the shapes measured then.
     template <class Grid>
     void Refresh(const std::vector<StepShape>& shapes, const std::vector<std::uint32_t>& far, const Grid& grid,
-                 float grow, float margin, const PairFilter& pairs, std::vector<StepPair>& candidates);
+                 float grow, float margin, const PairFilter& pairs, std::vector<StepPair>& candidates,
+                 bool ordered);
     // Notes, for boxes grown by `grow`, the cells a search over `grid` orders
     // pairs by and which boxes are large, for `Large` and `Order`. `grown`,
     // when given, holds those boxes already, one a shape, in a small row that
@@ -51,12 +53,16 @@ private:
     Box GrownBox(std::size_t shape) const;
     template <class Grid>
     void MeasureShapes(const Grid& grid, const std::vector<AnchorGrid::Box>* grown);
+    template <class Grid>
+    void RemeasureShapes(const Grid& grid);
     void DropFarPairs(std::vector<StepPair>& candidates) const;
     template <class Grid>
     void FindFarPairs(const std::vector<std::uint32_t>& far, const Grid& grid, float margin,
                       const PairFilter& pairs);
     void AddIfTouching(std::uint32_t a, std::uint32_t b, const PairFilter& pairs);
     void SortEachMover(std::vector<StepPair>& candidates) const;
+    void SortChangedMovers(std::vector<StepPair>& candidates) const;
+    void SortRange(std::vector<StepPair>& candidates, std::size_t begin, std::size_t end) const;
     void Merge(std::vector<StepPair>& candidates);
     // Whether `a` comes before `b` in a fresh search's order.
     bool Before(const StepPair& a, const StepPair& b) const;
@@ -64,10 +70,11 @@ private:
     const std::vector<StepShape>* _shapes = nullptr;
     float _grow = 0.0f;
     // Per shape: whether it moved far, the cell of its box's lowest corner, and
-    // whether its box is large.
+    // whether its box is large; and whether the last remeasure changed either.
     std::vector<std::uint8_t> _far;
     std::vector<glm::ivec2> _cell;
     std::vector<std::uint8_t> _large;
+    std::vector<std::uint8_t> _changed;
     std::vector<StepPair> _fresh;
     std::vector<StepPair> _merged;
 };

@@ -222,9 +222,9 @@ void PhysicsWorld::RefreshCandidates() {
     }
     const float grow = PAIR_MARGIN + contactOffset;
     if (_keptCandidates) {
-        _refresher.Refresh(_shapes, _far, _keeper.Grid(), grow, PAIR_MARGIN, _pairs, _candidates);
+        _refresher.Refresh(_shapes, _far, _keeper.Grid(), grow, PAIR_MARGIN, _pairs, _candidates, true);
     } else {
-        _refresher.Refresh(_shapes, _far, _grid, grow, PAIR_MARGIN, _pairs, _candidates);
+        _refresher.Refresh(_shapes, _far, _grid, grow, PAIR_MARGIN, _pairs, _candidates, false);
     }
 }
 
