@@ -262,19 +262,24 @@ class Page {
   // The developer console as a phone opens it: three fingers at once; then typed lines.
   async console(lines) {
     const fingers = [[150, 500], [270, 500], [390, 500]].map((at, i) => toPage(this.metrics, scaled(this.metrics, at), i + 1));
+    // The game takes the gesture in the frame that sees the fingers down: the
+    // fingers lift only once a frame has counted the press, or a busy browser
+    // could hand the game the touch and its end in one frame, and no gesture.
     const gesture = async () => {
+      const { presses, releases } = (await this.report()).input;
       await this.touch('touchStart', fingers);
+      const down = await this.framesUntil(30, (r) => r.input.presses > presses);
       await this.touch('touchEnd', []);
+      const up = await this.framesUntil(30, (r) => r.input.releases > releases);
+      return down && up;
     };
     // Keys typed before the panel shows would be lost: wait for it.
-    await gesture();
-    const opened = await this.framesUntil(30, (r) => r.console.open);
+    const opened = await gesture() && await this.framesUntil(30, (r) => r.console.open);
     for (const line of lines) {
       for (const c of line) await this.key(c, c === ' ' ? 'Space' : /\d/.test(c) ? `Digit${c}` : `Key${c.toUpperCase()}`, c);
       await this.key('Enter', 'Enter');
     }
-    await gesture();
-    const closed = await this.framesUntil(30, (r) => !r.console.open);
+    const closed = await gesture() && await this.framesUntil(30, (r) => !r.console.open);
     return { opened, closed };
   }
   async screenshot(name) {
