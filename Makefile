@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 WALLRUSH := build/default/apps/wallrush
 ARGS ?=
 
-.PHONY: run test bench fuzz deps build build-asan build-fuzz screenshot web serve-web test-web clean
+.PHONY: run test bench fuzz deps build build-asan build-fuzz screenshot web build-web serve-web test-web browser-test clean
 
 deps:
 	@scripts/install-deps
@@ -43,6 +43,11 @@ WEB_GLYPHS := build/web-cmake/glyphs.bin
 WEB_PORT ?= 8019
 WEB_ENV := NODE_PATH=/usr/share/nodejs
 web: build
+	@$(MAKE) --no-print-directory build-web
+
+# The page alone, on a desktop build already there: what `make test` starts as
+# soon as that build is done, beside the next one.
+build-web:
 	@scripts/install-deps web
 	@mkdir -p $(dir $(WEB_GLYPHS))
 	@build/default/apps/wallrush-bake-glyphs $(WEB_GLYPHS) $$(find assets/config game -name '*.json' -o -name '*.cpp' -o -name '*.h')
@@ -57,6 +62,9 @@ serve-web: web
 # plays the same seeded fight headless to compare. WALLRUSH_WEB_FPS=1 adds a
 # 200-unit frame rate to read.
 test-web: web
+	@$(MAKE) --no-print-directory browser-test
+
+browser-test:
 	@node tests/web/browser-test.mjs build/web build/web-test $(WALLRUSH)
 
 bench: build

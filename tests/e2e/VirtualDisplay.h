@@ -1,6 +1,8 @@
 #pragma once
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,43 +21,45 @@ inline std::string Shell(const std::string& command) {
     return out;
 }
 
-// A virtual X server of its own for the test. Display numbers are picked away
-// from the usual ones and tried until a server starts and takes connections,
-// so parallel runs on one machine never share or race for a display. It must
-// not reset when its last client leaves, or the game would meet a server in
-// the middle of a reset right after the readiness probe disconnects.
+// A virtual X server of its own for the test. The server picks a free display
+// itself and names it on a pipe once it takes connections (-displayfd), so
+// parallel runs on one machine never share or race for a display, and nobody
+// polls for it. It must not reset when its last client leaves, or the game
+// would meet a server in the middle of a reset between two xdotool calls.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
-        for (int attempt = 0; attempt < 8 && _display.empty(); ++attempt) {
-            const std::string name = ":" + std::to_string(200 + (::getpid() * 7 + attempt * 97) % 700);
-            _pid = ::fork();
-            if (_pid == 0) {
-                ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "800x1100x24", "-nolisten", "tcp", "-noreset",
-                         static_cast<char*>(nullptr));
-                ::_exit(127);
-            }
-            if (WaitUntilAccepting(name)) {
-                _display = name;
-            } else {
-                Stop();
-            }
+        int ready[2];
+        if (::pipe2(ready, O_CLOEXEC) != 0) return;
+        const std::string fd = std::to_string(ready[1]);
+        _pid = ::fork();
+        if (_pid == 0) {
+            ::fcntl(ready[1], F_SETFD, 0);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x1100x24", "-nolisten", "tcp",
+                     "-noreset", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(ready[1]);
+        const std::string number = _pid > 0 ? ReadLine(ready[0]) : "";
+        ::close(ready[0]);
+        if (number.empty()) {
+            Stop();
+        } else {
+            _display = ":" + number;
         }
     }
     ~VirtualDisplay() { Stop(); }
     const std::string& Name() const { return _display; }
 
 private:
-    bool WaitUntilAccepting(const std::string& name) {
-        for (int i = 0; i < 150; ++i) {
-            if (::waitpid(_pid, nullptr, WNOHANG) == _pid) {
-                _pid = -1;
-                return false;  // the server gave up, most likely on a taken display
-            }
-            if (std::system(("DISPLAY=" + name + " xdotool getmouselocation >/dev/null 2>&1").c_str()) == 0) return true;
-            ::usleep(100000);
-        }
-        return false;
+    // The display's number, or nothing when the server gave up (the pipe closes
+    // with it) or hung past a guard far above any start.
+    static std::string ReadLine(int fd) {
+        std::string line;
+        char c = 0;
+        pollfd wait{fd, POLLIN, 0};
+        while (::poll(&wait, 1, 120000) == 1 && ::read(fd, &c, 1) == 1 && c != '\n') line += c;
+        return c == '\n' ? line : "";
     }
     void Stop() {
         if (_pid > 0) {

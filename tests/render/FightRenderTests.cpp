@@ -12,6 +12,7 @@
 #include "features/Unit/UnitSpawnerView.h"
 #include "features/Unit/UnitView.h"
 #include "installers/AppInstaller.h"
+#include "support/DrawOnRequestBackend.h"
 #include "support/GameWindow.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Camera.h"
@@ -29,7 +30,7 @@ using Vosk::Tests::PixelTest;
 namespace {
 
 // The seeded fight the pictures are checked on, optionally driven by a scenario.
-struct FightWindow : Vosk::Tests::GameWindow<> {
+struct FightWindow : Vosk::Tests::GameWindow<Vosk::Tests::DrawOnRequestBackend> {
     explicit FightWindow(const std::string& script = "") : GameWindow({.seed = 3, .script = script}) {}
 };
 
@@ -70,6 +71,9 @@ glm::vec3 PositionOf(const std::string& objectName) {
 TEST(FightRender, ASeededFightShowsTheLaneTheWallBothCannonsBothTeamsAndThePercentages) {
     FightWindow w;
     ASSERT_TRUE(w.Ready());
+    w.backend.draw = false;
+    w.RunUntil(20.0 - FightWindow::STEP);
+    w.backend.draw = true;
     w.RunUntil(20.0);
     const Frame frame = w.Picture("fight_lane.png");
 
@@ -97,6 +101,9 @@ TEST(FightRender, ASeededFightShowsTheLaneTheWallBothCannonsBothTeamsAndThePerce
 TEST(FightRender, TheGroundColoursFollowTheWallAndTheWallShowsWhoPushes) {
     FightWindow w("at 0.5 console setWallSpeed 40\nat 0.5 console spawnUnits 20\n");
     ASSERT_TRUE(w.Ready());
+    w.backend.draw = false;
+    w.RunUntil(5.0 - FightWindow::STEP);
+    w.backend.draw = true;
     w.RunUntil(5.0);
     const float wallZ = w.Map().WallView()->transform().Position().z;
     ASSERT_GT(wallZ, 2.0f) << "twenty more units should have pushed the wall towards the opponent";

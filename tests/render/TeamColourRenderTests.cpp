@@ -15,6 +15,7 @@
 #include "features/Unit/Unit.h"
 #include "features/Unit/UnitView.h"
 #include "installers/AppInstaller.h"
+#include "support/DrawOnRequestBackend.h"
 #include "support/GameWindow.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Analytics.h"
@@ -80,7 +81,7 @@ bool LeansTo(const glm::vec3& colour, const glm::vec3& own, const glm::vec3& the
     return glm::distance(Chroma(colour), Chroma(own)) < glm::distance(Chroma(colour), Chroma(theirs));
 }
 
-struct FightWindow : Vosk::Tests::GameWindow<> {
+struct FightWindow : Vosk::Tests::GameWindow<Vosk::Tests::DrawOnRequestBackend> {
     FightWindow() : GameWindow({.seed = CLOSE_FIGHT_SEED}) {}
 };
 
@@ -150,6 +151,9 @@ void KeepAs(const std::string& file, const Frame& frame, const Vision& vision) {
 TEST(TeamColourRender, AMinuteInEveryUnitShowsItsOwnTeamColourForEveryColourVision) {
     FightWindow w;
     ASSERT_TRUE(w.Ready());
+    w.backend.draw = false;
+    w.RunUntil(60.0 - FightWindow::STEP);
+    w.backend.draw = true;
     w.RunUntil(60.0);
     Frame frame;
     ASSERT_TRUE(w.backend.ReadFrame(frame.rgba, frame.width, frame.height));

@@ -262,20 +262,27 @@ class Page {
   // The developer console as a phone opens it: three fingers at once; then typed lines.
   async console(lines) {
     const fingers = [[150, 500], [270, 500], [390, 500]].map((at, i) => toPage(this.metrics, scaled(this.metrics, at), i + 1));
+    // The game takes the gesture in the frame that sees the fingers down: the
+    // fingers lift only once a frame has counted the press, or a busy browser
+    // could hand the game the touch and its end in one frame, and no gesture.
+    const counted = [];
     const gesture = async () => {
+      const { presses, releases } = (await this.report()).input;
       await this.touch('touchStart', fingers);
+      const down = await this.framesUntil(30, (r) => r.input.presses > presses);
       await this.touch('touchEnd', []);
+      const up = await this.framesUntil(30, (r) => r.input.releases > releases);
+      counted.push(`${down ? '' : 'no '}press, ${up ? '' : 'no '}release`);
+      return down && up;
     };
     // Keys typed before the panel shows would be lost: wait for it.
-    await gesture();
-    const opened = await this.framesUntil(30, (r) => r.console.open);
+    const opened = await gesture() && await this.framesUntil(30, (r) => r.console.open);
     for (const line of lines) {
       for (const c of line) await this.key(c, c === ' ' ? 'Space' : /\d/.test(c) ? `Digit${c}` : `Key${c.toUpperCase()}`, c);
       await this.key('Enter', 'Enter');
     }
-    await gesture();
-    const closed = await this.framesUntil(30, (r) => !r.console.open);
-    return { opened, closed };
+    const closed = await gesture() && await this.framesUntil(30, (r) => !r.console.open);
+    return { opened, closed, counted: counted.join('; ') };
   }
   async screenshot(name) {
     const shot = await this.call('Page.captureScreenshot', { format: 'png' });
@@ -384,11 +391,11 @@ async function newPlayer(browser) {
 
   // The rest of the fight is the lane's: the console (three fingers) fills it.
   const lines = ['spawnUnits 60', 'setWallSpeed 40'];
-  const { opened, closed } = await page.console(lines);
+  const { opened, closed, counted } = await page.console(lines);
   report = await page.report();
   check('three fingers open the console, typed lines run in it, and three fingers close it',
     opened && closed && lines.every((line) => report.console.history.includes(line)),
-    `opened ${opened}, closed ${closed}, ran ${JSON.stringify(report.console.history)}`);
+    `opened ${opened}, closed ${closed} (the game counted ${counted}), ran ${JSON.stringify(report.console.history)}`);
   const ended = await until(async () => (report = await page.report()).fights.length > 0);
   check('the guided fight is played to its end', ended && report.fights[0].youWon === true,
     `${ended ? JSON.stringify(report.fights[0]).slice(0, 160) : `screen ${report.screen}`}; console ran ${JSON.stringify(report.console.history)}`);

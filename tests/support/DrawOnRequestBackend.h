@@ -1,0 +1,17 @@
+#pragma once
+#include "vosk/engine/SdlBackend.h"
+
+namespace Vosk::Tests {
+
+// The window's backend, drawing only while `draw` is set: a test that looks at the last
+// of many frames lets the others go undrawn, as drawing each in software is most of its
+// time. What a frame shows does not hang on the frames drawn before it.
+struct DrawOnRequestBackend : Engine::SdlBackend {
+    using SdlBackend::SdlBackend;
+    void Render(Engine::Scene& scene) override {
+        if (draw) SdlBackend::Render(scene);
+    }
+    bool draw = true;
+};
+
+}  // namespace Vosk::Tests
