@@ -99,8 +99,11 @@ void CrowdSpreader::Spread(std::vector<StepShape>& shapes, std::vector<StepBody>
     CollectMembers(groups);
     RowCells();
     for (std::size_t g = 0; g < groups; ++g) LayOut(bodies, _groupStart[g], _groupStart[g + 1], cellSize);
-    for (std::size_t b = 0; b < bodies.size(); ++b) bodies[b].position += _move[b];
-    MoveShapes(shapes);
+    for (std::size_t b = 0; b < bodies.size(); ++b) {
+        bodies[b].position += _move[b];
+        bodies[b].spread = _move[b];
+    }
+    MoveShapes(shapes, true);
 }
 
 // A body's footprint is the widest of its shapes on the ground. Bodies as wide
@@ -336,14 +339,16 @@ void CrowdSpreader::HoldBack(std::vector<StepShape>& shapes, std::vector<StepBod
         bodies[b].position += _move[b];
         any = true;
     }
-    if (any) MoveShapes(shapes);
+    // The boxes follow the whole step's move afterwards, this part included.
+    if (any) MoveShapes(shapes, false);
 }
 
-void CrowdSpreader::MoveShapes(std::vector<StepShape>& shapes) const {
+void CrowdSpreader::MoveShapes(std::vector<StepShape>& shapes, bool boxes) const {
     for (StepShape& s : shapes) {
         if (s.body < 0 || !s.dynamic) continue;
         const glm::vec3 move = _move[static_cast<std::size_t>(s.body)];
         s.shape.center += move;
+        if (!boxes) continue;
         s.min += move;
         s.max += move;
     }

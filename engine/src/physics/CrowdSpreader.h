@@ -68,7 +68,8 @@ private:
     void RowCells();
     void LayOut(std::vector<StepBody>& bodies, std::uint32_t first, std::uint32_t last, float cellSize);
     void CollectNear(const std::vector<StepBody>& bodies, const glm::vec3& centre, float reach2, float cellSize);
-    void MoveShapes(std::vector<StepShape>& shapes) const;
+    // Moves the shapes' centres, and their boxes too when `boxes`.
+    void MoveShapes(std::vector<StepShape>& shapes, bool boxes) const;
 
     float _cellArea = 4.0f;
     bool _anyCrowded = false;

@@ -244,7 +244,8 @@ void PhysicsWorld::Resolve() {
         StepShape& s = _shapes[i];
         if (!s.dynamic) continue;
         const StepBody& body = _bodies[static_cast<std::size_t>(s.body)];
-        const glm::vec3 moved = body.position - body.start;
+        // Boxes of spread bodies went ahead with the spreading, before the search.
+        const glm::vec3 moved = body.position - body.start - body.spread;
         s.min += moved;
         s.max += moved;
         const glm::vec3 distance = glm::abs(moved);

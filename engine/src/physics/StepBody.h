@@ -14,6 +14,9 @@ struct StepBody {
     glm::vec3 motion{0.0f};
     // 1 on each world axis the body may be pushed along, 0 where it is frozen.
     glm::vec3 freeAxes{1.0f};
+    // How far the spreading moved the body, and its shapes' boxes with it,
+    // before the pair search: the rest of its move still has to reach the boxes.
+    glm::vec3 spread{0.0f};
     bool dynamic = false;
     // Part of a pile being spread out in the last step, and in this one; and
     // out of one for less than three seconds, while its moves are held back.

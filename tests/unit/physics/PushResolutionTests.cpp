@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "unit/physics/ContactRecorder.h"
 #include "vosk/engine/BoxCollider.h"
 #include "vosk/engine/Physics.h"
 #include "vosk/engine/Random.h"
@@ -230,6 +231,34 @@ TEST_F(PushResolution, ABurstOnOnePointSpreadsApartWithinTwoSeconds) {
     EXPECT_GT(MinPairwiseDistance(), 2 * RADIUS - Physics::ContactOffset());
     EXPECT_LE(furthest, RADIUS) << "no body moves more than its radius in one step";
     for (GameObject* u : units) ASSERT_FLOAT_EQ(u->transform().Position().y, RADIUS);
+}
+
+// A pile spreads and its bodies are then held back for a while; a body's
+// trigger notices must follow where it stands after every step, including
+// the steps where the spreading or the holding back moved it.
+TEST_F(PushResolution, ASpreadingBurstHearsATriggerExactlyWhileItsBodiesTouchIt) {
+    MakeBox({0.0f, -0.5f, 0.0f}, {100.0f, 1.0f, 100.0f});
+    GameObject* strip = scene.CreateGameObject("Strip");
+    strip->transform().SetPosition({0.0f, RADIUS, -2.0f});
+    BoxCollider* trigger = strip->AddComponent<BoxCollider>(glm::vec3(0.0f), glm::vec3(40.0f, 2.0f, 0.2f));
+    trigger->isTrigger = true;
+    std::vector<Vosk::Tests::ContactRecorder*> heard;
+    for (int i = 0; i < 300; ++i) heard.push_back(MakeUnit(1.0f, -3.0f)->AddComponent<Vosk::Tests::ContactRecorder>());
+    std::vector<bool> inside(units.size(), false);
+    int wrong = 0;
+    for (int step = 0; step < 240; ++step) {
+        Physics::Step();
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            for (const std::string& notice : heard[i]->Take()) {
+                if (notice == "enter Strip") inside[i] = true;
+                if (notice == "exit Strip") inside[i] = false;
+            }
+            const glm::vec3 center = units[i]->transform().Position();
+            const bool touches = glm::distance(trigger->ClosestPoint(center), center) <= RADIUS;
+            wrong += inside[i] != touches ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "body-steps whose notices disagree with where the body stands";
 }
 
 // The pair search keeps its cells in one dense block while the world is
