@@ -37,7 +37,6 @@ void MagicEffect::InitStatic(const Engine::Camera* mainCamera, std::function<voi
 
 const std::vector<MagicEffect*>& MagicEffect::ActiveEffects() { return Shared().activeEffects; }
 
-// Each Destroy takes its effect out of the list, so the walk works on a copy.
 // The tick list, the drags and the timers outlive the settings that hold the
 // effects; an effect that goes must leave them all, or they call into it.
 MagicEffect::~MagicEffect() {
@@ -46,6 +45,7 @@ MagicEffect::~MagicEffect() {
     Core::Runtime::VoskRoutineRunner::StopAllOf(this);
 }
 
+// Each Destroy takes its effect out of the list, so the walk works on a copy.
 void MagicEffect::DestroyAll() {
     const std::vector<MagicEffect*> effects = Shared().activeEffects;
     for (auto it = effects.rbegin(); it != effects.rend(); ++it) (*it)->Destroy();
