@@ -206,10 +206,7 @@ void SeparationSolver::Relax(int iterations) {
                 SplitApart(p.a, p.b);
             }
         }
-        for (const StepPair& p : _solidPairs) {
-            const std::uint32_t b = BodyIndex(p.a);
-            _pushedBySolids[b] += _body[b].soleSphere != 0.0f ? PushSphereOutOf(b, p.b) : PushOut(p.a, p.b);
-        }
+        for (const StepPair& p : _solidPairs) _pushedBySolids[BodyIndex(p.a)] += PushOutOfSolid(p);
     }
 }
 
@@ -306,14 +303,7 @@ void SeparationSolver::Place() {
             }
         }
     }
-    for (const StepPair& p : _solidPairs) {
-        const std::uint32_t b = BodyIndex(p.a);
-        if (_body[b].soleSphere != 0.0f) {
-            PushSphereOutOf(b, p.b);
-        } else {
-            PushOut(p.a, p.b);
-        }
-    }
+    for (const StepPair& p : _solidPairs) PushOutOfSolid(p);
 }
 
 // A body carries all of its shapes with it.
@@ -367,6 +357,11 @@ inline glm::vec3 SeparationSolver::PushSphereOutOf(std::uint32_t b, int from) {
     body.position += step;
     body.center += step;
     return step;
+}
+
+inline glm::vec3 SeparationSolver::PushOutOfSolid(const StepPair& solid) {
+    const std::uint32_t b = BodyIndex(solid.a);
+    return _body[b].soleSphere != 0.0f ? PushSphereOutOf(b, solid.b) : PushOut(solid.a, solid.b);
 }
 
 // Each overlap is shared equally, except along an axis one body may not move

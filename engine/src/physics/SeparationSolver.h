@@ -168,6 +168,8 @@ private:
     // The same for bodies of one sphere each, met through their records alone.
     void PushSphereOut(std::uint32_t body, std::uint32_t from);
     glm::vec3 PushSphereOutOf(std::uint32_t body, int from);
+    // Moves a solid pair's body out of the solid, by its sphere's record when it has one.
+    glm::vec3 PushOutOfSolid(const StepPair& solid);
     void SplitSpheres(std::uint32_t a, std::uint32_t b);
 
     // A body rests on a support when the support lies within 60 degrees of
