@@ -71,10 +71,7 @@ glm::vec3 PositionOf(const std::string& objectName) {
 TEST(FightRender, ASeededFightShowsTheLaneTheWallBothCannonsBothTeamsAndThePercentages) {
     FightWindow w;
     ASSERT_TRUE(w.Ready());
-    w.backend.draw = false;
-    w.RunUntil(20.0 - FightWindow::STEP);
-    w.backend.draw = true;
-    w.RunUntil(20.0);
+    Vosk::Tests::RunUntilDrawingOnlyTheLast(w, 20.0);
     const Frame frame = w.Picture("fight_lane.png");
 
     const glm::vec3 wall = w.Map().WallView()->transform().Position();
@@ -101,10 +98,7 @@ TEST(FightRender, ASeededFightShowsTheLaneTheWallBothCannonsBothTeamsAndThePerce
 TEST(FightRender, TheGroundColoursFollowTheWallAndTheWallShowsWhoPushes) {
     FightWindow w("at 0.5 console setWallSpeed 40\nat 0.5 console spawnUnits 20\n");
     ASSERT_TRUE(w.Ready());
-    w.backend.draw = false;
-    w.RunUntil(5.0 - FightWindow::STEP);
-    w.backend.draw = true;
-    w.RunUntil(5.0);
+    Vosk::Tests::RunUntilDrawingOnlyTheLast(w, 5.0);
     const float wallZ = w.Map().WallView()->transform().Position().z;
     ASSERT_GT(wallZ, 2.0f) << "twenty more units should have pushed the wall towards the opponent";
     const Frame frame = w.Picture("fight_wall_moved.png");

@@ -151,10 +151,7 @@ void KeepAs(const std::string& file, const Frame& frame, const Vision& vision) {
 TEST(TeamColourRender, AMinuteInEveryUnitShowsItsOwnTeamColourForEveryColourVision) {
     FightWindow w;
     ASSERT_TRUE(w.Ready());
-    w.backend.draw = false;
-    w.RunUntil(60.0 - FightWindow::STEP);
-    w.backend.draw = true;
-    w.RunUntil(60.0);
+    Vosk::Tests::RunUntilDrawingOnlyTheLast(w, 60.0);
     Frame frame;
     ASSERT_TRUE(w.backend.ReadFrame(frame.rgba, frame.width, frame.height));
     for (const auto& event : Vosk::Engine::Analytics::Events()) {

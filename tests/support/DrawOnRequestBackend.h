@@ -14,4 +14,13 @@ struct DrawOnRequestBackend : Engine::SdlBackend {
     bool draw = true;
 };
 
+// Plays a window on this backend to `seconds`, drawing only the last frame.
+template <class Window>
+void RunUntilDrawingOnlyTheLast(Window& window, double seconds) {
+    window.backend.draw = false;
+    window.RunUntil(seconds - Window::STEP);
+    window.backend.draw = true;
+    window.RunUntil(seconds);
+}
+
 }  // namespace Vosk::Tests
