@@ -14,27 +14,20 @@ glm::mat4 Transform::LocalToWorldMatrix() const {
     return _parent ? _parent->LocalToWorldMatrix() * local : local;
 }
 
-glm::vec3 Transform::Position() const {
-    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
-}
-
-void Transform::SetPosition(const glm::vec3& world) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(world) : world;
-}
-
 glm::quat Transform::Rotation() const {
     return _parent ? _parent->Rotation() * _localRotation : _localRotation;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     _localRotation = _parent ? glm::inverse(_parent->Rotation()) * world : world;
+    Remeasure();
 }
 
 // A parent at a scale of one changes no product, so the walk starts at the
 // nearest scaled one: the containers above most objects are passed over.
 glm::vec3 Transform::LossyScale() const {
     const Transform* scaled = _parent;
-    while (scaled && scaled->_localScale == glm::vec3(1.0f)) scaled = scaled->_parent;
+    while (scaled && scaled->_unitScale) scaled = scaled->_parent;
     return scaled ? scaled->LossyScale() * _localScale : _localScale;
 }
 
@@ -44,7 +37,7 @@ glm::vec3 Transform::LossyScale() const {
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
     glm::vec3 point = local;
     for (const Transform* t = this; t; t = t->_parent) {
-        point = t->OnlyOffsets() ? t->_localPosition + point
+        point = t->_onlyOffsets ? t->_localPosition + point
                                  : t->_localPosition + t->_localRotation * (t->_localScale * point);
     }
     return point;
@@ -52,7 +45,7 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     const glm::vec3 inParent = _parent ? _parent->InverseTransformPoint(world) : world;
-    if (OnlyOffsets()) return inParent - _localPosition;
+    if (_onlyOffsets) return inParent - _localPosition;
     const glm::vec3 unrotated = glm::inverse(_localRotation) * (inParent - _localPosition);
     auto safe = [](float s) { return s == 0.0f ? 0.0f : 1.0f / s; };
     return unrotated * glm::vec3(safe(_localScale.x), safe(_localScale.y), safe(_localScale.z));
@@ -72,6 +65,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         const glm::vec3 parentScale = _parent ? _parent->LossyScale() : glm::vec3(1.0f);
         auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
         _localScale = {div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)};
+        Remeasure();
     }
     _gameObject->HandleParentChanged();
 }

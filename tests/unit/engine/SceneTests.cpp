@@ -327,3 +327,65 @@ TEST(Transform, WorldAndLocalValuesFollowTheParent) {
     child->transform().SetParent(nullptr);
     EXPECT_NEAR(child->transform().Position().z, 4, 1e-5);
 }
+
+// Whether a parent only offsets its children is kept rather than asked anew,
+// so every way of turning or scaling it, and of putting it back, must reach
+// the children's world positions and the way back from them.
+TEST(Transform, ChildrenFollowEveryChangeOfTheirParentsTurnAndScale) {
+    const glm::quat quarter = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+    struct Case {
+        const char* name;
+        std::function<void(Transform& parent)> change;
+        glm::vec3 expected;  // the world position of the child at local (0, 0, 1)
+    };
+    const std::vector<Case> cases = {
+        {"local turn", [&](Transform& p) { p.SetLocalRotation(quarter); }, {11, 0, 0}},
+        {"world turn", [&](Transform& p) { p.SetRotation(quarter); }, {11, 0, 0}},
+        {"local scale", [](Transform& p) { p.SetLocalScale({3, 3, 3}); }, {10, 0, 3}},
+        {"turned and back",
+         [&](Transform& p) {
+             p.SetLocalRotation(quarter);
+             p.SetLocalRotation(glm::quat(1, 0, 0, 0));
+         },
+         {10, 0, 1}},
+        {"scaled and back",
+         [](Transform& p) {
+             p.SetLocalScale({3, 3, 3});
+             p.SetLocalScale(glm::vec3(1));
+         },
+         {10, 0, 1}},
+        {"moved under a scaled holder",
+         [](Transform& p) {
+             Transform& holder = p.gameObject().scene().CreateGameObject("holder")->transform();
+             holder.SetLocalScale({2, 2, 2});
+             p.SetParent(&holder);
+         },
+         {10, 0, 1}},
+        {"moved under a scaled holder and out",
+         [](Transform& p) {
+             Transform& holder = p.gameObject().scene().CreateGameObject("holder")->transform();
+             holder.SetLocalScale({2, 2, 2});
+             p.SetParent(&holder);
+             holder.SetLocalScale({4, 4, 4});
+             p.SetParent(nullptr);
+         },
+         {20, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        Transform& parent = scene.CreateGameObject("parent")->transform();
+        parent.SetPosition({10, 0, 0});
+        Transform& child = scene.CreateGameObject("child", &parent)->transform();
+        child.SetLocalPosition({0, 0, 1});
+        c.change(parent);
+        const glm::vec3 world = child.Position();
+        EXPECT_NEAR(world.x, c.expected.x, 1e-5);
+        EXPECT_NEAR(world.y, c.expected.y, 1e-5);
+        EXPECT_NEAR(world.z, c.expected.z, 1e-5);
+        EXPECT_NEAR(glm::distance(child.TransformPoint(glm::vec3(0)), world), 0.0f, 1e-5);
+        child.SetPosition(world + glm::vec3(0, 1, 0));
+        EXPECT_NEAR(glm::distance(child.Position(), world + glm::vec3(0, 1, 0)), 0.0f, 1e-5);
+        EXPECT_NEAR(glm::distance(parent.InverseTransformPoint(world), glm::vec3(0, 0, 1)), 0.0f, 1e-5);
+    }
+}

@@ -20,12 +20,34 @@ public:
     glm::vec3 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
     glm::quat LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& r) { _localRotation = r; }
+    void SetLocalRotation(const glm::quat& r) {
+        _localRotation = r;
+        Remeasure();
+    }
     glm::vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+    void SetLocalScale(const glm::vec3& s) {
+        _localScale = s;
+        Remeasure();
+    }
 
-    glm::vec3 Position() const;
-    void SetPosition(const glm::vec3& world);
+    // Most objects sit at the top or in a container at the top that only
+    // offsets them (the units', the effects'), and crowds ask this of each
+    // several times a frame: those are answered here, in the caller, with the
+    // very sums the walk up the parents would make.
+    glm::vec3 Position() const {
+        if (!_parent) return _localPosition;
+        if (_parent->OnlyOffsetsAtTop()) return _parent->_localPosition + _localPosition;
+        return _parent->TransformPoint(_localPosition);
+    }
+    void SetPosition(const glm::vec3& world) {
+        if (!_parent) {
+            _localPosition = world;
+        } else if (_parent->OnlyOffsetsAtTop()) {
+            _localPosition = world - _parent->_localPosition;
+        } else {
+            _localPosition = _parent->InverseTransformPoint(world);
+        }
+    }
     glm::quat Rotation() const;
     void SetRotation(const glm::quat& world);
     glm::vec3 LossyScale() const;
@@ -49,8 +71,13 @@ public:
     void SetAsLastSibling();
 
 private:
-    bool OnlyOffsets() const {
-        return _localRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) && _localScale == glm::vec3(1.0f);
+    bool OnlyOffsetsAtTop() const { return !_parent && _onlyOffsets; }
+    // Whether this transform only offsets what it holds is asked of every
+    // parent on every point it maps, and its rotation and scale change far less
+    // often than that: the answer is kept, taken whenever either is set.
+    void Remeasure() {
+        _unitScale = _localScale == glm::vec3(1.0f);
+        _onlyOffsets = _unitScale && _localRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     }
 
     GameObject* _gameObject;
@@ -59,6 +86,8 @@ private:
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    bool _unitScale = true;
+    bool _onlyOffsets = true;
 };
 
 }  // namespace Vosk::Engine
