@@ -62,16 +62,7 @@ ColliderShape ColliderShape::Box(const glm::vec3& center, const glm::mat3& axes,
     return shape;
 }
 
-ColliderShape ColliderShape::Sphere(const glm::vec3& center, float radius) {
-    ColliderShape shape;
-    shape.type = Type::Sphere;
-    shape.center = center;
-    shape.radius = radius;
-    return shape;
-}
-
-Bounds ColliderShape::GetBounds() const {
-    if (type == Type::Sphere) return {center, glm::vec3(radius)};
+Bounds ColliderShape::BoxBounds() const {
     const glm::mat3 reach{glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])};
     return {center, reach * halfExtents};
 }

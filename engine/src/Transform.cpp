@@ -23,23 +23,11 @@ void Transform::SetRotation(const glm::quat& world) {
     Remeasure();
 }
 
-// A parent at a scale of one changes no product, so the walk starts at the
-// nearest scaled one: the containers above most objects are passed over.
-glm::vec3 Transform::LossyScale() const {
-    const Transform* scaled = _parent;
-    while (scaled && scaled->_unitScale) scaled = scaled->_parent;
-    return scaled ? scaled->LossyScale() * _localScale : _localScale;
-}
-
-// Most parents only offset their children (the containers of units and effects),
-// and turning by no rotation at a scale of one changes nothing: those skip it.
-// Up the parents in a loop: the physics step asks this of every collider.
-glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+// Up the parents in a loop: deeper hierarchies than a container at the top
+// still ask this of every collider each physics step.
+glm::vec3 Transform::TransformPointUp(const glm::vec3& local) const {
     glm::vec3 point = local;
-    for (const Transform* t = this; t; t = t->_parent) {
-        point = t->_onlyOffsets ? t->_localPosition + point
-                                 : t->_localPosition + t->_localRotation * (t->_localScale * point);
-    }
+    for (const Transform* t = this; t; t = t->_parent) point = t->ToParent(point);
     return point;
 }
 

@@ -23,9 +23,16 @@ struct ColliderShape {
     float radius = 0.0f;
 
     static ColliderShape Box(const glm::vec3& center, const glm::mat3& axes, const glm::vec3& halfExtents);
-    static ColliderShape Sphere(const glm::vec3& center, float radius);
+    // Built and bounded for every collider each physics step, so in the caller.
+    static ColliderShape Sphere(const glm::vec3& center, float radius) {
+        ColliderShape shape;
+        shape.type = Type::Sphere;
+        shape.center = center;
+        shape.radius = radius;
+        return shape;
+    }
 
-    Bounds GetBounds() const;
+    Bounds GetBounds() const { return type == Type::Sphere ? Bounds{center, glm::vec3(radius)} : BoxBounds(); }
     bool Contains(const glm::vec3& point) const;
     // The point of the shape nearest to `point`; the point itself when inside.
     glm::vec3 ClosestPoint(const glm::vec3& point) const;
@@ -38,6 +45,9 @@ struct ColliderShape {
         return axisAligned ? world - center : glm::transpose(axes) * (world - center);
     }
     glm::vec3 LocalDirectionToWorld(const glm::vec3& local) const { return axisAligned ? local : axes * local; }
+
+private:
+    Bounds BoxBounds() const;
 };
 
 }  // namespace Vosk::Engine

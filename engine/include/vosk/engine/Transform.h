@@ -31,7 +31,7 @@ public:
     }
 
     // Most objects sit at the top or in a container at the top that only
-    // offsets them (the units', the effects'), and crowds ask this of each
+    // offsets them (the units', the effects'), and crowds ask these of each
     // several times a frame: those are answered here, in the caller, with the
     // very sums the walk up the parents would make.
     glm::vec3 Position() const {
@@ -48,16 +48,26 @@ public:
             _localPosition = _parent->InverseTransformPoint(world);
         }
     }
+    glm::vec3 TransformPoint(const glm::vec3& local) const {
+        if (!_parent) return ToParent(local);
+        if (_parent->OnlyOffsetsAtTop()) return _parent->_localPosition + ToParent(local);
+        return TransformPointUp(local);
+    }
     glm::quat Rotation() const;
     void SetRotation(const glm::quat& world);
-    glm::vec3 LossyScale() const;
+    // A parent at a scale of one changes no product, so the walk starts at the
+    // nearest scaled one: the containers above most objects are passed over.
+    glm::vec3 LossyScale() const {
+        const Transform* scaled = _parent;
+        while (scaled && scaled->_unitScale) scaled = scaled->_parent;
+        return scaled ? scaled->LossyScale() * _localScale : _localScale;
+    }
 
     glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
     glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
 
     glm::mat4 LocalToWorldMatrix() const;
-    glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
 
     Transform* Parent() const { return _parent; }
@@ -72,6 +82,12 @@ public:
 
 private:
     bool OnlyOffsetsAtTop() const { return !_parent && _onlyOffsets; }
+    // Turning by no rotation at a scale of one changes nothing: most parents
+    // (the containers of units and effects) skip it.
+    glm::vec3 ToParent(const glm::vec3& local) const {
+        return _onlyOffsets ? _localPosition + local : _localPosition + _localRotation * (_localScale * local);
+    }
+    glm::vec3 TransformPointUp(const glm::vec3& local) const;
     // Whether this transform only offsets what it holds is asked of every
     // parent on every point it maps, and its rotation and scale change far less
     // often than that: the answer is kept, taken whenever either is set.
