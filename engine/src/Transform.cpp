@@ -19,8 +19,7 @@ glm::quat Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& world) {
-    _localRotation = _parent ? glm::inverse(_parent->Rotation()) * world : world;
-    Remeasure();
+    SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * world : world);
 }
 
 // Up the parents in a loop: deeper hierarchies than a container at the top
@@ -33,7 +32,7 @@ glm::vec3 Transform::TransformPointUp(const glm::vec3& local) const {
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
     const glm::vec3 inParent = _parent ? _parent->InverseTransformPoint(world) : world;
-    if (_onlyOffsets) return inParent - _localPosition;
+    if (OnlyOffsets()) return inParent - _localPosition;
     const glm::vec3 unrotated = glm::inverse(_localRotation) * (inParent - _localPosition);
     auto safe = [](float s) { return s == 0.0f ? 0.0f : 1.0f / s; };
     return unrotated * glm::vec3(safe(_localScale.x), safe(_localScale.y), safe(_localScale.z));
@@ -52,8 +51,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(rotation);
         const glm::vec3 parentScale = _parent ? _parent->LossyScale() : glm::vec3(1.0f);
         auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
-        _localScale = {div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)};
-        Remeasure();
+        SetLocalScale({div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)});
     }
     _gameObject->HandleParentChanged();
 }

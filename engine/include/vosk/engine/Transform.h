@@ -22,12 +22,12 @@ public:
     glm::quat LocalRotation() const { return _localRotation; }
     void SetLocalRotation(const glm::quat& r) {
         _localRotation = r;
-        Remeasure();
+        _unturned = IsUnturned(r);
     }
     glm::vec3 LocalScale() const { return _localScale; }
     void SetLocalScale(const glm::vec3& s) {
         _localScale = s;
-        Remeasure();
+        _unitScale = IsUnitScale(s);
     }
 
     // Most objects sit at the top or in a container at the top that only
@@ -81,20 +81,20 @@ public:
     void SetAsLastSibling();
 
 private:
-    bool OnlyOffsetsAtTop() const { return !_parent && _onlyOffsets; }
+    bool OnlyOffsets() const { return _unturned && _unitScale; }
+    bool OnlyOffsetsAtTop() const { return !_parent && OnlyOffsets(); }
     // Turning by no rotation at a scale of one changes nothing: most parents
     // (the containers of units and effects) skip it.
     glm::vec3 ToParent(const glm::vec3& local) const {
-        return _onlyOffsets ? _localPosition + local : _localPosition + _localRotation * (_localScale * local);
+        return OnlyOffsets() ? _localPosition + local : _localPosition + _localRotation * (_localScale * local);
     }
     glm::vec3 TransformPointUp(const glm::vec3& local) const;
     // Whether this transform only offsets what it holds is asked of every
     // parent on every point it maps, and its rotation and scale change far less
-    // often than that: the answer is kept, taken whenever either is set.
-    void Remeasure() {
-        _unitScale = _localScale == glm::vec3(1.0f);
-        _onlyOffsets = _unitScale && _localRotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    }
+    // often than that: the answer is kept, taken from the value being set (a
+    // setter then only writes, which costs nothing on a transform out of cache).
+    static bool IsUnturned(const glm::quat& r) { return r == glm::quat(1.0f, 0.0f, 0.0f, 0.0f); }
+    static bool IsUnitScale(const glm::vec3& s) { return s == glm::vec3(1.0f); }
 
     GameObject* _gameObject;
     Transform* _parent = nullptr;
@@ -102,8 +102,8 @@ private:
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    bool _unturned = true;
     bool _unitScale = true;
-    bool _onlyOffsets = true;
 };
 
 }  // namespace Vosk::Engine
