@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <type_traits>
 
 #include "ShapeContact.h"
 #include "vosk/engine/Collider.h"
@@ -141,6 +143,28 @@ void PhysicsWorld::PrefetchCollider(std::size_t index) const {
     __builtin_prefetch(ahead._attachedRigidbody.Raw());
 }
 
+// The bodies and their transforms were last seen in the shape sync, long
+// enough ago in a crowd to have left the cache: as there, they are fetched a
+// few ahead of their turn, the body first, then its transform.
+void PhysicsWorld::PrefetchBody(std::size_t index) const {
+    if (index + 2 * PREFETCH_AHEAD < _bodies.size()) __builtin_prefetch(_bodies[index + 2 * PREFETCH_AHEAD].rigidbody);
+    if (index + PREFETCH_AHEAD >= _bodies.size()) return;
+    __builtin_prefetch(&_bodies[index + PREFETCH_AHEAD].rigidbody->gameObject().transform());
+}
+
+void PhysicsWorld::WriteBackPositions() {
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        PrefetchBody(i);
+        const StepBody& body = _bodies[i];
+        if (!body.dynamic) continue;
+        body.rigidbody->_resolvedStep = _stepCount;
+        if (body.crowded) body.rigidbody->_crowdedStep = _stepCount;
+        body.rigidbody->_resolvedPosition = body.position;
+        if (body.position == body.start) continue;
+        body.rigidbody->gameObject().transform().SetPosition(body.position);
+    }
+}
+
 // Each record is written where it stays rather than built aside and copied in,
 // and the pair filter's row beside it while the record is at hand.
 void PhysicsWorld::SyncShapes() {
@@ -157,7 +181,10 @@ void PhysicsWorld::SyncShapes() {
         s.collider = collider;
         s.serial = collider->_serial;
         s.registration = collider->_registration;
-        s.shape = collider->WorldShape();
+        // Built in place: a copy would read back, whole, a shape the collider
+        // has just written field by field, and stall on every one.
+        static_assert(std::is_trivially_destructible_v<ColliderShape>);
+        ::new (&s.shape) ColliderShape(collider->WorldShape());
         const Bounds bounds = s.shape.GetBounds();
         s.min = bounds.Min();
         s.max = bounds.Max();
@@ -231,14 +258,7 @@ void PhysicsWorld::RefreshCandidates() {
 void PhysicsWorld::Resolve() {
     _solver.Solve(_shapes, _bodies, _candidates, solverIterations);
     _spreader.HoldBack(_shapes, _bodies);
-    for (StepBody& body : _bodies) {
-        if (!body.dynamic) continue;
-        body.rigidbody->_resolvedStep = _stepCount;
-        if (body.crowded) body.rigidbody->_crowdedStep = _stepCount;
-        body.rigidbody->_resolvedPosition = body.position;
-        if (body.position == body.start) continue;
-        body.rigidbody->transform().SetPosition(body.position);
-    }
+    WriteBackPositions();
     _far.clear();
     for (std::size_t i = 0; i < _shapes.size(); ++i) {
         StepShape& s = _shapes[i];
