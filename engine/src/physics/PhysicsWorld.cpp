@@ -31,9 +31,6 @@ constexpr std::size_t FAR_SHARE = 8;
 // opens what overlap the spreading left without flinging anyone.
 constexpr long SETTLING_STEPS = 180;
 
-// How many colliders ahead the shape sync fetches.
-constexpr std::size_t PREFETCH_AHEAD = 8;
-
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -130,31 +127,8 @@ int PhysicsWorld::BodyIndexOf(Rigidbody& body) {
     return body._stepIndex;
 }
 
-// A collider's state is spread over its object, transform and body, all far
-// apart in memory: a crowd's colliders are fetched a few ahead of their turn,
-// then what they point to, so the misses overlap instead of queueing.
-void PhysicsWorld::PrefetchCollider(std::size_t index) const {
-    if (index + 2 * PREFETCH_AHEAD < _colliders.size()) __builtin_prefetch(_colliders[index + 2 * PREFETCH_AHEAD]);
-    if (index + PREFETCH_AHEAD >= _colliders.size()) return;
-    const Collider& ahead = *_colliders[index + PREFETCH_AHEAD];
-    __builtin_prefetch(&ahead.gameObject());
-    __builtin_prefetch(&ahead.gameObject().transform());
-    __builtin_prefetch(ahead._attachedRigidbody.LifeToken().get());
-    __builtin_prefetch(ahead._attachedRigidbody.Raw());
-}
-
-// The bodies and their transforms were last seen in the shape sync, long
-// enough ago in a crowd to have left the cache: as there, they are fetched a
-// few ahead of their turn, the body first, then its transform.
-void PhysicsWorld::PrefetchBody(std::size_t index) const {
-    if (index + 2 * PREFETCH_AHEAD < _bodies.size()) __builtin_prefetch(_bodies[index + 2 * PREFETCH_AHEAD].rigidbody);
-    if (index + PREFETCH_AHEAD >= _bodies.size()) return;
-    __builtin_prefetch(&_bodies[index + PREFETCH_AHEAD].rigidbody->gameObject().transform());
-}
-
 void PhysicsWorld::WriteBackPositions() {
     for (std::size_t i = 0; i < _bodies.size(); ++i) {
-        PrefetchBody(i);
         const StepBody& body = _bodies[i];
         if (!body.dynamic) continue;
         body.rigidbody->_resolvedStep = _stepCount;
@@ -174,7 +148,6 @@ void PhysicsWorld::SyncShapes() {
     _bodies.clear();
     _hasDynamicBodies = false;
     for (std::size_t i = 0; i < _colliders.size(); ++i) {
-        PrefetchCollider(i);
         Collider* collider = _colliders[i];
         if (collider->_attachedRigidbody.Raw() && !collider->_attachedRigidbody) collider->FindAttachedRigidbody();
         StepShape& s = _shapes[i];

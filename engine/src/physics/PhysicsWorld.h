@@ -49,8 +49,6 @@ public:
 private:
     void Compact();
     void ReserveForColliders();
-    void PrefetchCollider(std::size_t index) const;
-    void PrefetchBody(std::size_t index) const;
     void WriteBackPositions();
     void SyncShapes();
     int BodyIndexOf(Rigidbody& body);
