@@ -76,7 +76,7 @@ bool ColliderShape::Contains(const glm::vec3& point) const {
     return local.x <= halfExtents.x && local.y <= halfExtents.y && local.z <= halfExtents.z;
 }
 
-glm::vec3 ColliderShape::ClosestPoint(const glm::vec3& point) const {
+glm::vec3 ColliderShape::ClosestPointElsewhere(const glm::vec3& point) const {
     if (type == Type::Sphere) {
         const glm::vec3 d = point - center;
         const float length = glm::length(d);

@@ -35,7 +35,12 @@ struct ColliderShape {
     Bounds GetBounds() const { return type == Type::Sphere ? Bounds{center, glm::vec3(radius)} : BoxBounds(); }
     bool Contains(const glm::vec3& point) const;
     // The point of the shape nearest to `point`; the point itself when inside.
-    glm::vec3 ClosestPoint(const glm::vec3& point) const;
+    // The battle asks this of the wall, a box square to the world, for every
+    // unit each frame: that case is worked out in the caller.
+    glm::vec3 ClosestPoint(const glm::vec3& point) const {
+        if (type == Type::Box && axisAligned) return center + glm::clamp(point - center, -halfExtents, halfExtents);
+        return ClosestPointElsewhere(point);
+    }
     // A ray that starts inside the shape does not hit it, as in common engines.
     // `ray.direction` must be unit length.
     bool Raycast(const Ray& ray, float maxDistance, float& distance, glm::vec3& normal) const;
@@ -48,6 +53,7 @@ struct ColliderShape {
 
 private:
     Bounds BoxBounds() const;
+    glm::vec3 ClosestPointElsewhere(const glm::vec3& point) const;
 };
 
 }  // namespace Vosk::Engine
