@@ -95,7 +95,8 @@ void PairKeeper::SearchAll(float cellSize) {
     _anchors.resize(_now.size());
     for (std::size_t s = 0; s < _now.size(); ++s) _anchors[s] = AnchorOf(s);
     _grid.Build(_anchors, cellSize);
-    _grid.Whole().CollectPairs([](int, int) { return true; }, _kept);
+    // Select orders the pairs afresh, so the search may list them as it finds them.
+    _grid.Whole().ListPairs(_kept);
     _known = true;
 }
 

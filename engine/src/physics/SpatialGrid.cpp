@@ -96,6 +96,41 @@ void SpatialGrid::Finish() {
     _slotStart[0] = 0;
 }
 
+void SpatialGrid::ListPairs(std::vector<StepPair>& pairs) const {
+    pairs.clear();
+    if (_dense) {
+        ListCellPairs<false>(pairs);
+    } else {
+        ListCellPairs<true>(pairs);
+    }
+    auto keep = [&](int a, int b) { pairs.push_back({a, b}); };
+    for (std::uint32_t m : _movers) {
+        if (_items[m].large) VisitAllSmallStatics(m, keep);
+        VisitLarge(m, keep);
+    }
+}
+
+// Two boxes sharing several cells meet in the one holding the lowest corner
+// of their overlap: the cell where either starts its column and either its row.
+template <bool SharedBuckets>
+void SpatialGrid::ListCellPairs(std::vector<StepPair>& pairs) const {
+    const Entry* entries = _sorted.data();
+    for (std::size_t slot = 0; slot < _outside; ++slot) {
+        const std::uint32_t end = _slotStart[slot + 1];
+        for (std::uint32_t e = _slotStart[slot]; e < end; ++e) {
+            const Entry& a = entries[e];
+            for (std::uint32_t f = e + 1; f < end; ++f) {
+                const Entry& b = entries[f];
+                const bool sameCell = !SharedBuckets || a.key == b.key;
+                const bool owned = (a.firstColumn | b.firstColumn) & (a.firstRow | b.firstRow);
+                if (sameCell & owned & (a.mover | b.mover) & Touch(a, b)) {
+                    pairs.push_back({static_cast<int>(a.item), static_cast<int>(b.item)});
+                }
+            }
+        }
+    }
+}
+
 // Counting sort by mover: each mover's pairs keep the order they were found in.
 void SpatialGrid::SortByMover(std::vector<StepPair>& pairs) {
     _moverStart.assign(_items.size() + 1, 0);
