@@ -116,7 +116,8 @@ private:
     std::vector<Item> _items;
     std::vector<std::uint32_t> _movers;
     std::vector<std::uint32_t> _large;
-    std::vector<Entry> _entries;
+    // How many entries the cells will hold.
+    std::size_t _entryCount = 0;
     std::vector<std::uint32_t> _slotStart;
     std::vector<Entry> _sorted;
     std::vector<Found> _found;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,6 +92,22 @@ TEST(SpatialGridPairs, ListsEveryTouchingPairOnce) {
         EXPECT_EQ(Unordered(searched), expected);
         EXPECT_EQ(listed.size(), expected.size());
     }
+}
+
+// A body whose position is not a number must not take the search down, nor
+// cost the others their pairs.
+TEST(SpatialGridPairs, BoxesWithCornersThatAreNotNumbersMeetNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    SpatialGrid grid;
+    grid.Clear(2.0f);
+    grid.Add({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, true);
+    grid.Add({nan, 0.0f, nan}, {9.0f, 1.0f, 9.0f}, true);
+    grid.Add({10.0f, 0.0f, 0.5f}, {nan, 1.0f, 1.5f}, true);
+    grid.Add({0.5f, 0.0f, 0.5f}, {1.5f, 1.0f, 1.5f}, false);
+    grid.Finish();
+    std::vector<StepPair> listed;
+    grid.ListPairs(listed);
+    EXPECT_EQ(Unordered(listed), (std::vector<std::pair<int, int>>{{0, 3}}));
 }
 
 }  // namespace SpatialGridPairs
