@@ -28,6 +28,8 @@ struct Layout {
     int moverPercent;
     // Boxes spanning many cells, as the ground and long walls do.
     int large;
+    // Boxes lost far off, which spread the cells too thin for a block: the rest share hashed buckets.
+    int lost = 0;
 };
 
 std::vector<Box> Strew(const Layout& layout) {
@@ -42,6 +44,10 @@ std::vector<Box> Strew(const Layout& layout) {
     for (int i = 0; i < layout.large; ++i) {
         const glm::vec3 at{Random::Range(0.0f, layout.spread), 0.0f, Random::Range(0.0f, layout.spread)};
         boxes.push_back({at - 30.0f, at + glm::vec3(30.0f, 0.5f, 30.0f), i % 2 == 0});
+    }
+    for (int i = 0; i < layout.lost; ++i) {
+        const glm::vec3 at{1.0e6f * static_cast<float>(i + 1), 0.0f, -1.0e6f * static_cast<float>(i + 1)};
+        boxes.push_back({at, at + 1.0f, true});
     }
     return boxes;
 }
@@ -74,6 +80,7 @@ TEST(SpatialGridPairs, ListsEveryTouchingPairOnce) {
         {"boxes wider than a cell", 30.0f, 5.0f, 300, 50, 0},
         {"ground and walls among movers", 40.0f, 1.2f, 400, 70, 4},
         {"strewn far apart (shared buckets)", 100000.0f, 1.5f, 300, 60, 2},
+        {"a packed lane with bodies lost far off (shared buckets)", 40.0f, 1.2f, 600, 80, 1, 2},
         {"statics only", 20.0f, 1.2f, 100, 0, 1},
     };
     for (const Layout& layout : layouts) {
