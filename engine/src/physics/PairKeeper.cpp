@@ -70,23 +70,27 @@ PairKeeper::Box PairKeeper::AnchorOf(std::size_t shape) const {
 }
 
 // A shape that took up or left a body is searched again too: the pairs of
-// two shapes with no body between them are not kept.
-bool PairKeeper::LeftAnchor(std::size_t shape) const {
-    if (shape >= _anchors.size()) return true;
-    const Box& a = _anchors[shape];
-    const glm::vec3& min = _now[shape].min;
-    const glm::vec3& max = _now[shape].max;
-    const bool inside = (min.x >= a.min.x) & (min.y >= a.min.y) & (min.z >= a.min.z) & (max.x <= a.max.x) &
-                        (max.y <= a.max.y) & (max.z <= a.max.z);
-    return !inside || a.mover != _now[shape].mover;
-}
-
+// two shapes with no body between them are not kept. So are shapes new since
+// the last search, which have no anchor yet.
 void PairKeeper::FindLeavers() {
     _left.assign(_now.size(), 0);
     _leavers.clear();
+    // Plain pointers: the stores to the marks would otherwise make every row's start be read again.
+    const Box* now = _now.data();
+    const Box* anchors = _anchors.data();
+    std::uint8_t* left = _left.data();
+    const std::size_t anchored = std::min(_anchors.size(), _now.size());
     for (std::size_t s = 0; s < _now.size(); ++s) {
-        if (!LeftAnchor(s)) continue;
-        _left[s] = 1;
+        bool leaves = true;
+        if (s < anchored) {
+            const Box& a = anchors[s];
+            const Box& b = now[s];
+            const bool inside = (b.min.x >= a.min.x) & (b.min.y >= a.min.y) & (b.min.z >= a.min.z) &
+                                (b.max.x <= a.max.x) & (b.max.y <= a.max.y) & (b.max.z <= a.max.z);
+            leaves = !inside || a.mover != b.mover;
+        }
+        if (!leaves) continue;
+        left[s] = 1;
         _leavers.push_back(static_cast<std::uint32_t>(s));
     }
 }
@@ -95,7 +99,8 @@ void PairKeeper::SearchAll(float cellSize) {
     _anchors.resize(_now.size());
     for (std::size_t s = 0; s < _now.size(); ++s) _anchors[s] = AnchorOf(s);
     _grid.Build(_anchors, cellSize);
-    _grid.Whole().CollectPairs([](int, int) { return true; }, _kept);
+    // Select orders the pairs afresh, so the search may list them as it finds them.
+    _grid.Whole().ListPairs(_kept);
     _known = true;
 }
 

@@ -41,7 +41,6 @@ private:
 
     void MeasureNow(const std::vector<StepShape>& shapes);
     Box AnchorOf(std::size_t shape) const;
-    bool LeftAnchor(std::size_t shape) const;
     void FindLeavers();
     void SearchAll(float cellSize);
     void SearchLeavers(float cellSize);

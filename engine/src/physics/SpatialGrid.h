@@ -38,6 +38,12 @@ public:
     // neighbourhood from neighbouring memory, and their pairs sorted back.
     template <class Accept>
     void CollectPairs(Accept&& accept, std::vector<StepPair>& pairs);
+    // Lists in `pairs` every pair of touching boxes of which at least one is a
+    // mover, each once, in no set order and either way round; no box may be
+    // crowded. The small boxes meet cell by cell, each entry of a cell against
+    // the later ones, so every cell is read once, in memory order, and each
+    // pair is tested once rather than from both sides.
+    void ListPairs(std::vector<StepPair>& pairs) const;
     // Calls `visit(number)` for every box of the last build touching the box from
     // `min` to `max`, crowded movers left out.
     template <class Visit>
@@ -86,6 +92,8 @@ private:
     std::uint32_t Slot(int x, int z) const;
     std::uint32_t HashSlot(std::uint64_t key) const;
     static bool OwnsPair(const Item& a, const Entry& b, int x, int z);
+    template <bool SharedBuckets>
+    void ListCellPairs(std::vector<StepPair>& pairs) const;
     template <class Visit>
     void VisitCells(std::uint32_t moverIndex, Visit& visit) const;
     template <class Visit>
@@ -108,7 +116,8 @@ private:
     std::vector<Item> _items;
     std::vector<std::uint32_t> _movers;
     std::vector<std::uint32_t> _large;
-    std::vector<Entry> _entries;
+    // How many entries the cells will hold.
+    std::size_t _entryCount = 0;
     std::vector<std::uint32_t> _slotStart;
     std::vector<Entry> _sorted;
     std::vector<Found> _found;
