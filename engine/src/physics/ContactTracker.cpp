@@ -1,5 +1,6 @@
 #include "ContactTracker.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "vosk/engine/Collider.h"
@@ -11,41 +12,55 @@ namespace {
 
 std::uint64_t Hash(std::uint64_t key) { return key * 0x9E3779B97F4A7C15ull; }
 
+// How far past the guess a pair is looked for before the index is asked:
+// far enough to step over the few contacts that ended beside it.
+constexpr std::size_t GUESS_REACH = 4;
+
 }  // namespace
 
 void ContactTracker::Reserve(std::size_t contacts) {
     _contacts.reserve(contacts);
     _next.reserve(contacts);
-    _seen.reserve(contacts);
     _events.reserve(contacts);
     _index.reserve(contacts * 4);
     _slotContacts.reserve(contacts * 2);
 }
 
 void ContactTracker::BeginStep() {
-    BuildIndex();
-    _seen.assign(_contacts.size(), 0);
+    _indexBuilt = false;
+    _guess = 0;
     _next.clear();
     _events.clear();
 }
 
-// Open addressing over the last step's live contacts, rebuilt every step.
+// Open addressing over the last step's live contacts.
 void ContactTracker::BuildIndex() {
     std::size_t size = 16;
     while (size < _contacts.size() * 2) size *= 2;
-    _index.assign(size, -1);
+    _index.assign(size, {0, -1});
     _indexMask = size - 1;
     for (std::size_t i = 0; i < _contacts.size(); ++i) {
         if (!_contacts[i].alive) continue;
         std::uint64_t slot = Hash(_contacts[i].key) & _indexMask;
-        while (_index[slot] >= 0) slot = (slot + 1) & _indexMask;
-        _index[slot] = static_cast<std::int32_t>(i);
+        while (_index[slot].contact >= 0) slot = (slot + 1) & _indexMask;
+        _index[slot] = {_contacts[i].key, static_cast<std::int32_t>(i)};
     }
+    _indexBuilt = true;
 }
 
-int ContactTracker::Find(std::uint64_t key) const {
-    for (std::uint64_t slot = Hash(key) & _indexMask; _index[slot] >= 0; slot = (slot + 1) & _indexMask) {
-        if (_contacts[static_cast<std::size_t>(_index[slot])].key == key) return _index[slot];
+// A pair has at most one live contact, so the guess and the index agree on it.
+int ContactTracker::Find(std::uint64_t key) {
+    const std::size_t reach = std::min(_contacts.size(), _guess + GUESS_REACH);
+    for (std::size_t i = _guess; i < reach; ++i) {
+        if (_contacts[i].key != key || !_contacts[i].alive) continue;
+        _guess = i + 1;
+        return static_cast<int>(i);
+    }
+    if (!_indexBuilt) BuildIndex();
+    for (std::uint64_t slot = Hash(key) & _indexMask; _index[slot].contact >= 0; slot = (slot + 1) & _indexMask) {
+        if (_index[slot].key != key) continue;
+        _guess = static_cast<std::size_t>(_index[slot].contact) + 1;
+        return _index[slot].contact;
     }
     return -1;
 }
@@ -53,13 +68,15 @@ int ContactTracker::Find(std::uint64_t key) const {
 void ContactTracker::Report(const StepShape& a, int slotA, const StepShape& b, int slotB, bool trigger) {
     const std::uint64_t key = (static_cast<std::uint64_t>(a.serial) << 32) | b.serial;
     assert(a.collider->_slot == slotA && b.collider->_slot == slotB);
-    Contact contact{a.collider, b.collider, a.registration, b.registration, key, slotA, slotB, trigger, true, false};
+    Contact contact{a.collider, b.collider, a.registration, b.registration, key, slotA, slotB, trigger, true, false,
+                    false};
     const int known = Find(contact.key);
     // A pair that turned from trigger to solid or back is a new contact.
     const bool continues = known >= 0 && _contacts[static_cast<std::size_t>(known)].trigger == trigger;
     if (continues) {
-        _seen[static_cast<std::size_t>(known)] = 1;
-        contact.announced = _contacts[static_cast<std::size_t>(known)].announced;
+        Contact& old = _contacts[static_cast<std::size_t>(known)];
+        old.seen = true;
+        contact.announced = old.announced;
     }
     const std::size_t index = _next.size();
     _next.push_back(contact);
@@ -73,14 +90,17 @@ void ContactTracker::Report(const StepShape& a, int slotA, const StepShape& b, i
 void ContactTracker::EndStep(std::size_t slots) {
     for (std::size_t i = 0; i < _contacts.size(); ++i) {
         const Contact& old = _contacts[i];
-        if (old.alive && old.trigger && old.announced && !_seen[i]) _events.push_back({Notice::TriggerExit, old, i});
+        if (old.alive && old.trigger && old.announced && !old.seen) _events.push_back({Notice::TriggerExit, old, i});
     }
     _contacts.swap(_next);
-    BuildSlotRows(slots);
+    _slots = slots;
+    _slotRowsBuilt = false;
 }
 
 // Counting sort of the contacts by the slots of both colliders.
-void ContactTracker::BuildSlotRows(std::size_t slots) {
+void ContactTracker::BuildSlotRows() {
+    const std::size_t slots = _slots;
+    _slotRowsBuilt = true;
     _slotStart.assign(slots + 2, 0);
     for (const Contact& c : _contacts) {
         ++_slotStart[static_cast<std::size_t>(c.slotA) + 2];
@@ -106,7 +126,9 @@ void ContactTracker::Deliver() {
 }
 
 void ContactTracker::Forget(int slot, bool notify) {
-    if (slot < 0 || static_cast<std::size_t>(slot) + 1 >= _slotStart.size()) return;
+    // Slots given after the last step hold no contacts.
+    if (slot < 0 || static_cast<std::size_t>(slot) >= _slots) return;
+    if (!_slotRowsBuilt) BuildSlotRows();
     const std::size_t row = static_cast<std::size_t>(slot);
     for (std::uint32_t e = _slotStart[row]; e < _slotStart[row + 1]; ++e) {
         Contact& contact = _contacts[_slotContacts[e]];

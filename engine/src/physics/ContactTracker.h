@@ -44,6 +44,13 @@ private:
         bool alive;
         // Its enter notice has gone out, so its end is worth an exit notice.
         bool announced;
+        // Reported again in the step after its own.
+        bool seen;
+    };
+    // The key beside the contact's place, so a probe reads one entry.
+    struct IndexEntry {
+        std::uint64_t key;
+        std::int32_t contact;
     };
     struct Event {
         Notice notice;
@@ -56,16 +63,24 @@ private:
     static void Notify(Notice notice, Collider& self, Collider& other);
     static void NotifyObject(Notice notice, GameObject& object, Collider& other);
     void BuildIndex();
-    void BuildSlotRows(std::size_t slots);
-    int Find(std::uint64_t key) const;
+    void BuildSlotRows();
+    int Find(std::uint64_t key);
 
     std::vector<Contact> _contacts;
     std::vector<Contact> _next;
-    std::vector<char> _seen;
-    std::vector<std::int32_t> _index;
+    std::vector<IndexEntry> _index;
     std::uint64_t _indexMask = 0;
+    // The index is built at the first pair the guess misses, which a step
+    // whose contacts all carry on never meets.
+    bool _indexBuilt = false;
+    // Where the next pair is looked for first: pairs come in much the order
+    // of the step before.
+    std::size_t _guess = 0;
     std::vector<Event> _events;
-    // The last step's contacts of each slot, in contact order (compressed rows).
+    // The last step's contacts of each slot, in contact order (compressed
+    // rows), built at the first collider that leaves after the step.
+    std::size_t _slots = 0;
+    bool _slotRowsBuilt = false;
     std::vector<std::uint32_t> _slotStart;
     std::vector<std::uint32_t> _slotContacts;
 };

@@ -32,6 +32,14 @@ constexpr long SETTLING_STEPS = 180;
 // How many colliders ahead the shape sync fetches.
 constexpr std::size_t PREFETCH_AHEAD = 8;
 
+// The gap ShapeContact::Between gives, to the bit: two spheres need no normal for it.
+float Separation(const ColliderShape& a, const ColliderShape& b) {
+    if (a.type == ColliderShape::Type::Sphere && b.type == ColliderShape::Type::Sphere) {
+        return glm::length(b.center - a.center) - a.radius - b.radius;
+    }
+    return ShapeContact::Between(a, b).separation;
+}
+
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -268,7 +276,7 @@ void PhysicsWorld::DetectContacts() {
         const StepShape& a = _shapes[static_cast<std::size_t>(pair.a)];
         const StepShape& b = _shapes[static_cast<std::size_t>(pair.b)];
         const bool trigger = a.trigger || b.trigger;
-        const float separation = ShapeContact::Between(a.shape, b.shape).separation;
+        const float separation = Separation(a.shape, b.shape);
         if (separation > (trigger ? 0.0f : contactOffset)) continue;
         _contacts.Report(a, pair.a, b, pair.b, trigger);
     }
