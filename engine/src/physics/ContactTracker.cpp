@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "ShapeContact.h"
 #include "vosk/engine/Collider.h"
 #include "vosk/engine/GameObject.h"
 #include "vosk/engine/Rigidbody.h"
@@ -12,55 +13,82 @@ namespace {
 
 std::uint64_t Hash(std::uint64_t key) { return key * 0x9E3779B97F4A7C15ull; }
 
-// How far past the guess a pair is looked for before the index is asked:
+// How far past the guess a pair is looked for before it is held back:
 // far enough to step over the few contacts that ended beside it.
 constexpr std::size_t GUESS_REACH = 4;
+
+// Marks a held notice that turned out to have nothing to say.
+constexpr std::size_t DROPPED = ~std::size_t{0};
+
+// The gap ShapeContact::Between gives, to the bit: two spheres need no normal for it.
+float Separation(const ColliderShape& a, const ColliderShape& b) {
+    if (a.type == ColliderShape::Type::Sphere && b.type == ColliderShape::Type::Sphere) {
+        return glm::length(b.center - a.center) - a.radius - b.radius;
+    }
+    return ShapeContact::Between(a, b).separation;
+}
+
+// How many pairs ahead the detection fetches both shapes: a crowd's pairs
+// hop over the shape list, so the misses overlap instead of queueing.
+constexpr std::size_t PREFETCH_AHEAD = 8;
+
+void Prefetch(const StepShape& shape) {
+    const char* start = reinterpret_cast<const char*>(&shape);
+    __builtin_prefetch(start);
+    __builtin_prefetch(start + sizeof(StepShape) - 1);
+}
 
 }  // namespace
 
 void ContactTracker::Reserve(std::size_t contacts) {
     _contacts.reserve(contacts);
     _next.reserve(contacts);
+    _pending.reserve(contacts);
+    _untaken.reserve(contacts);
     _events.reserve(contacts);
     _index.reserve(contacts * 4);
     _slotContacts.reserve(contacts * 2);
 }
 
+// Pairs come from the search in no order of serials; the lower goes first so
+// each pair has one key.
+void ContactTracker::Detect(const std::vector<StepShape>& shapes, const std::vector<StepPair>& candidates,
+                            float contactOffset) {
+    BeginStep();
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (i + PREFETCH_AHEAD < candidates.size()) {
+            const StepPair ahead = candidates[i + PREFETCH_AHEAD];
+            Prefetch(shapes[static_cast<std::size_t>(ahead.a)]);
+            Prefetch(shapes[static_cast<std::size_t>(ahead.b)]);
+        }
+        StepPair pair = candidates[i];
+        if (shapes[static_cast<std::size_t>(pair.b)].serial < shapes[static_cast<std::size_t>(pair.a)].serial) {
+            std::swap(pair.a, pair.b);
+        }
+        const StepShape& a = shapes[static_cast<std::size_t>(pair.a)];
+        const StepShape& b = shapes[static_cast<std::size_t>(pair.b)];
+        const bool trigger = a.trigger || b.trigger;
+        if (Separation(a.shape, b.shape) > (trigger ? 0.0f : contactOffset)) continue;
+        Report(a, pair.a, b, pair.b, trigger);
+    }
+    EndStep(shapes.size());
+}
+
 void ContactTracker::BeginStep() {
-    _indexBuilt = false;
     _guess = 0;
     _next.clear();
+    _pending.clear();
     _events.clear();
 }
 
-// Open addressing over the last step's live contacts.
-void ContactTracker::BuildIndex() {
-    std::size_t size = 16;
-    while (size < _contacts.size() * 2) size *= 2;
-    _index.assign(size, {0, -1});
-    _indexMask = size - 1;
-    for (std::size_t i = 0; i < _contacts.size(); ++i) {
-        if (!_contacts[i].alive) continue;
-        std::uint64_t slot = Hash(_contacts[i].key) & _indexMask;
-        while (_index[slot].contact >= 0) slot = (slot + 1) & _indexMask;
-        _index[slot] = {_contacts[i].key, static_cast<std::int32_t>(i)};
-    }
-    _indexBuilt = true;
-}
-
-// A pair has at most one live contact, so the guess and the index agree on it.
-int ContactTracker::Find(std::uint64_t key) {
+// A pair has at most one live contact, so a key found here is the one any
+// search would find.
+int ContactTracker::Guess(std::uint64_t key) {
     const std::size_t reach = std::min(_contacts.size(), _guess + GUESS_REACH);
     for (std::size_t i = _guess; i < reach; ++i) {
         if (_contacts[i].key != key || !_contacts[i].alive) continue;
         _guess = i + 1;
         return static_cast<int>(i);
-    }
-    if (!_indexBuilt) BuildIndex();
-    for (std::uint64_t slot = Hash(key) & _indexMask; _index[slot].contact >= 0; slot = (slot + 1) & _indexMask) {
-        if (_index[slot].key != key) continue;
-        _guess = static_cast<std::size_t>(_index[slot].contact) + 1;
-        return _index[slot].contact;
     }
     return -1;
 }
@@ -70,15 +98,22 @@ void ContactTracker::Report(const StepShape& a, int slotA, const StepShape& b, i
     assert(a.collider->_slot == slotA && b.collider->_slot == slotB);
     Contact contact{a.collider, b.collider, a.registration, b.registration, key, slotA, slotB, trigger, true, false,
                     false};
-    const int known = Find(contact.key);
+    const std::size_t index = _next.size();
+    const int known = Guess(key);
+    if (known < 0) {
+        // Held in its place among the notices until it is known whether it carries on.
+        _pending.push_back({static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(_events.size())});
+        _next.push_back(contact);
+        _events.push_back({Notice::CollisionEnter, contact, index});
+        return;
+    }
     // A pair that turned from trigger to solid or back is a new contact.
-    const bool continues = known >= 0 && _contacts[static_cast<std::size_t>(known)].trigger == trigger;
+    Contact& old = _contacts[static_cast<std::size_t>(known)];
+    const bool continues = old.trigger == trigger;
     if (continues) {
-        Contact& old = _contacts[static_cast<std::size_t>(known)];
         old.seen = true;
         contact.announced = old.announced;
     }
-    const std::size_t index = _next.size();
     _next.push_back(contact);
     if (trigger) {
         _events.push_back({continues ? Notice::TriggerStay : Notice::TriggerEnter, contact, index});
@@ -87,7 +122,59 @@ void ContactTracker::Report(const StepShape& a, int slotA, const StepShape& b, i
     }
 }
 
+// The pairs the guess missed, looked up among the last step's contacts no
+// other pair took; a solid pair found carrying on has no notice to give.
+void ContactTracker::Settle() {
+    if (_pending.empty()) return;
+    BuildIndex();
+    bool dropped = false;
+    for (const Pending& pending : _pending) {
+        Contact& contact = _next[pending.contact];
+        const int known = Find(contact.key);
+        const bool continues = known >= 0 && _contacts[static_cast<std::size_t>(known)].trigger == contact.trigger;
+        if (continues) {
+            Contact& old = _contacts[static_cast<std::size_t>(known)];
+            old.seen = true;
+            contact.announced = old.announced;
+        }
+        Event& event = _events[pending.event];
+        event.contact = contact;
+        if (contact.trigger) {
+            event.notice = continues ? Notice::TriggerStay : Notice::TriggerEnter;
+        } else if (continues) {
+            event.index = DROPPED;
+            dropped = true;
+        }
+    }
+    if (dropped) std::erase_if(_events, [](const Event& event) { return event.index == DROPPED; });
+}
+
+// Open addressing over the last step's live contacts that no pair took yet.
+void ContactTracker::BuildIndex() {
+    _untaken.clear();
+    for (std::size_t i = 0; i < _contacts.size(); ++i) {
+        if (_contacts[i].alive && !_contacts[i].seen) _untaken.push_back(static_cast<std::uint32_t>(i));
+    }
+    std::size_t size = 16;
+    while (size < _untaken.size() * 2) size *= 2;
+    _index.assign(size, {0, -1});
+    _indexMask = size - 1;
+    for (const std::uint32_t i : _untaken) {
+        std::uint64_t slot = Hash(_contacts[i].key) & _indexMask;
+        while (_index[slot].contact >= 0) slot = (slot + 1) & _indexMask;
+        _index[slot] = {_contacts[i].key, static_cast<std::int32_t>(i)};
+    }
+}
+
+int ContactTracker::Find(std::uint64_t key) const {
+    for (std::uint64_t slot = Hash(key) & _indexMask; _index[slot].contact >= 0; slot = (slot + 1) & _indexMask) {
+        if (_index[slot].key == key) return _index[slot].contact;
+    }
+    return -1;
+}
+
 void ContactTracker::EndStep(std::size_t slots) {
+    Settle();
     for (std::size_t i = 0; i < _contacts.size(); ++i) {
         const Contact& old = _contacts[i];
         if (old.alive && old.trigger && old.announced && !old.seen) _events.push_back({Notice::TriggerExit, old, i});

@@ -32,14 +32,6 @@ constexpr long SETTLING_STEPS = 180;
 // How many colliders ahead the shape sync fetches.
 constexpr std::size_t PREFETCH_AHEAD = 8;
 
-// The gap ShapeContact::Between gives, to the bit: two spheres need no normal for it.
-float Separation(const ColliderShape& a, const ColliderShape& b) {
-    if (a.type == ColliderShape::Type::Sphere && b.type == ColliderShape::Type::Sphere) {
-        return glm::length(b.center - a.center) - a.radius - b.radius;
-    }
-    return ShapeContact::Between(a, b).separation;
-}
-
 }  // namespace
 
 PhysicsWorld& PhysicsWorld::Instance() {
@@ -264,24 +256,7 @@ void PhysicsWorld::Resolve() {
     RefreshCandidates();
 }
 
-// Triggers count from the moment they touch; solid pairs stay in contact
-// within the contact offset, so bodies resting against each other after a
-// separation do not leave and re-enter every step.
-void PhysicsWorld::DetectContacts() {
-    _contacts.BeginStep();
-    for (StepPair pair : _candidates) {
-        if (_shapes[static_cast<std::size_t>(pair.b)].serial < _shapes[static_cast<std::size_t>(pair.a)].serial) {
-            std::swap(pair.a, pair.b);
-        }
-        const StepShape& a = _shapes[static_cast<std::size_t>(pair.a)];
-        const StepShape& b = _shapes[static_cast<std::size_t>(pair.b)];
-        const bool trigger = a.trigger || b.trigger;
-        const float separation = Separation(a.shape, b.shape);
-        if (separation > (trigger ? 0.0f : contactOffset)) continue;
-        _contacts.Report(a, pair.a, b, pair.b, trigger);
-    }
-    _contacts.EndStep(_shapes.size());
-}
+void PhysicsWorld::DetectContacts() { _contacts.Detect(_shapes, _candidates, contactOffset); }
 
 bool PhysicsWorld::IsQueried(const Collider& collider, int layerMask, bool includeTriggers) const {
     if (collider.isTrigger && !includeTriggers) return false;
