@@ -48,6 +48,8 @@ void ContactTracker::Reserve(std::size_t contacts) {
     _events.reserve(contacts);
     _index.reserve(contacts * 4);
     _slotContacts.reserve(contacts * 2);
+    _triggers.reserve(contacts);
+    _nextTriggers.reserve(contacts);
 }
 
 // Pairs come from the search in no order of serials; the lower goes first so
@@ -78,6 +80,7 @@ void ContactTracker::BeginStep() {
     _guess = 0;
     _next.clear();
     _pending.clear();
+    _nextTriggers.clear();
     _events.clear();
 }
 
@@ -86,7 +89,7 @@ void ContactTracker::BeginStep() {
 int ContactTracker::Guess(std::uint64_t key) {
     const std::size_t reach = std::min(_contacts.size(), _guess + GUESS_REACH);
     for (std::size_t i = _guess; i < reach; ++i) {
-        if (_contacts[i].key != key || !_contacts[i].alive) continue;
+        if (_contacts[i].key != key || !IsLive(_contacts[i])) continue;
         _guess = i + 1;
         return static_cast<int>(i);
     }
@@ -103,6 +106,7 @@ void ContactTracker::Report(const StepShape& a, int slotA, const StepShape& b, i
     if (known < 0) {
         // Held in its place among the notices until it is known whether it carries on.
         _pending.push_back({static_cast<std::uint32_t>(index), static_cast<std::uint32_t>(_events.size())});
+        if (trigger) _nextTriggers.push_back(static_cast<std::uint32_t>(index));
         _next.push_back(contact);
         _events.push_back({Notice::CollisionEnter, contact, index});
         return;
@@ -116,6 +120,7 @@ void ContactTracker::Report(const StepShape& a, int slotA, const StepShape& b, i
     }
     _next.push_back(contact);
     if (trigger) {
+        _nextTriggers.push_back(static_cast<std::uint32_t>(index));
         _events.push_back({continues ? Notice::TriggerStay : Notice::TriggerEnter, contact, index});
     } else if (!continues) {
         _events.push_back({Notice::CollisionEnter, contact, index});
@@ -153,7 +158,7 @@ void ContactTracker::Settle() {
 void ContactTracker::BuildIndex() {
     _untaken.clear();
     for (std::size_t i = 0; i < _contacts.size(); ++i) {
-        if (_contacts[i].alive && !_contacts[i].seen) _untaken.push_back(static_cast<std::uint32_t>(i));
+        if (IsLive(_contacts[i]) && !_contacts[i].seen) _untaken.push_back(static_cast<std::uint32_t>(i));
     }
     std::size_t size = 16;
     while (size < _untaken.size() * 2) size *= 2;
@@ -180,24 +185,31 @@ void ContactTracker::EndStep(std::size_t slots) {
         if (old.alive && old.trigger && old.announced && !old.seen) _events.push_back({Notice::TriggerExit, old, i});
     }
     _contacts.swap(_next);
+    _triggers.swap(_nextTriggers);
+    _left.assign(slots, 0);
     _slots = slots;
     _slotRowsBuilt = false;
 }
 
-// Counting sort of the contacts by the slots of both colliders.
+bool ContactTracker::IsLive(const Contact& contact) const {
+    return contact.alive && !_left[static_cast<std::size_t>(contact.slotA)] &&
+           !_left[static_cast<std::size_t>(contact.slotB)];
+}
+
+// Counting sort of the trigger contacts by the slots of both colliders.
 void ContactTracker::BuildSlotRows() {
     const std::size_t slots = _slots;
     _slotRowsBuilt = true;
     _slotStart.assign(slots + 2, 0);
-    for (const Contact& c : _contacts) {
-        ++_slotStart[static_cast<std::size_t>(c.slotA) + 2];
-        ++_slotStart[static_cast<std::size_t>(c.slotB) + 2];
+    for (const std::uint32_t i : _triggers) {
+        ++_slotStart[static_cast<std::size_t>(_contacts[i].slotA) + 2];
+        ++_slotStart[static_cast<std::size_t>(_contacts[i].slotB) + 2];
     }
     for (std::size_t s = 2; s < _slotStart.size(); ++s) _slotStart[s] += _slotStart[s - 1];
-    _slotContacts.resize(_contacts.size() * 2);
-    for (std::size_t i = 0; i < _contacts.size(); ++i) {
-        _slotContacts[_slotStart[static_cast<std::size_t>(_contacts[i].slotA) + 1]++] = static_cast<std::uint32_t>(i);
-        _slotContacts[_slotStart[static_cast<std::size_t>(_contacts[i].slotB) + 1]++] = static_cast<std::uint32_t>(i);
+    _slotContacts.resize(_triggers.size() * 2);
+    for (const std::uint32_t i : _triggers) {
+        _slotContacts[_slotStart[static_cast<std::size_t>(_contacts[i].slotA) + 1]++] = i;
+        _slotContacts[_slotStart[static_cast<std::size_t>(_contacts[i].slotB) + 1]++] = i;
     }
 }
 
@@ -215,6 +227,8 @@ void ContactTracker::Deliver() {
 void ContactTracker::Forget(int slot, bool notify) {
     // Slots given after the last step hold no contacts.
     if (slot < 0 || static_cast<std::size_t>(slot) >= _slots) return;
+    // Solid contacts end with the slot; only trigger contacts have an exit to give.
+    _left[static_cast<std::size_t>(slot)] = 1;
     if (!_slotRowsBuilt) BuildSlotRows();
     const std::size_t row = static_cast<std::size_t>(slot);
     for (std::uint32_t e = _slotStart[row]; e < _slotStart[row + 1]; ++e) {

@@ -80,6 +80,7 @@ private:
     void BuildIndex();
     int Find(std::uint64_t key) const;
     void BuildSlotRows();
+    bool IsLive(const Contact& contact) const;
 
     std::vector<Contact> _contacts;
     std::vector<Contact> _next;
@@ -91,8 +92,14 @@ private:
     std::vector<Pending> _pending;
     std::vector<std::uint32_t> _untaken;
     std::vector<Event> _events;
-    // The last step's contacts of each slot, in contact order (compressed
-    // rows), built at the first collider that leaves after the step.
+    // Where the trigger contacts stand in the step's list.
+    std::vector<std::uint32_t> _triggers;
+    std::vector<std::uint32_t> _nextTriggers;
+    // The slots whose colliders left since the last step: their contacts are
+    // over, so a crowd leaves without visiting each of its contacts.
+    std::vector<char> _left;
+    // The last step's trigger contacts of each slot, in contact order
+    // (compressed rows), built at the first collider that leaves after the step.
     std::size_t _slots = 0;
     bool _slotRowsBuilt = false;
     std::vector<std::uint32_t> _slotStart;
