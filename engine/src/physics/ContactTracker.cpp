@@ -265,8 +265,11 @@ void ContactTracker::Notify(Notice notice, Collider& self, Collider& other) {
 // Disabled components hear of contacts too, as in common engines, so a
 // component can switch itself on when something arrives.
 void ContactTracker::NotifyObject(Notice notice, GameObject& object, Collider& other) {
+    const std::uint8_t bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(notice));
+    if (object._silentNotices & bit) return;
     if (!object.ActiveInHierarchy()) return;
     const std::size_t count = object.Components().size();
+    bool silent = true;
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = object.Components()[i].get();
         if (!component->IsAlive()) continue;
@@ -276,7 +279,10 @@ void ContactTracker::NotifyObject(Notice notice, GameObject& object, Collider& o
             case Notice::TriggerExit: component->OnTriggerExit(other); break;
             case Notice::CollisionEnter: component->OnCollisionEnter(other); break;
         }
+        silent = silent && (component->_silentNotices & bit);
     }
+    // A component added by one of the hooks has not been asked yet.
+    if (silent && object.Components().size() == count) object._silentNotices |= bit;
 }
 
 }  // namespace Vosk::Engine

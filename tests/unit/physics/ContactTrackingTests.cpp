@@ -137,4 +137,44 @@ TEST(ContactTracking, EveryNoticeFollowsWhatTouchedInThisStepAndTheLast) {
     }
 }
 
+GameObject* MakeKinematic(Scene& scene, const std::string& name, const glm::vec3& position, bool trigger) {
+    GameObject* object = scene.CreateGameObject(name);
+    object->transform().SetPosition(position);
+    object->AddComponent<SphereCollider>(glm::vec3(0.0f), HOPPER_RADIUS)->isTrigger = trigger;
+    object->AddComponent<Rigidbody>()->isKinematic = true;
+    return object;
+}
+
+// Objects where no component heard a kind of notice are skipped for it; a
+// component added, before a step or by a hook in the middle of one, must
+// hear what comes next.
+TEST(ContactTracking, AComponentAddedToAnObjectThatHeardNothingHearsWhatComesNext) {
+    Scene scene;
+    GameObject* a = MakeKinematic(scene, "A", {0, 0, 0}, false);
+    GameObject* b = MakeKinematic(scene, "B", {0.8f, 0, 0}, false);
+    Physics::Step();
+    b->transform().SetPosition({5, 0, 0});
+    Physics::Step();
+    ContactRecorder* late = a->AddComponent<ContactRecorder>();
+    b->transform().SetPosition({0.8f, 0, 0});
+    Physics::Step();
+    EXPECT_EQ(late->Take(), Notices{"collision B"});
+
+    // The gate joined before the unit, so it is told of their meeting first.
+    GameObject* gate = MakeKinematic(scene, "Gate", {20, 0, 0}, true);
+    GameObject* unit = MakeKinematic(scene, "Unit", {10, 0, 0}, false);
+    GameObject* first = MakeKinematic(scene, "First", {10.8f, 0, 0}, true);
+    Physics::Step();
+    first->transform().SetPosition({30, 0, 0});
+    Physics::Step();
+    ContactRecorder* unitHeard = nullptr;
+    gate->AddComponent<ContactRecorder>()->onEnter = [&](Collider& other) {
+        if (&other.gameObject() == unit) unitHeard = unit->AddComponent<ContactRecorder>();
+    };
+    gate->transform().SetPosition({10.8f, 0, 0});
+    Physics::Step();
+    ASSERT_NE(unitHeard, nullptr);
+    EXPECT_EQ(unitHeard->Take(), Notices{"enter Gate"});
+}
+
 }  // namespace
