@@ -177,4 +177,21 @@ TEST(ContactTracking, AComponentAddedToAnObjectThatHeardNothingHearsWhatComesNex
     EXPECT_EQ(unitHeard->Take(), Notices{"enter Gate"});
 }
 
+// A switched-off component still hears its object's contacts, so it can
+// switch itself on when something arrives; it is no reason to skip the object.
+TEST(ContactTracking, ASwitchedOffComponentStillHearsItsObjectsContacts) {
+    Scene scene;
+    GameObject* a = MakeKinematic(scene, "A", {0, 0, 0}, false);
+    ContactRecorder* off = a->AddComponent<ContactRecorder>();
+    off->SetEnabled(false);
+    MakeKinematic(scene, "B", {0.8f, 0, 0}, false);
+    MakeKinematic(scene, "Gate", {-0.8f, 0, 0}, true);
+    Physics::Step();
+    Notices heard = off->Take();
+    std::sort(heard.begin(), heard.end());
+    EXPECT_EQ(heard, (Notices{"collision B", "enter Gate"}));
+    Physics::Step();
+    EXPECT_EQ(off->Take(), Notices{"stay Gate"});
+}
+
 }  // namespace

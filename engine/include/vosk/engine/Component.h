@@ -41,7 +41,8 @@ public:
 
     // Physics notifications, delivered between frames. The empty defaults
     // report themselves too, so a crowd's contacts are not told to objects
-    // where no component hears them.
+    // where no component hears them (an override that calls them is taken
+    // for one that does not hear).
     virtual void OnTriggerEnter(Collider&) { _silentNotices |= 1u; }
     virtual void OnTriggerStay(Collider&) { _silentNotices |= 2u; }
     virtual void OnTriggerExit(Collider&) { _silentNotices |= 4u; }
