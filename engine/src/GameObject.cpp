@@ -19,6 +19,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
+    _silentNotices = 0;
     _scene->Register(raw);
     _noticed.push_back(raw);
     if (Transform* parent = _transform.Parent()) parent->gameObject().MarkWantsNotices();

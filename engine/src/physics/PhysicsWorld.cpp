@@ -249,24 +249,7 @@ void PhysicsWorld::Resolve() {
     RefreshCandidates();
 }
 
-// Triggers count from the moment they touch; solid pairs stay in contact
-// within the contact offset, so bodies resting against each other after a
-// separation do not leave and re-enter every step.
-void PhysicsWorld::DetectContacts() {
-    _contacts.BeginStep();
-    for (StepPair pair : _candidates) {
-        if (_shapes[static_cast<std::size_t>(pair.b)].serial < _shapes[static_cast<std::size_t>(pair.a)].serial) {
-            std::swap(pair.a, pair.b);
-        }
-        const StepShape& a = _shapes[static_cast<std::size_t>(pair.a)];
-        const StepShape& b = _shapes[static_cast<std::size_t>(pair.b)];
-        const bool trigger = a.trigger || b.trigger;
-        const float separation = ShapeContact::Between(a.shape, b.shape).separation;
-        if (separation > (trigger ? 0.0f : contactOffset)) continue;
-        _contacts.Report(a, pair.a, b, pair.b, trigger);
-    }
-    _contacts.EndStep(_shapes.size());
-}
+void PhysicsWorld::DetectContacts() { _contacts.Detect(_shapes, _candidates, contactOffset); }
 
 bool PhysicsWorld::IsQueried(const Collider& collider, int layerMask, bool includeTriggers) const {
     if (collider.isTrigger && !includeTriggers) return false;

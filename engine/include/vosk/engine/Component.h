@@ -39,15 +39,19 @@ public:
     virtual void OnDisable() { _disableHook = false; }
     virtual void OnDestroy() {}
 
-    // Physics notifications, delivered between frames.
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
-    virtual void OnCollisionEnter(Collider&) {}
+    // Physics notifications, delivered between frames. The empty defaults
+    // report themselves too, so a crowd's contacts are not told to objects
+    // where no component hears them (an override that calls them is taken
+    // for one that does not hear).
+    virtual void OnTriggerEnter(Collider&) { _silentNotices |= 1u; }
+    virtual void OnTriggerStay(Collider&) { _silentNotices |= 2u; }
+    virtual void OnTriggerExit(Collider&) { _silentNotices |= 4u; }
+    virtual void OnCollisionEnter(Collider&) { _silentNotices |= 8u; }
 
 private:
     friend class GameObject;
     friend class Scene;
+    friend class ContactTracker;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
@@ -59,6 +63,8 @@ private:
     bool _lateUpdates = true;
     bool _enableHook = true;
     bool _disableHook = true;
+    // The physics notices (one bit each) whose empty default ran.
+    std::uint8_t _silentNotices = 0;
 
     // Awake is still to come, or OnEnable or OnDisable may do something.
     bool WantsActivationNotices() const { return !_awoken || _enableHook || _disableHook; }

@@ -108,6 +108,7 @@ private:
     friend class Scene;
     friend class Transform;
     friend class Component;
+    friend class ContactTracker;
 
     void Attach(std::unique_ptr<Component> component);
     void HandleParentChanged();
@@ -132,6 +133,9 @@ private:
     // Set while this object tells its own components, so a hook that switches
     // it again does not tidy the list under the outer loop.
     bool _telling = false;
+    // The physics notices (one bit each) none of the components hears; a
+    // component added may hear them all.
+    std::uint8_t _silentNotices = 0;
     mutable bool _activeInHierarchy = true;
     // The hierarchy generation _activeInHierarchy was read at; any change of an
     // active flag, a parent or a destruction starts a new generation.
