@@ -282,8 +282,10 @@ void UnitService::MoveUnitsWithinSqrRangeBack(glm::vec3 position, float sqrRange
 
 // The ordered selection is fixed before the first hit. Equals keep their field
 // order through their place in it, as a stable sort would keep them, but in a
-// list the service keeps (a stable sort takes a buffer at every shot).
+// list the service keeps (a stable sort takes a buffer at every shot). The
+// victims leave the field lists together, as a blast's do.
 void UnitService::DamageStrongestUnits(int numberOfUnits, float health, bool isPlayerPerforming) {
+    const Units::Runtime::Battlefield::DeathBatch batch(_battlefield);
     const std::vector<Unit*>& side = SideList(isPlayerPerforming);
     _ranked.clear();
     for (std::size_t i = 0; i < side.size(); ++i) _ranked.push_back({side[i], i});
