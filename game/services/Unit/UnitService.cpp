@@ -51,6 +51,14 @@ void Shuffle(std::vector<Unit*>& list) {
     }
 }
 
+// A walk from the back of a crowd's list reads every unit object, each lying
+// apart from the others, and every first read would wait on memory: the walk
+// asks for the unit some places ahead while it deals with this one.
+void ReadAhead(const std::vector<Unit*>& units, std::size_t index) {
+    constexpr std::size_t AHEAD = 8;
+    if (index >= AHEAD) __builtin_prefetch(units[index - AHEAD]);
+}
+
 }  // namespace
 
 UnitService::UnitService()
@@ -201,6 +209,7 @@ void UnitService::KillAllWithinSqrRange(glm::vec3 position, float sqrRange, bool
     std::vector<Unit*>& victims = SideList(isPlayerPerforming);
     for (int i = static_cast<int>(victims.size()) - 1; i >= 0; --i) {
         if (static_cast<std::size_t>(i) >= victims.size()) continue;
+        ReadAhead(victims, static_cast<std::size_t>(i));
         Unit* unit = victims[static_cast<std::size_t>(i)];
         if (!unit->View() || glm::distance2(ViewPosition(*unit), position) > sqrRange) continue;
         HandleUnitDied(unit);
