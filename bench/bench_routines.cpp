@@ -30,4 +30,28 @@ static void BM_TimerStartTickRecycle(benchmark::State& state) {
 }
 BENCHMARK(BM_TimerStartTickRecycle)->Arg(10)->Arg(50)->Arg(200);
 
+// A blast ends the blinks of the units it kills while the survivors' later
+// ones run on: N stopped timers lie under N running ones when the walk takes
+// them back. The cycle then stops and takes back the others too.
+static void BM_TimersStoppedUnderRunningOnes(benchmark::State& state) {
+    const int dead = 0;
+    const int alive = 0;
+    const auto timers = static_cast<int>(state.range(0));
+    VoskRoutineRunner::Init();
+    const auto cycle = [&] {
+        for (int i = 0; i < timers; ++i) VoskRoutineRunner::Run(&dead, 1.0f, nullptr, nullptr);
+        for (int i = 0; i < timers; ++i) VoskRoutineRunner::Run(&alive, 1.0f, nullptr, nullptr);
+        VoskRoutineRunner::StopAllOf(&dead);
+        VoskRoutineRunner::Tick(1.0f / 60.0f);
+        VoskRoutineRunner::StopAllOf(&alive);
+        VoskRoutineRunner::Tick(1.0f / 60.0f);
+    };
+    cycle();  // warm-up
+    const long before = g_allocations.load();
+    for (auto _ : state) cycle();
+    state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - before),
+                                                  benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TimersStoppedUnderRunningOnes)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_MAIN();

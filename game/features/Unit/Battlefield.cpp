@@ -38,6 +38,7 @@ void Battlefield::WarmPools(const UnitSettings& tiers, int poolSize, int grandeF
         if (i % 2 == 0) unit->TierUp();
         if (i % 3 == 0) unit->TierUp();
         unit->Destroy();
+        unit->OnField = false;
     }
     _all.clear();
     _playerUnits.clear();
@@ -64,13 +65,17 @@ void Battlefield::Clear() {
     _wallView = nullptr;
     _playerUnitSpawner.reset();
     _enemyUnitSpawner.reset();
-    for (Unit* unit : _all) unit->Destroy();
+    for (Unit* unit : _all) {
+        unit->Destroy();
+        unit->OnField = false;
+    }
     _all.clear();
     _playerUnits.clear();
     _enemyUnits.clear();
     _cluster.clear();
     for (Unit* unit : _dead) unit->LeavingField = false;
     _dead.clear();
+    _deadEnemies = 0;
 }
 
 // ---- Spawning and death ---------------------------------------------------
@@ -88,6 +93,7 @@ void Battlefield::AddToField(Unit* unit) {
     // The new unit may be a dead one back from the pool: it must not be listed twice.
     TakeOffTheDead();
     ++_arrivals;
+    unit->OnField = true;
     _all.push_back(unit);
     SideList(unit->IsEnemy()).push_back(unit);
 }
@@ -102,24 +108,46 @@ void Battlefield::MakeCopy(Unit* original, glm::vec3 position) {
 void Battlefield::HandleUnitDied(Unit* unit) {
     ++_departures;
     if (_batchDepth > 0) {
-        unit->LeavingField = true;
-        _dead.push_back(unit);
+        if (unit->OnField && !unit->LeavingField) {
+            unit->LeavingField = true;
+            _dead.push_back(unit);
+            _deadEnemies += unit->IsEnemy() ? 1 : 0;
+        }
         _callbacks.unitDied(unit);
         return;
     }
+    unit->OnField = false;
     std::erase(_all, unit);
     _callbacks.unitDied(unit);
     std::erase(SideList(unit->IsEnemy()), unit);
 }
 
-// One pass over each list, keeping the order of the living.
+namespace {
+
+// Every listed unit leaving is counted, not looked for: a list the dead fill
+// entirely is emptied without reading its units again.
+void TakeOff(std::vector<Unit*>& list, std::size_t leaving) {
+    if (leaving == list.size()) {
+        list.clear();
+        return;
+    }
+    std::erase_if(list, [](const Unit* unit) { return unit->LeavingField; });
+}
+
+}  // namespace
+
+// One pass over each list that keeps some of its units, keeping the order of the living.
 void Battlefield::TakeOffTheDead() {
     if (_dead.empty()) return;
-    for (auto* list : {&_all, &_playerUnits, &_enemyUnits}) {
-        std::erase_if(*list, [](const Unit* unit) { return unit->LeavingField; });
+    TakeOff(_all, _dead.size());
+    TakeOff(_enemyUnits, _deadEnemies);
+    TakeOff(_playerUnits, _dead.size() - _deadEnemies);
+    for (Unit* unit : _dead) {
+        unit->LeavingField = false;
+        unit->OnField = false;
     }
-    for (Unit* unit : _dead) unit->LeavingField = false;
     _dead.clear();
+    _deadEnemies = 0;
 }
 
 // ---- The tick ---------------------------------------------------------------

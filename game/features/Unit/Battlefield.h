@@ -154,6 +154,7 @@ private:
 
     int _batchDepth = 0;
     std::vector<Unit*> _dead;
+    std::size_t _deadEnemies = 0;
 };
 
 }  // namespace Vosk::Units::Runtime

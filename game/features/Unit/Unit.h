@@ -73,6 +73,9 @@ public:
     float StunTime = 0.0f;
     int Tier = 0;
     bool LeftGrid = false;
+    // On the battlefield's lists. A unit object held past its death can still
+    // be hurt, and dying again from the pool it has no list to leave.
+    bool OnField = false;
     // Dead inside a death batch and still on the battlefield's lists until it closes.
     bool LeavingField = false;
 

@@ -48,6 +48,18 @@ int IsPushingId() {
     return id;
 }
 
+// A part stops hearing that its object turns on and off once it has let both
+// an enable and a disable pass; a part just built has only heard the enable.
+// Switching a new view's parts off and on while they are still in cache spares
+// the blast that first kills its unit a walk through every part of the view.
+// The parts under the root have no physics body, so no body leaves the world.
+void LetPartsHearTheirFirstDisable(Engine::Transform& root) {
+    for (Engine::Transform* child : root.Children()) {
+        child->gameObject().SetActive(false);
+        child->gameObject().SetActive(true);
+    }
+}
+
 UnitView* TakeLiveView(ViewQueue& queue) {
     while (!queue.Empty()) {
         if (UnitView* view = queue.Dequeue().Get()) return view;
@@ -79,6 +91,7 @@ UnitView* UnitView::Create(const std::string& templateName, glm::vec3 position, 
     Engine::GameObject* object = Engine::Templates::Instantiate(templateName, position, rotation, Parent());
     UnitView* view = object ? object->GetComponent<UnitView>() : nullptr;
     if (!view) return nullptr;
+    LetPartsHearTheirFirstDisable(object->transform());
     view->Init(templateName, unit);
     // A burst of deaths brings many views back in one frame: the queue grows here, with the view.
     view->_pool->Reserve(++Pools().made[templateName]);

@@ -51,6 +51,14 @@ void Shuffle(std::vector<Unit*>& list) {
     }
 }
 
+// A walk from the back of a crowd's list reads every unit object, each lying
+// apart from the others, and every first read would wait on memory: the walk
+// asks for the unit some places ahead while it deals with this one.
+void ReadAhead(const std::vector<Unit*>& units, std::size_t index) {
+    constexpr std::size_t AHEAD = 8;
+    if (index >= AHEAD) __builtin_prefetch(units[index - AHEAD]);
+}
+
 }  // namespace
 
 UnitService::UnitService()
@@ -201,6 +209,7 @@ void UnitService::KillAllWithinSqrRange(glm::vec3 position, float sqrRange, bool
     std::vector<Unit*>& victims = SideList(isPlayerPerforming);
     for (int i = static_cast<int>(victims.size()) - 1; i >= 0; --i) {
         if (static_cast<std::size_t>(i) >= victims.size()) continue;
+        ReadAhead(victims, static_cast<std::size_t>(i));
         Unit* unit = victims[static_cast<std::size_t>(i)];
         if (!unit->View() || glm::distance2(ViewPosition(*unit), position) > sqrRange) continue;
         HandleUnitDied(unit);
@@ -282,8 +291,10 @@ void UnitService::MoveUnitsWithinSqrRangeBack(glm::vec3 position, float sqrRange
 
 // The ordered selection is fixed before the first hit. Equals keep their field
 // order through their place in it, as a stable sort would keep them, but in a
-// list the service keeps (a stable sort takes a buffer at every shot).
+// list the service keeps (a stable sort takes a buffer at every shot). The
+// victims leave the field lists together, as a blast's do.
 void UnitService::DamageStrongestUnits(int numberOfUnits, float health, bool isPlayerPerforming) {
+    const Units::Runtime::Battlefield::DeathBatch batch(_battlefield);
     const std::vector<Unit*>& side = SideList(isPlayerPerforming);
     _ranked.clear();
     for (std::size_t i = 0; i < side.size(); ++i) _ranked.push_back({side[i], i});

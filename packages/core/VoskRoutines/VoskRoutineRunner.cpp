@@ -1,5 +1,6 @@
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -58,10 +59,13 @@ void AddTimers(int count) {
     }
 }
 
+// The timer's place in the running list is emptied, not erased: a walk that
+// recycles many timers (every blink of a crowd a blast ended) closes the gaps
+// once at its end instead of shifting the list behind each one.
 void Recycle(std::size_t index) {
     RunnerState& s = S();
     VoskTimer* timer = s.runningTimers[index];
-    s.runningTimers.erase(s.runningTimers.begin() + static_cast<std::ptrdiff_t>(index));
+    s.runningTimers[index] = nullptr;
     timer->Release();
     s.timersPool.Push(timer);
 }
@@ -81,31 +85,39 @@ VoskTimer* VoskRoutineRunner::Run(const void* owner, float time, std::function<v
 
 void VoskRoutineRunner::Tick(float deltaTime) {
     // The range is fixed before the walk: timers started from callbacks are
-    // appended behind it and first advance next frame. Removing entry i shifts
-    // only entries the walk has already passed.
+    // appended behind it and first advance next frame. Callbacks on the way
+    // see the places recycled so far empty.
+    bool recycled = false;
     for (std::size_t i = S().runningTimers.size(); i-- > 0;) {
         VoskTimer* timer = S().runningTimers[i];
+        if (!timer) continue;
         if (timer->IsRunning()) {
             timer->Tick(deltaTime);
         } else {
             Recycle(i);
+            recycled = true;
         }
     }
+    if (recycled) std::erase(S().runningTimers, nullptr);
 }
 
 void VoskRoutineRunner::ForceStopAll() {
-    for (VoskTimer* timer : S().runningTimers) timer->ForceStop();
+    for (VoskTimer* timer : S().runningTimers) {
+        if (timer) timer->ForceStop();
+    }
 }
 
 void VoskRoutineRunner::StopAllOf(const void* owner) {
-    for (VoskTimer* timer : S().runningTimers) timer->Stop(owner);
+    for (VoskTimer* timer : S().runningTimers) {
+        if (timer) timer->Stop(owner);
+    }
 }
 
 int VoskRoutineRunner::PooledCount() { return static_cast<int>(S().timersPool.Count()); }
 
 int VoskRoutineRunner::RunningCount() {
     int running = 0;
-    for (const VoskTimer* timer : S().runningTimers) running += timer->IsRunning() ? 1 : 0;
+    for (const VoskTimer* timer : S().runningTimers) running += timer && timer->IsRunning() ? 1 : 0;
     return running;
 }
 

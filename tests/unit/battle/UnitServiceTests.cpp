@@ -488,6 +488,74 @@ TEST(UnitService, ABlastsVictimsLeaveTogetherAndAUnitSpawnedMeanwhileIsListedOnc
     EXPECT_EQ(std::count(f.service.All().begin(), f.service.All().end(), reborn), 1);
 }
 
+// Blasts over all, some or none of a side, each on a fresh lane of five enemies
+// at z 6 to 10 and two player units: the other side's list and the order of
+// the survivors come through whatever share of the side dies.
+struct BlastCase {
+    const char* name;
+    float centreZ;
+    float sqrRange;
+    std::vector<int> survivors;  // indices of the enemies, in field order
+};
+
+class BlastOverASide : public testing::TestWithParam<BlastCase> {};
+
+TEST_P(BlastOverASide, LeavesTheSurvivorsInOrderAndTheOtherSideWhole) {
+    FightFixture f;
+    std::vector<Unit*> enemies;
+    for (int i = 0; i < 5; ++i) enemies.push_back(f.SpawnEnemy({0, 0, 6.0f + static_cast<float>(i)}));
+    const std::vector<Unit*> players{f.SpawnPlayer({0, 0, -8}), f.SpawnPlayer({1, 0, -8})};
+    f.service.KillAllWithinSqrRange({0, 0, GetParam().centreZ}, GetParam().sqrRange, true);
+    std::vector<Unit*> expected;
+    for (int i : GetParam().survivors) expected.push_back(enemies[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(f.service.EnemyUnits(), expected);
+    EXPECT_EQ(f.service.PlayerUnits(), players);
+    expected.insert(expected.end(), players.begin(), players.end());
+    EXPECT_EQ(f.service.All(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnitService, BlastOverASide,
+                         testing::Values(BlastCase{"Everyone", 8.0f, 100.0f, {}},
+                                         BlastCase{"TheMiddleOne", 8.0f, 0.5f, {0, 1, 3, 4}},
+                                         BlastCase{"TheNearEnd", 6.0f, 1.0f, {2, 3, 4}},
+                                         BlastCase{"Nobody", 30.0f, 1.0f, {0, 1, 2, 3, 4}}),
+                         [](const testing::TestParamInfo<BlastCase>& info) { return std::string(info.param.name); });
+
+// A unit object kept past its death sits in the pool, where it can still be
+// hurt; dying again inside a blast it must not count as one of the field's
+// dead, or the last living unit of its side would be taken off with them.
+TEST(UnitService, AUnitHurtAgainFromThePoolDuringABlastTakesNoLivingUnitOffTheField) {
+    FightFixture f;
+    Unit* ghost = f.SpawnEnemy({0, 0, 20});
+    Unit* victim = f.SpawnEnemy({0, 0, 6});
+    Unit* survivor = f.SpawnEnemy({0, 0, 12});
+    f.service.KillAllWithinSqrRange({0, 0, 20}, 1.0f, true);
+    ASSERT_EQ(ghost->View(), nullptr);
+    int deaths = 0;
+    f.service.OnEnemyUnitDied() += [&](Unit* u) {
+        ++deaths;
+        if (u == victim) ghost->TakeDamage(1000.0f);
+    };
+    f.service.KillAllWithinSqrRange({0, 0, 6}, 1.0f, true);
+    EXPECT_EQ(deaths, 2);
+    EXPECT_EQ(f.service.EnemyUnits(), (std::vector<Unit*>{survivor}));
+    EXPECT_EQ(f.service.All(), (std::vector<Unit*>{survivor}));
+}
+
+// The sniper's victims that die leave the lists; the rest keep their order.
+TEST(UnitService, TheSnipersKillsLeaveTheFieldAndTheOthersKeepTheirOrder) {
+    FightFixture f;
+    std::vector<Unit*> enemies;
+    for (int i = 0; i < 5; ++i) enemies.push_back(f.SpawnEnemy({static_cast<float>(i) - 2.0f, 0, 8}, i == 1 || i == 3 ? 1 : 0));
+    Unit* own = f.SpawnPlayer({0, 0, -8});
+    std::vector<Unit*> died;
+    f.service.OnEnemyUnitDied() += [&](Unit* u) { died.push_back(u); };
+    f.service.DamageStrongestUnits(2, 1000.0f, true);
+    EXPECT_EQ(died, (std::vector<Unit*>{enemies[1], enemies[3]}));
+    EXPECT_EQ(f.service.EnemyUnits(), (std::vector<Unit*>{enemies[0], enemies[2], enemies[4]}));
+    EXPECT_EQ(f.service.All(), (std::vector<Unit*>{enemies[0], enemies[2], enemies[4], own}));
+}
+
 TEST(UnitService, ConsoleSelectorsPickTeamsAndUnitTypes) {
     FightFixture f;
     Unit* player = f.SpawnPlayer({0, 0, -8});

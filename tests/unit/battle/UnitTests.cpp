@@ -297,6 +297,31 @@ TEST(Unit, ViewsOfOneTemplateAreReusedInTheOrderTheyCameBack) {
     EXPECT_EQ(f.Make()->View(), a);
 }
 
+// Whether the view's object and every part below it are shown, `shown` or all hidden.
+bool AllParts(const Vosk::Engine::Transform& root, bool shown) {
+    if (root.gameObject().ActiveInHierarchy() != shown) return false;
+    for (const Vosk::Engine::Transform* child : root.Children()) {
+        if (!AllParts(*child, shown)) return false;
+    }
+    return true;
+}
+
+// A view made for the unit, not taken from the pool, is switched through its
+// parts once as it is made; none of them may stay hidden, then or after reuse.
+TEST(Unit, ANewViewShowsEveryPartAndHidesThemAllWhenItsUnitDies) {
+    UnitFixture f;
+    f.DrainViews();
+    Unit* unit = f.Make();
+    UnitView* view = unit->View();
+    ASSERT_FALSE(view->transform().Children().empty());
+    EXPECT_TRUE(AllParts(view->transform(), true));
+    unit->TakeDamage(1000.0f);
+    EXPECT_FALSE(view->gameObject().ActiveSelf());
+    for (const Vosk::Engine::Transform* part : view->transform().Children()) EXPECT_TRUE(AllParts(*part, false));
+    ASSERT_EQ(f.Make()->View(), view);
+    EXPECT_TRUE(AllParts(view->transform(), true));
+}
+
 // A view whose object goes (a scene torn down under a fight) leaves its unit
 // without one at once; the view's old pool place and a later unit are not confused.
 TEST(Unit, AUnitWhoseViewObjectIsDestroyedHasNoViewAndStillDiesCleanly) {

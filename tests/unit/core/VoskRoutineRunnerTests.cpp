@@ -111,6 +111,47 @@ TEST(VoskRoutineRunner, AdvancesNewestFirstAndTimersStartedDuringTheWalkWaitAFra
     EXPECT_EQ(calls, (std::vector<std::string>{"late", "new", "old"}));
 }
 
+// A blast stops many timers at once, between ones that go on: one walk takes
+// them all back and the rest keep their newest-first order.
+TEST(VoskRoutineRunner, TimersStoppedBetweenRunningOnesAllGoBackInOneWalkAndTheRestKeepTheirOrder) {
+    const int owners[6] = {};
+    std::vector<int> calls;
+    VoskRoutineRunner::Init();
+    std::vector<VoskTimer*> timers;
+    for (int i = 0; i < 6; ++i) {
+        timers.push_back(VoskRoutineRunner::Run(&owners[i], 1.0f, [&calls, i](float) { calls.push_back(i); }, nullptr));
+    }
+    for (int i : {0, 2, 3}) timers[static_cast<std::size_t>(i)]->Stop(&owners[i]);
+    VoskRoutineRunner::Tick(0.1f);
+    EXPECT_EQ(calls, (std::vector<int>{5, 4, 1}));
+    EXPECT_EQ(VoskRoutineRunner::PooledCount(), 47);
+    EXPECT_EQ(VoskRoutineRunner::RunningCount(), 3);
+    calls.clear();
+    VoskRoutineRunner::Tick(0.1f);
+    EXPECT_EQ(calls, (std::vector<int>{5, 4, 1}));
+}
+
+// A callback that stops every timer (a fight's end unloading it) runs in a walk
+// that has already taken one back; it stops the others, each going back once.
+TEST(VoskRoutineRunner, StoppingEveryTimerFromACallbackDuringTheWalkStopsTheRestOnce) {
+    const int owner = 0;
+    int running = -1;
+    VoskRoutineRunner::Init();
+    VoskRoutineRunner::Run(&owner, 1.0f, nullptr, nullptr);
+    VoskRoutineRunner::Run(&owner, 1.0f, [&](float) {
+        running = VoskRoutineRunner::RunningCount();
+        VoskRoutineRunner::ForceStopAll();
+    }, nullptr);
+    VoskRoutineRunner::Run(&owner, 1.0f, nullptr, nullptr)->Stop(&owner);
+    VoskRoutineRunner::Tick(0.1f);
+    EXPECT_EQ(running, 2);
+    EXPECT_EQ(VoskRoutineRunner::RunningCount(), 0);
+    // The oldest, stopped before the walk reached it, went back in the same walk.
+    EXPECT_EQ(VoskRoutineRunner::PooledCount(), 49);
+    VoskRoutineRunner::Tick(0.1f);
+    EXPECT_EQ(VoskRoutineRunner::PooledCount(), 50);
+}
+
 TEST(VoskRoutineRunner, FinishedTimerIsNotReissuedBeforeItIsRecycledAndThenGoesToTheBackOfThePool) {
     const int owner = 0;
     VoskRoutineRunner::Init();
