@@ -11,7 +11,26 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
+#include "vosk/engine/Log.h"
+
 namespace Vosk::Tests {
+namespace {
+
+// CI gives every case a process of its own; run one after another in one
+// process, each case must still start with an empty log, as many read back
+// exactly what they made the game say.
+class EmptyLogForEveryCase : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { Engine::Log::Clear(); }
+};
+
+[[maybe_unused]] const bool emptyLogForEveryCase = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new EmptyLogForEveryCase);
+    return true;
+}();
+
+}  // namespace
 
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "wallrush-test-XXXXXX").string();
