@@ -79,13 +79,19 @@ void AudioView::PlaySfx(SoundEffect& effect) {
     source->Play();
     ++effect.PlayingInstances;
     ++effect.Played;
-    _playingSfxAudioSources.push_back(source);
-    SoundEffect* played = &effect;
-    Core::Runtime::VoskRoutineRunner::Run(this, effect.AudioClip()->Length(), nullptr, [this, played, source] {
-        --played->PlayingInstances;
-        _idleSfxAudioSources.Enqueue(source);
-        std::erase(_playingSfxAudioSources, source);
-    });
+    _playingSfxAudioSources.push_back({source, &effect});
+    // Two pointers fit the timer's callback without an allocation; the effect is found by its player.
+    Core::Runtime::VoskRoutineRunner::Run(this, effect.AudioClip()->Length(), nullptr,
+                                          [this, source] { EndSfx(source); });
+}
+
+void AudioView::EndSfx(Engine::AudioSource* source) {
+    const auto playing = std::find_if(_playingSfxAudioSources.begin(), _playingSfxAudioSources.end(),
+                                      [source](const PlayingSfx& entry) { return entry.source == source; });
+    if (playing == _playingSfxAudioSources.end()) return;
+    --playing->effect->PlayingInstances;
+    _playingSfxAudioSources.erase(playing);
+    _idleSfxAudioSources.Enqueue(source);
 }
 
 // The pool grows by one player whenever every player is busy, and never shrinks.
@@ -107,7 +113,7 @@ void AudioView::SetSfxEnabled(bool value) {
 void AudioView::SetMusicEnabled(bool value) { _isMusicEnabled = value; }
 
 void AudioView::StopSfx() {
-    for (Engine::AudioSource* source : _playingSfxAudioSources) source->Stop();
+    for (const PlayingSfx& playing : _playingSfxAudioSources) playing.source->Stop();
 }
 
 }  // namespace Vosk::Audio::Runtime

@@ -45,7 +45,14 @@ public:
     int PlayingSfxAudioSourceCount() const { return static_cast<int>(_playingSfxAudioSources.size()); }
 
 private:
+    // An effect player sounding now and the effect it plays.
+    struct PlayingSfx {
+        Engine::AudioSource* source;
+        SoundEffect* effect;
+    };
+
     Engine::AudioSource* TakeSfxAudioSource();
+    void EndSfx(Engine::AudioSource* source);
 
     Engine::AudioSource* _musicAudioSource = nullptr;
     Engine::AudioSource* _sfxAudioSourceTemplate = nullptr;
@@ -54,7 +61,7 @@ private:
     // The players belong to this view's scene, so the pool goes with the view
     // rather than outliving the scene that frees them.
     Core::Runtime::RingQueue<Engine::AudioSource*> _idleSfxAudioSources;
-    std::vector<Engine::AudioSource*> _playingSfxAudioSources;
+    std::vector<PlayingSfx> _playingSfxAudioSources;
 };
 
 }  // namespace Vosk::Audio::Runtime
