@@ -7,19 +7,34 @@
 
 namespace Vosk::Engine {
 namespace {
-std::map<std::string, Templates::Factory, std::less<>>& Registry() {
-    static std::map<std::string, Templates::Factory, std::less<>> registry;
-    return registry;
+struct Entry {
+    Templates::Factory factory;
+    const void* madeFrom = nullptr;
+};
+
+// Never destroyed: a record with static storage may forget its templates after
+// the registry's own turn at exit would have come.
+std::map<std::string, Entry, std::less<>>& Registry() {
+    static auto* registry = new std::map<std::string, Entry, std::less<>>;
+    return *registry;
 }
 }  // namespace
 
-void Templates::Register(std::string name, Factory factory) { Registry()[std::move(name)] = std::move(factory); }
+void Templates::Register(std::string name, Factory factory, const void* madeFrom) {
+    Registry()[std::move(name)] = {std::move(factory), madeFrom};
+}
+
+// The registry outlives every game and fixture; their records do not.
+void Templates::ForgetMadeFrom(const void* record) {
+    if (!record) return;
+    std::erase_if(Registry(), [record](const auto& entry) { return entry.second.madeFrom == record; });
+}
 
 bool Templates::Exists(std::string_view name) { return Registry().find(name) != Registry().end(); }
 
 std::vector<std::string> Templates::Names() {
     std::vector<std::string> names;
-    for (const auto& [name, factory] : Registry()) names.push_back(name);
+    for (const auto& [name, entry] : Registry()) names.push_back(name);
     return names;
 }
 
@@ -44,7 +59,7 @@ GameObject* Templates::Build(std::string_view name, Transform* parent, const std
     }
     Scene& scene = Scene::Current();
     scene.BeginBuild();
-    GameObject* object = found->second(scene);
+    GameObject* object = found->second.factory(scene);
     if (object) {
         if (parent) object->transform().SetParent(parent, false);
         place(*object);

@@ -88,9 +88,10 @@ GameObject* BuildGate(Scene& scene, const GateLook& look, const std::shared_ptr<
 void RegisterGateTemplates(const std::vector<GateLook*>& looks) {
     for (const GateLook* look : looks) {
         auto passageMaterial = PassageMaterial(*look);
-        Templates::Register(look->Template(), [look, passageMaterial](Scene& scene) {
-            return BuildGate(scene, *look, passageMaterial);
-        });
+        Templates::Register(
+            look->Template(),
+            [look, passageMaterial](Scene& scene) { return BuildGate(scene, *look, passageMaterial); },
+            Core::Runtime::MadeFrom(*look));
     }
 }
 

@@ -123,15 +123,18 @@ void RegisterMagicTemplates(const Magic::Runtime::DropMagicViewSettings& dropSet
                             const Magic::Runtime::MeteorViewSettings& meteorSettings,
                             const Magic::Runtime::TornadoViewSettings& tornadoSettings, const MagicViewLook& look) {
     const auto assets = std::make_shared<const MagicLookAssets>(look);
-    Templates::Register(dropSettings.Template(), [assets, name = dropSettings.Template()](Scene& scene) {
-        return BuildDropView(scene, name, *assets);
-    });
-    Templates::Register(meteorSettings.Template(), [assets, name = meteorSettings.Template()](Scene& scene) {
-        return BuildMeteorView(scene, name, *assets);
-    });
-    Templates::Register(tornadoSettings.Template(), [assets, name = tornadoSettings.Template()](Scene& scene) {
-        return BuildTornadoView(scene, name, *assets);
-    });
+    Templates::Register(
+        dropSettings.Template(),
+        [assets, name = dropSettings.Template()](Scene& scene) { return BuildDropView(scene, name, *assets); },
+        Core::Runtime::MadeFrom(look));
+    Templates::Register(
+        meteorSettings.Template(),
+        [assets, name = meteorSettings.Template()](Scene& scene) { return BuildMeteorView(scene, name, *assets); },
+        Core::Runtime::MadeFrom(look));
+    Templates::Register(
+        tornadoSettings.Template(),
+        [assets, name = tornadoSettings.Template()](Scene& scene) { return BuildTornadoView(scene, name, *assets); },
+        Core::Runtime::MadeFrom(look));
 }
 
 }  // namespace Vosk::Content::Runtime

@@ -170,7 +170,9 @@ void RegisterMapTemplates(const std::vector<Maps::Runtime::MapModel*>& models) {
             continue;
         }
         const MapLayout* layout = model->Layout();
-        Templates::Register(model->Template(), [layout](Scene& scene) { return BuildMap(scene, *layout); });
+        Templates::Register(
+            model->Template(), [layout](Scene& scene) { return BuildMap(scene, *layout); },
+            Core::Runtime::MadeFrom(*layout));
     }
 }
 

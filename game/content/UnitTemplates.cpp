@@ -198,10 +198,14 @@ void RegisterUnitTemplates(const std::vector<UnitLook*>& unitLooks, const std::v
     Units::Runtime::IgnoreUnitCollisions();
     for (const UnitLook* look : unitLooks) {
         const UnitLookAssets* assets = &MakeAssets(*look);
-        Templates::Register(look->Template(), [look, assets](Scene& scene) { return BuildUnit(scene, *look, *assets); });
+        Templates::Register(
+            look->Template(), [look, assets](Scene& scene) { return BuildUnit(scene, *look, *assets); },
+            Core::Runtime::MadeFrom(*look));
     }
     for (const CannonLook* look : cannonLooks) {
-        Templates::Register(look->Template(), [look](Scene& scene) { return BuildCannon(scene, *look); });
+        Templates::Register(
+            look->Template(), [look](Scene& scene) { return BuildCannon(scene, *look); },
+            Core::Runtime::MadeFrom(*look));
     }
 }
 

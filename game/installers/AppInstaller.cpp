@@ -55,7 +55,9 @@ using Core::Runtime::IVoskService;
 namespace Real = Vosk::Services::Runtime;
 
 AppInstaller::AppInstaller() = default;
-AppInstaller::~AppInstaller() = default;
+// The timers still running belong to this game and capture its services and
+// views, but the runner outlives it: a next game in the same process would end them.
+AppInstaller::~AppInstaller() { Core::Runtime::VoskRoutineRunner::ForceStopAll(); }
 
 void AppInstaller::SetSceneReferences(AppConfig* appConfig, Engine::Camera* mainCamera,
                                       Core::Runtime::RoutineRunner* routineRunner) {

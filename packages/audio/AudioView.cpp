@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "audio/SoundEffect.h"
-#include "core/Helpers/RingQueue.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "vosk/engine/AudioClip.h"
 #include "vosk/engine/AudioSource.h"
@@ -16,17 +15,6 @@
 namespace Vosk::Audio::Runtime {
 namespace {
 
-// Shared by every view: the effect players waiting for a clip and those sounding now.
-struct SfxAudioSources {
-    Core::Runtime::RingQueue<Engine::AudioSource*> idle;
-    std::vector<Engine::AudioSource*> playing;
-};
-
-SfxAudioSources& Sources() {
-    static SfxAudioSources sources;
-    return sources;
-}
-
 // Every effect player sounds as loud as the template the designer set up.
 void CopySettings(const Engine::AudioSource& from, Engine::AudioSource& to) {
     to.SetVolume(from.Volume());
@@ -34,6 +22,9 @@ void CopySettings(const Engine::AudioSource& from, Engine::AudioSource& to) {
 }
 
 }  // namespace
+
+// An effect's timer captures this view and its player; it must not end after them.
+AudioView::~AudioView() { Core::Runtime::VoskRoutineRunner::StopAllOf(this); }
 
 AudioView* AudioView::Create(std::string_view templateName) {
     Engine::GameObject* object = Engine::Templates::Instantiate(templateName);
@@ -58,7 +49,7 @@ void AudioView::Init() {
     for (int i = 0; i < INITIAL_SFX_AUDIO_SOURCES; ++i) {
         auto* source = holder.AddComponent<Engine::AudioSource>();
         CopySettings(*_sfxAudioSourceTemplate, *source);
-        Sources().idle.Enqueue(source);
+        _idleSfxAudioSources.Enqueue(source);
     }
 }
 
@@ -88,18 +79,24 @@ void AudioView::PlaySfx(SoundEffect& effect) {
     source->Play();
     ++effect.PlayingInstances;
     ++effect.Played;
-    Sources().playing.push_back(source);
-    SoundEffect* played = &effect;
-    Core::Runtime::VoskRoutineRunner::Run(this, effect.AudioClip()->Length(), nullptr, [played, source] {
-        --played->PlayingInstances;
-        Sources().idle.Enqueue(source);
-        std::erase(Sources().playing, source);
-    });
+    _playingSfxAudioSources.push_back({source, &effect});
+    // Two pointers fit the timer's callback without an allocation; the effect is found by its player.
+    Core::Runtime::VoskRoutineRunner::Run(this, effect.AudioClip()->Length(), nullptr,
+                                          [this, source] { EndSfx(source); });
+}
+
+void AudioView::EndSfx(Engine::AudioSource* source) {
+    const auto playing = std::find_if(_playingSfxAudioSources.begin(), _playingSfxAudioSources.end(),
+                                      [source](const PlayingSfx& entry) { return entry.source == source; });
+    if (playing == _playingSfxAudioSources.end()) return;
+    --playing->effect->PlayingInstances;
+    _playingSfxAudioSources.erase(playing);
+    _idleSfxAudioSources.Enqueue(source);
 }
 
 // The pool grows by one player whenever every player is busy, and never shrinks.
 Engine::AudioSource* AudioView::TakeSfxAudioSource() {
-    if (!Sources().idle.Empty()) return Sources().idle.Dequeue();
+    if (!_idleSfxAudioSources.Empty()) return _idleSfxAudioSources.Dequeue();
     if (!_sfxAudioSourceTemplate) return nullptr;
     Engine::GameObject* copy =
         Engine::Scene::Current().CreateGameObject(_sfxAudioSourceTemplate->gameObject().Name(), &transform());
@@ -116,11 +113,7 @@ void AudioView::SetSfxEnabled(bool value) {
 void AudioView::SetMusicEnabled(bool value) { _isMusicEnabled = value; }
 
 void AudioView::StopSfx() {
-    for (Engine::AudioSource* source : Sources().playing) source->Stop();
+    for (const PlayingSfx& playing : _playingSfxAudioSources) playing.source->Stop();
 }
-
-int AudioView::IdleSfxAudioSourceCount() { return static_cast<int>(Sources().idle.Count()); }
-
-int AudioView::PlayingSfxAudioSourceCount() { return static_cast<int>(Sources().playing.size()); }
 
 }  // namespace Vosk::Audio::Runtime

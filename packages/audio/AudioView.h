@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/Components/View.h"
+#include "core/Helpers/RingQueue.h"
 
 namespace Vosk::Engine {
 class AudioClip;
@@ -13,11 +15,13 @@ namespace Vosk::Audio::Runtime {
 
 class SoundEffect;
 
-// Plays the music on one dedicated player and sound effects on a shared pool
-// of players, holding each effect to its number of simultaneous copies.
+// Plays the music on one dedicated player and sound effects on a pool of
+// players, holding each effect to its number of simultaneous copies.
 class AudioView : public Core::Runtime::View {
 public:
     static constexpr int INITIAL_SFX_AUDIO_SOURCES = 9;
+
+    ~AudioView() override;
 
     // Builds the template and initialises it; nothing when the template is
     // unknown or has no audio view.
@@ -32,21 +36,32 @@ public:
     void SetSfxEnabled(bool value);
     void SetMusicEnabled(bool value);
     // Stops every playing effect; each goes back to the idle queue when its timer ends.
-    static void StopSfx();
+    void StopSfx();
 
     bool IsMusicEnabled() const { return _isMusicEnabled; }
     bool IsSfxEnabled() const { return _isSfxEnabled; }
     const Engine::AudioSource* MusicAudioSource() const { return _musicAudioSource; }
-    static int IdleSfxAudioSourceCount();
-    static int PlayingSfxAudioSourceCount();
+    int IdleSfxAudioSourceCount() const { return static_cast<int>(_idleSfxAudioSources.Count()); }
+    int PlayingSfxAudioSourceCount() const { return static_cast<int>(_playingSfxAudioSources.size()); }
 
 private:
+    // An effect player sounding now and the effect it plays.
+    struct PlayingSfx {
+        Engine::AudioSource* source;
+        SoundEffect* effect;
+    };
+
     Engine::AudioSource* TakeSfxAudioSource();
+    void EndSfx(Engine::AudioSource* source);
 
     Engine::AudioSource* _musicAudioSource = nullptr;
     Engine::AudioSource* _sfxAudioSourceTemplate = nullptr;
     bool _isMusicEnabled = true;
     bool _isSfxEnabled = true;
+    // The players belong to this view's scene, so the pool goes with the view
+    // rather than outliving the scene that frees them.
+    Core::Runtime::RingQueue<Engine::AudioSource*> _idleSfxAudioSources;
+    std::vector<PlayingSfx> _playingSfxAudioSources;
 };
 
 }  // namespace Vosk::Audio::Runtime

@@ -93,11 +93,25 @@ void RunProperty(CheatConsoleView& view, const CheatProperty& property, const st
     FinishCommand(view);
 }
 
+// A console whose panel went with its scene served a game that has gone: its
+// commands and properties belong to that game, and the next game's console
+// would never start. The next game registers its properties before its start,
+// so they forget the gone console too.
+void ForgetGoneConsole(ConsoleState& state) {
+    if (!state.hasConsoleStarted || state.cheatConsoleView.Get()) return;
+    state.staticMethods = {};
+    state.staticProperties = {};
+    state.instanceMethods = {};
+    state.hasConsoleStarted = false;
+    state.currentSearchQuery.clear();
+}
+
 }  // namespace
 
 void CheatConsole::Start(Condition invokeCondition, Callback onConsoleOpened, Callback onConsoleClosed,
                          std::optional<std::vector<ICheatCommandSource*>> instanceObjects) {
     ConsoleState& state = State();
+    ForgetGoneConsole(state);
     if (!Engine::Scene::HasCurrent() || !Engine::Scene::Current().Find("EventSystem")) {
         Log::Error("EventSystem is missing, disabling console!!!");
         return;
@@ -126,6 +140,7 @@ void CheatConsole::RegisterInstanceMethod(const std::vector<ICheatCommandSource*
 }
 
 void CheatConsole::RegisterStaticProperties(const std::function<void(CheatPropertyTable&)>& registration) {
+    ForgetGoneConsole(State());
     registration(State().staticProperties);
 }
 

@@ -20,7 +20,7 @@ public:
     using Condition = std::function<bool()>;
     using Callback = std::function<void()>;
 
-    // Needs an "EventSystem" object in the scene; starts once per run.
+    // Needs an "EventSystem" object in the scene; starts once per scene it shows in.
     static void Start(Condition invokeCondition, Callback onConsoleOpened = {}, Callback onConsoleClosed = {},
                       std::optional<std::vector<ICheatCommandSource*>> instanceObjects = std::nullopt);
     static void RegisterInstanceMethod(const std::vector<ICheatCommandSource*>& objects);

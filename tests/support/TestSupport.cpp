@@ -11,7 +11,31 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
+#include "vosk/engine/Log.h"
+#include "vosk/engine/Time.h"
+
 namespace Vosk::Tests {
+namespace {
+
+// CI gives every case a process of its own; run one after another in one
+// process, each case must still start with an empty log, as many read back
+// exactly what they made the game say, and with the clock at its start, as a
+// case that slows time down would slow every later one.
+class FreshLogAndClockForEveryCase : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        Engine::Log::Clear();
+        Engine::Time::Reset();
+    }
+};
+
+[[maybe_unused]] const bool freshLogAndClockForEveryCase = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshLogAndClockForEveryCase);
+    return true;
+}();
+
+}  // namespace
 
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "wallrush-test-XXXXXX").string();

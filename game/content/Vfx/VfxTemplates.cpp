@@ -115,9 +115,10 @@ GameObject* BuildEffect(Scene& scene, const VfxLook& look, const std::vector<std
 
 void RegisterVfxTemplates(const std::vector<VfxLook*>& looks) {
     for (const VfxLook* look : looks) {
-        Templates::Register(look->Template(), [look, materials = MakeMaterials(*look)](Scene& scene) {
-            return BuildEffect(scene, *look, materials);
-        });
+        Templates::Register(
+            look->Template(),
+            [look, materials = MakeMaterials(*look)](Scene& scene) { return BuildEffect(scene, *look, materials); },
+            Core::Runtime::MadeFrom(*look));
     }
 }
 

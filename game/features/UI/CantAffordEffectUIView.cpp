@@ -21,7 +21,9 @@ Core::Runtime::RingQueue<CantAffordEffectUIView*>& CantAffordEffectUIView::Pool(
     return pool;
 }
 
+// The pool outlives a game; the instances an earlier game left in it went with its scene.
 void CantAffordEffectUIView::Init(Engine::Transform* parent, const CantAffordEffectUIViewSettings* settings) {
+    ClearPool();
     _settings = settings;
     Engine::GameObject* container = parent->gameObject().scene().CreateGameObject(CONTAINER_NAME, parent);
     container->SetLayer(parent->gameObject().Layer());

@@ -12,6 +12,9 @@ namespace Vosk::Services::Runtime {
 using Units::Runtime::FightEndedParams;
 using Units::Runtime::Unit;
 
+// The tornado lock's timer captures this service and must not end after it.
+AudioService::~AudioService() { Core::Runtime::VoskRoutineRunner::StopAllOf(this); }
+
 void AudioService::DeclareInjectedFields(Core::Runtime::InjectedFields& f) {
     f.Service("_unitService", _unitService)
         .Service("_gateService", _gateService)

@@ -20,6 +20,8 @@ class AudioService : public IAudioService, public CheatConsole::Runtime::ICheatC
 public:
     static constexpr float TORNADO_SOUND_LOCK_DURATION = 8.0f;
 
+    ~AudioService() override;
+
     void DeclareInjectedFields(Core::Runtime::InjectedFields& f) override;
     void HandleDependenciesInjected() override;
     void RegisterCheatCommands(CheatConsole::Runtime::CheatCommandTable& table) override;

@@ -1,6 +1,12 @@
 #include "services/EnemyAI/MockEnemyAiService.h"
 
+#include "core/DependencyInjection/TickService.h"
+
 namespace Vosk::Services::Runtime {
+
+// The battle lists the opponent's service on the tick list for its fight; a
+// stand-in that goes mid-fight must leave it, as the real service does.
+MockEnemyAiService::~MockEnemyAiService() { Core::Runtime::TickService::UnregisterTickable(this); }
 
 void MockEnemyAiService::HandleDependenciesInjected() {}
 

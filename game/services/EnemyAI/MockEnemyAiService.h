@@ -7,6 +7,7 @@ namespace Vosk::Services::Runtime {
 // query answers a default.
 class MockEnemyAiService : public IEnemyAiService {
 public:
+    ~MockEnemyAiService() override;
     void HandleDependenciesInjected() override;
     void Tick(float deltaTime, float unscaledDeltaTime) override;
     float Flow() const override;

@@ -55,7 +55,9 @@ using Users::Runtime::User;
 }  // namespace
 
 HUDUIService::HUDUIService() = default;
-HUDUIService::~HUDUIService() = default;
+// The next cards' timers capture this service and the hand's slots; a second card
+// used before the first one's next card came has replaced the handle of the first.
+HUDUIService::~HUDUIService() { Core::Runtime::VoskRoutineRunner::StopAllOf(this); }
 
 void HUDUIService::DeclareInjectedFields(Core::Runtime::InjectedFields& f) {
     f.Service("_audioService", _audioService)

@@ -10,7 +10,8 @@ class RecordReader;
 // keeps its C++ default: designers add fields to records over time.
 class ConfigRecord {
 public:
-    virtual ~ConfigRecord() = default;
+    // Takes with it the templates built from it.
+    virtual ~ConfigRecord();
     virtual void Read(RecordReader& reader) = 0;
 
     // The file name without ".json" ("CFG_UnitServiceSettings").
@@ -20,5 +21,8 @@ private:
     friend class ConfigDatabase;
     std::string _assetName;
 };
+
+// What a template built from `record` registers as made from, so that it goes with it.
+inline const void* MadeFrom(const ConfigRecord& record) { return &record; }
 
 }  // namespace Vosk::Core::Runtime

@@ -90,7 +90,7 @@ TEST(AudioService, AFreshInstallationPlaysTheMenuMusicAndStoresItsSwitches) {
     EXPECT_EQ(music->Clip()->Name(), "MUS_Menu");
     EXPECT_TRUE(f.service.IsMusicOn() && f.service.AreSoundsOn() && f.service.AreVibrationsOn());
     EXPECT_EQ(Vosk::Tests::ReadFile(f.dir.File("saveData/audioService.txt")).find("false"), std::string::npos);
-    EXPECT_EQ(AudioView::IdleSfxAudioSourceCount(), AudioView::INITIAL_SFX_AUDIO_SOURCES);
+    EXPECT_EQ(f.service.View()->IdleSfxAudioSourceCount(), AudioView::INITIAL_SFX_AUDIO_SOURCES);
 }
 
 TEST(AudioService, CannonShotsAlternateAndALimitDropsAShotWithoutHoldingUpTheTurns) {
@@ -161,13 +161,13 @@ TEST(AudioService, TheTornadoSoundPlaysAtMostOnceInEightSeconds) {
 TEST(AudioService, SoundsOffSilenceWhatPlaysAndDropNewEffectsUntilSwitchedOnAgain) {
     AudioFixture f;
     f.unit.OnUnitHealedUp()(nullptr);
-    ASSERT_EQ(AudioView::PlayingSfxAudioSourceCount(), 1);
+    ASSERT_EQ(f.service.View()->PlayingSfxAudioSourceCount(), 1);
     f.service.SetSoundsActive(false);
     f.unit.OnUnitHealedUp()(nullptr);
     EXPECT_EQ(f.Played(Effect::UNIT_HEALED_UP), 1);
     EXPECT_EQ(f.Sfx(Effect::UNIT_HEALED_UP).DroppedWhileOff, 1);
     f.Wait(0.05f);
-    EXPECT_EQ(AudioView::IdleSfxAudioSourceCount() + AudioView::PlayingSfxAudioSourceCount(),
+    EXPECT_EQ(f.service.View()->IdleSfxAudioSourceCount() + f.service.View()->PlayingSfxAudioSourceCount(),
               AudioView::INITIAL_SFX_AUDIO_SOURCES);
     f.service.SetSoundsActive(true);
     f.unit.OnUnitHealedUp()(nullptr);
@@ -199,9 +199,30 @@ TEST(AudioService, WhenEveryPlayerIsBusyThePoolGrowsByOne) {
     AudioFixture f;
     for (int i = 0; i < AudioView::INITIAL_SFX_AUDIO_SOURCES + 1; ++i) f.unit.OnUnitHealedUp()(nullptr);
     EXPECT_EQ(f.Played(Effect::UNIT_HEALED_UP), AudioView::INITIAL_SFX_AUDIO_SOURCES + 1);
-    EXPECT_EQ(AudioView::PlayingSfxAudioSourceCount(), AudioView::INITIAL_SFX_AUDIO_SOURCES + 1);
+    EXPECT_EQ(f.service.View()->PlayingSfxAudioSourceCount(), AudioView::INITIAL_SFX_AUDIO_SOURCES + 1);
     f.Wait(f.Sfx(Effect::UNIT_HEALED_UP).AudioClip()->Length() + 0.1f);
-    EXPECT_EQ(AudioView::IdleSfxAudioSourceCount(), AudioView::INITIAL_SFX_AUDIO_SOURCES + 1);
+    EXPECT_EQ(f.service.View()->IdleSfxAudioSourceCount(), AudioView::INITIAL_SFX_AUDIO_SOURCES + 1);
+}
+
+// A process may build one game after another: the players of a scene that has
+// gone, and the timers of the effects and the lock still sounding in it, must
+// go with it, or the next game plays on freed players and ends freed effects.
+TEST(AudioService, AGameMadeAfterAnotherHasGonePlaysOnlyOnItsOwnPlayers) {
+    const int runningBefore = VoskRoutineRunner::RunningCount();
+    {
+        AudioFixture first;
+        first.unit.OnUnitHealedUp()(nullptr);
+        first.magic.OnTornadoMagicPerformed()();
+        ASSERT_GT(VoskRoutineRunner::RunningCount(), runningBefore);
+    }
+    EXPECT_EQ(VoskRoutineRunner::RunningCount(), runningBefore);
+
+    AudioFixture second;
+    EXPECT_EQ(second.service.View()->IdleSfxAudioSourceCount(), AudioView::INITIAL_SFX_AUDIO_SOURCES);
+    second.unit.OnUnitHealedUp()(nullptr);
+    second.Wait(second.Sfx(Effect::UNIT_HEALED_UP).AudioClip()->Length() + 0.1f);
+    EXPECT_EQ(second.Sfx(Effect::UNIT_HEALED_UP).PlayingInstances, 0);
+    EXPECT_EQ(second.service.View()->IdleSfxAudioSourceCount(), AudioView::INITIAL_SFX_AUDIO_SOURCES);
 }
 
 TEST(AudioService, AnUnknownClipOrViewTemplateIsLoggedAndTheGameCarriesOnSilently) {

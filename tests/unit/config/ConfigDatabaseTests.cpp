@@ -9,6 +9,8 @@
 #include "core/Config/RecordReader.h"
 #include "support/TestSupport.h"
 #include "vosk/engine/Log.h"
+#include "vosk/engine/Scene.h"
+#include "vosk/engine/Templates.h"
 
 using namespace Vosk::Core::Runtime;
 using Vosk::Tests::TempDir;
@@ -328,3 +330,21 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"SelfReference", {{"CFG_A", R"({"$type": "Node", "_next": "CFG_A"})"}},
                    "CFG_A.json: field \"_next\": reference cycle CFG_A -> CFG_A"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+// The template registry outlives every game and fixture: a template built from
+// a record goes with the record, or a later build would read it after it was freed.
+TEST(ConfigDatabase, ATemplateMadeFromARecordGoesWithItAndOthersStay) {
+    using Vosk::Engine::Templates;
+    const auto build = [](Vosk::Engine::Scene& scene) { return scene.CreateGameObject("Made"); };
+    Templates::Register("PFB_ReadsNoRecord", build);
+    {
+        Tier tier;
+        Templates::Register(
+            "PFB_ReadsTheTier",
+            [&tier](Vosk::Engine::Scene& scene) { return scene.CreateGameObject(std::to_string(tier._power)); },
+            MadeFrom(tier));
+        EXPECT_TRUE(Templates::Exists("PFB_ReadsTheTier"));
+    }
+    EXPECT_FALSE(Templates::Exists("PFB_ReadsTheTier"));
+    EXPECT_TRUE(Templates::Exists("PFB_ReadsNoRecord"));
+}

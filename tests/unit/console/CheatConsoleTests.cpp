@@ -286,6 +286,28 @@ TEST(ConsoleStart, ASecondStartOnlyWarns) {
     EXPECT_THAT(CheatConsole::GetCommands(), ElementsAre("clear", "help"));
 }
 
+// One process may build one game after another: the second game's console
+// runs its own commands, not those of the services the first one freed.
+TEST(ConsoleStart, AConsoleWhoseSceneHasGoneStartsAgainWithTheNextGamesCommands) {
+    Log::SetEcho(false);
+    {
+        Vosk::Engine::Scene first;
+        first.CreateGameObject("EventSystem");
+        FakeService gone;
+        CheatConsole::Start([] { return false; }, {}, {}, std::vector<ICheatCommandSource*>{&gone});
+        ASSERT_NE(CheatConsole::View(), nullptr);
+    }
+    Vosk::Engine::Scene second;
+    second.CreateGameObject("EventSystem");
+    FakeInstaller next;
+    CheatConsole::Start([] { return false; }, {}, {}, std::vector<ICheatCommandSource*>{&next});
+    ASSERT_NE(CheatConsole::View(), nullptr);
+    EXPECT_THAT(LinesAt(LogLevel::Warning), IsEmpty());
+    EXPECT_THAT(CheatConsole::GetCommands(), ElementsAre("clear", "help", "setTimeScale"));
+    CheatConsole::ExecuteCommand("setTimeScale 2");
+    EXPECT_THAT(next.calls, ElementsAre("setTimeScale(2.000000)"));
+}
+
 namespace {
 int g_wallSpeed = 3;
 int WallSpeed() { return g_wallSpeed; }

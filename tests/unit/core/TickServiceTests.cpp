@@ -16,6 +16,14 @@ namespace {
 class Recorder : public ITickable, public ILateTickable {
 public:
     Recorder(std::string name, std::vector<std::string>& calls) : _name(std::move(name)), _calls(calls) {}
+    // The lists outlive every case, and the next case's frame would tick a
+    // recorder left on them. No case lists one more than twice.
+    ~Recorder() override {
+        for (int i = 0; i < 2; ++i) {
+            TickService::UnregisterTickable(this);
+            TickService::UnregisterLateTickable(this);
+        }
+    }
     std::function<void()> onTick;
 
     void Tick(float deltaTime, float unscaledDeltaTime) override {

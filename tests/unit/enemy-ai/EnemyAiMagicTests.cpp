@@ -44,6 +44,10 @@ TEST(EnemyAiMagic, ADropMagicFiresAtOnceForTheOpponentAndIsPaidFromItsOwnFlow) {
     };
     std::vector<Heal> heals;
     Magic::HealMagicEffect::InitStatic([&heals](int n, float h, bool p) { heals.push_back({n, h, p}); }, nullptr);
+    // The effect's callback outlives this case; a later heal must not write to its list.
+    struct ForgetHeals {
+        ~ForgetHeals() { Magic::HealMagicEffect::InitStatic(nullptr, nullptr); }
+    } forgetHeals;
     MagicFixture f({{"$type", "HealMagicEffect"}, {"_price", 3}, {"_numberOfUnits", 4}, {"_health", 2.5}});
     f.Frame(0.25f);
     ASSERT_EQ(heals.size(), 1u);

@@ -2,6 +2,7 @@
 
 #include "core/DependencyInjection/TickService.h"
 #include "features/Gates/GateModel.h"
+#include "services/EnemyAI/MockEnemyAiService.h"
 #include "unit/enemy-ai/EnemyAiFixture.h"
 
 using Vosk::Gates::Runtime::GateModel;
@@ -155,4 +156,14 @@ TEST(EnemyAiService, TheTutorialsFirstStepsTakeTheOpponentOffTheTickListAndStepZ
     f.service.HandleTutorialStepCompleted(0);
     TickService::Tick(1.0f, 1.0f);
     EXPECT_FLOAT_EQ(f.service.Flow(), 2.0f) << "ticked once a frame, however often it joined";
+}
+
+// The battle lists the opponent's service on the tick list for its fight; a
+// stand-in that goes mid-fight must not be ticked by a later frame.
+TEST(EnemyAiService, AStandInThatGoesMidFightLeavesTheTickList) {
+    {
+        Vosk::Services::Runtime::MockEnemyAiService standIn;
+        Vosk::Core::Runtime::TickService::RegisterTickable(&standIn);
+    }
+    Vosk::Core::Runtime::TickService::Tick(0.1f, 0.1f);
 }

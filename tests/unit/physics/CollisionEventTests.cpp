@@ -22,6 +22,13 @@ constexpr int WALLS = 9;
 
 class CollisionEvents : public ::testing::Test {
 protected:
+    // The layer table outlives the case: a later case, the battle's among them, must
+    // find every layer meeting every other again.
+    ~CollisionEvents() override {
+        Physics::IgnoreLayerCollision(UNITS, WALLS, false);
+        Physics::IgnoreLayerCollision(UNITS, 0, false);
+    }
+
     Scene scene;
 
     GameObject* MakeWall(int layer = 0, bool kinematic = false) {

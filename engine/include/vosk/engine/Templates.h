@@ -19,7 +19,11 @@ class Templates {
 public:
     using Factory = std::function<GameObject*(Scene& scene)>;
 
-    static void Register(std::string name, Factory factory);
+    // `madeFrom` is the record the factory reads, if it reads one: the
+    // template goes with it (ForgetMadeFrom), as it could build nothing else.
+    static void Register(std::string name, Factory factory, const void* madeFrom = nullptr);
+    // Drops every template whose factory reads `record`.
+    static void ForgetMadeFrom(const void* record);
     static bool Exists(std::string_view name);
     static std::vector<std::string> Names();
 

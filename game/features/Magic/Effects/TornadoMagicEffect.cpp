@@ -77,8 +77,11 @@ void TornadoMagicEffect::Destroy() {
     _currentView = nullptr;
 }
 
+// The list outlives a game: the tornadoes of one that went mid-tornado went with its
+// scene, their timers stopped before they could take them off.
 void TornadoMagicEffect::StartTornado(const Engine::Ref<TornadoView>& view, bool isPlayerPerforming) {
     CountCast(isPlayerPerforming);
+    std::erase_if(Active(), [](const Engine::Ref<TornadoView>& entry) { return !entry; });
     Active().push_back(view);
     Core::Runtime::VoskRoutineRunner::Run(
         this, _duration, [this, view, isPlayerPerforming](float) { ReportFrame(view, isPlayerPerforming); },
