@@ -125,14 +125,22 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
+// One pass: the spent are dropped as the rest move on, which keeps their order.
 void ParticleSystem::Age(float deltaTime) {
+    if (_particles.empty()) return;
     const glm::vec3 fall(0.0f, -GRAVITY * gravityModifier * deltaTime, 0.0f);
-    for (Particle& p : _particles) {
-        p.age += deltaTime;
-        p.velocity += fall;
-        p.position += p.velocity * deltaTime;
+    Particle* const begin = _particles.data();
+    Particle* const end = begin + _particles.size();
+    Particle* kept = begin;
+    for (Particle* p = begin; p != end; ++p) {
+        p->age += deltaTime;
+        if (p->age >= p->lifetime) continue;
+        p->velocity += fall;
+        p->position += p->velocity * deltaTime;
+        if (kept != p) *kept = *p;
+        ++kept;
     }
-    std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    _particles.resize(static_cast<std::size_t>(kept - begin));
 }
 
 glm::vec4 ParticleSystem::ColorAt(const Particle& p) const {

@@ -1,6 +1,7 @@
 #include "features/Unit/Battlefield.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 #include <glm/gtx/norm.hpp>
@@ -20,6 +21,19 @@ namespace {
 
 // Shorter steps have no direction (as a normalized vector of that length is zero).
 constexpr float MIN_STEP_LENGTH = 0.00001f;
+
+// Whether `position` is at least `sqrDistance` from the wall, told from the
+// depth alone without the wall's closest point. For an axis-aligned box the
+// depth is worked out as the closest point works it out, and the squared
+// distance is never below its depth's square, so the answer is exact;
+// otherwise it is not known here (false).
+bool SurelyAtLeast(const Engine::ColliderShape& wall, const glm::vec3& position, float sqrDistance) {
+    if (wall.type != Engine::ColliderShape::Type::Box || !wall.axisAligned) return false;
+    const float half = wall.halfExtents.z;
+    const float closest = wall.center.z + std::clamp(position.z - wall.center.z, -half, half);
+    const float depth = closest - position.z;
+    return depth * depth >= sqrDistance;
+}
 
 }  // namespace
 
@@ -264,6 +278,8 @@ void Battlefield::FindPushingCluster() {
     for (std::size_t i = 0; i < count; ++i) {
         if (!_eligible[i]) continue;
         const glm::vec3 position = _positions[i];
+        // Most of a crowd stands far behind the wall.
+        if (SurelyAtLeast(wall, position, std::nextafter(WALL_CONTACT_SQR_DISTANCE, 1.0f))) continue;
         if (glm::distance2(position, wall.ClosestPoint(position)) <= WALL_CONTACT_SQR_DISTANCE) {
             _contacts.push_back(static_cast<int>(i));
         }
@@ -308,7 +324,9 @@ void Battlefield::PushWall(float deltaTime) {
 }
 
 // The wall's shape is read once for all units: it does not move while they follow.
+// A wall that did not move (a paused frame, a wall held still) carries no one.
 void Battlefield::HandleWallMoved(glm::vec3 delta) {
+    if (delta == glm::vec3(0.0f)) return;
     const bool towardsPlayer = delta.z < 0.0f;
     const Engine::ColliderShape wall = _wallView->Collider()->WorldShape();
     for (Unit* unit : SideList(!towardsPlayer)) {
@@ -316,6 +334,7 @@ void Battlefield::HandleWallMoved(glm::vec3 delta) {
         if (!view) continue;
         Engine::Transform& transform = view->gameObject().transform();
         const glm::vec3 position = transform.Position();
+        if (SurelyAtLeast(wall, position, WALL_FOLLOW_SQR_DISTANCE)) continue;
         if (glm::distance2(position, wall.ClosestPoint(position)) < WALL_FOLLOW_SQR_DISTANCE) {
             transform.SetPosition(position + delta);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtx/norm.hpp>
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr std::uint8_t FREE = 0;
 constexpr std::uint8_t QUEUED = 1;
-constexpr std::uint8_t TAKEN = 2;
 
 // Wider than the reach (sqrt 1.1 ≈ 1.049), so two chained units are never more
 // than one cell apart, rounding included.
@@ -26,6 +26,9 @@ constexpr double MIN_CELLS = 64.0;
 constexpr std::size_t INSERTION_SORT_LIMIT = 32;
 
 bool IsFinite(const glm::vec3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// A queued unit's x: no distance from it is in reach.
+constexpr float UNREACHABLE = std::numeric_limits<float>::quiet_NaN();
 
 }  // namespace
 
@@ -44,11 +47,11 @@ void PushingClusterSearch::Find(const std::vector<glm::vec3>& positions, const s
         const int slot = _slotOfUnit[static_cast<std::size_t>(contact)];
         if (slot < 0 || _state[static_cast<std::size_t>(slot)] != FREE) continue;
         _state[static_cast<std::size_t>(slot)] = QUEUED;
+        _xs[static_cast<std::size_t>(slot)] = UNREACHABLE;
         _queue.push_back(slot);
     }
     for (std::size_t head = 0; head < _queue.size(); ++head) {
         const int slot = _queue[head];
-        _state[static_cast<std::size_t>(slot)] = TAKEN;
         cluster.push_back(_slots[static_cast<std::size_t>(slot)].unit);
         EnqueueNeighbours(slot);
     }
@@ -57,7 +60,9 @@ void PushingClusterSearch::Find(const std::vector<glm::vec3>& positions, const s
 void PushingClusterSearch::Reserve(std::size_t units) {
     const auto cells = static_cast<std::size_t>(CELLS_PER_UNIT * static_cast<double>(units) + MIN_CELLS) + 2;
     _cellStart.reserve(cells);
-    for (auto* buffer : {&_cellOfSlot, &_slotOfUnit, &_queue, &_clusterIndices}) buffer->reserve(units);
+    for (auto* buffer : {&_slotOfUnit, &_queue, &_clusterIndices}) buffer->reserve(units);
+    _placeOfSlot.reserve(units);
+    for (auto* buffer : {&_xs, &_ys, &_zs}) buffer->reserve(units);
     _slots.reserve(units);
     _batch.reserve(units);
     _state.reserve(units);
@@ -101,13 +106,18 @@ void PushingClusterSearch::BuildGrid(const std::vector<glm::vec3>& positions,
     const int total = _cellStart[cells];
     _cellStart[cells + 1] = total;
     _slots.resize(static_cast<std::size_t>(total));
-    _cellOfSlot.resize(static_cast<std::size_t>(total));
+    _placeOfSlot.resize(static_cast<std::size_t>(total));
+    for (auto* coordinates : {&_xs, &_ys, &_zs}) coordinates->resize(static_cast<std::size_t>(total));
     for (std::size_t i = count; i-- > 0;) {
         const int cell = _slotOfUnit[i];
         if (cell < 0) continue;
         const int slot = --_cellStart[static_cast<std::size_t>(cell)];
         _slots[static_cast<std::size_t>(slot)] = {positions[i], static_cast<int>(i)};
-        _cellOfSlot[static_cast<std::size_t>(slot)] = cell;
+        _xs[static_cast<std::size_t>(slot)] = positions[i].x;
+        _ys[static_cast<std::size_t>(slot)] = positions[i].y;
+        _zs[static_cast<std::size_t>(slot)] = positions[i].z;
+        _placeOfSlot[static_cast<std::size_t>(slot)] =
+            cell < _cells ? Place{cell % _columns, cell / _columns} : Place{0, _rows};
         _slotOfUnit[i] = slot;
     }
 }
@@ -157,32 +167,33 @@ int PushingClusterSearch::CellOf(const glm::vec3& position) const {
 }
 
 // The cells of one row of the neighbourhood form one run of slots. Every unit
-// of the run is written down, and counted only if it is free and in reach.
+// of the run is written down, and counted only if it is in reach; a queued
+// unit never is (its x is NaN), so the state is not read.
 void PushingClusterSearch::EnqueueNeighbours(int slot) {
-    const int cell = _cellOfSlot[static_cast<std::size_t>(slot)];
-    if (cell >= _cells) return;
+    const auto [column, row] = _placeOfSlot[static_cast<std::size_t>(slot)];
+    if (row >= _rows) return;
     const glm::vec3 origin = _slots[static_cast<std::size_t>(slot)].position;
-    const int column = cell % _columns;
-    const int row = cell / _columns;
     const int firstColumn = std::max(column - 1, 0);
     const int lastColumn = std::min(column + 1, _columns - 1);
-    const Slot* const slots = _slots.data();
-    const std::uint8_t* const state = _state.data();
+    const float* const xs = _xs.data();
+    const float* const ys = _ys.data();
+    const float* const zs = _zs.data();
     int* const found = _batch.data();
     std::size_t count = 0;
     for (int r = std::max(row - 1, 0); r <= std::min(row + 1, _rows - 1); ++r) {
         const int end = _cellStart[static_cast<std::size_t>(r * _columns + lastColumn) + 1];
         for (int k = _cellStart[static_cast<std::size_t>(r * _columns + firstColumn)]; k < end; ++k) {
-            const Slot& other = slots[k];
+            // As glm::distance2(origin, other): the other minus the origin, summed x, y, then z.
+            const float dx = xs[k] - origin.x, dy = ys[k] - origin.y, dz = zs[k] - origin.z;
             found[count] = k;
-            count += static_cast<std::size_t>((state[k] == FREE) & (glm::distance2(origin, other.position) <= SQR_REACH));
+            count += static_cast<std::size_t>(dx * dx + dy * dy + dz * dz <= SQR_REACH);
         }
     }
     // Mostly none or one.
     if (count > 1) SortBatch(count);
     for (std::size_t i = 0; i < count; ++i) {
         const int other = found[i];
-        _state[static_cast<std::size_t>(other)] = QUEUED;
+        _xs[static_cast<std::size_t>(other)] = UNREACHABLE;
         _queue.push_back(other);
     }
 }

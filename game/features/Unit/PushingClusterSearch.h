@@ -16,9 +16,9 @@ class Unit;
 // A uniform grid over the positions replaces the all-pairs walk. It is rebuilt
 // for every search into buffers that only ever grow, so once warm a search
 // allocates nothing. The search runs on the grid's own order (each unit's
-// slot): the units of a cell, their positions and their state lie side by
-// side, and the test of a neighbour takes no branch, since whether a unit
-// next door is in reach is as good as random.
+// slot): the units of a cell and each of their coordinates lie side by side,
+// and the test of a neighbour takes no branch, since whether a unit next door
+// is in reach is as good as random.
 class PushingClusterSearch {
 public:
     // Two units within this squared distance of each other are chained.
@@ -61,10 +61,21 @@ private:
     // that is no one's neighbour.
     std::vector<int> _cellStart;
     std::vector<Slot> _slots;
-    std::vector<int> _cellOfSlot;
+    // Per slot, one coordinate each. A queued slot's x is NaN, so that it is
+    // never in reach again: the scan needs no look at the state.
+    std::vector<float> _xs;
+    std::vector<float> _ys;
+    std::vector<float> _zs;
+    // Per slot: its cell's column and row, so that finding the neighbourhood
+    // takes no division; the row is `_rows` for a unit at no finite position.
+    struct Place {
+        int column;
+        int row;
+    };
+    std::vector<Place> _placeOfSlot;
     // Per field index: its slot, or -1 for a unit that takes no part.
     std::vector<int> _slotOfUnit;
-    // Per slot: 0 = free, 1 = queued, 2 = taken.
+    // Per slot: whether a contact already queued it (a contact may be listed twice).
     std::vector<std::uint8_t> _state;
     // Slots in the order they were queued.
     std::vector<int> _queue;

@@ -27,9 +27,8 @@ int PushingState() {
 // A positive turn about the unit's right axis tips its head towards where it walks.
 glm::quat Lean(float forwardDegrees) { return glm::angleAxis(glm::radians(forwardDegrees), RIGHT); }
 
-glm::quat Lean(float forwardDegrees, float sideDegrees) {
-    return Lean(forwardDegrees) * glm::angleAxis(glm::radians(sideDegrees), FORWARD);
-}
+// A sway about the unit's forward axis.
+glm::quat Sway(float sideDegrees) { return glm::angleAxis(glm::radians(sideDegrees), FORWARD); }
 
 }  // namespace
 
@@ -37,6 +36,7 @@ void UnitPose::SetParts(Engine::Animator* animator, Engine::Transform* pose, Mot
     _animator = animator;
     _pose = pose;
     _motion = motion;
+    _runLean = Lean(motion.runLeanDegrees);
 }
 
 // After every Update, so the pose shows the state the animator has just stepped to.
@@ -55,8 +55,9 @@ void UnitPose::LateUpdate() {
 
 // One clip is a left and a right step: two bounces, one sway each way.
 void UnitPose::ShowRunning(float phase) {
-    _pose->SetLocalPosition({0.0f, _motion.runBobHeight * std::abs(std::sin(phase)), 0.0f});
-    _pose->SetLocalRotation(Lean(_motion.runLeanDegrees, _motion.runSwayDegrees * std::sin(phase)));
+    const float stride = std::sin(phase);
+    _pose->SetLocalPosition({0.0f, _motion.runBobHeight * std::abs(stride), 0.0f});
+    _pose->SetLocalRotation(_runLean * Sway(_motion.runSwayDegrees * stride));
 }
 
 void UnitPose::ShowPushing(float phase) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/gtc/quaternion.hpp>
+
 #include "vosk/engine/Component.h"
 
 namespace Vosk::Engine {
@@ -34,6 +36,8 @@ private:
     Engine::Animator* _animator = nullptr;
     Engine::Transform* _pose = nullptr;
     Motion _motion;
+    // The stride's forward lean never changes: turned once, not every frame.
+    glm::quat _runLean{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace Vosk::Units::Runtime

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtx/norm.hpp>
+
 #include "features/Unit/UnitSpawnerView.h"
 #include "unit/battle/BattleFixture.h"
 #include "vosk/engine/Log.h"
@@ -213,6 +215,69 @@ TEST(UnitService, AUnitJustInsideTheWallContactDistancePushesAndOneJustOutsideDo
     EXPECT_TRUE(inside->View()->IsPushing());
     EXPECT_FALSE(outside->View()->IsPushing());
     EXPECT_EQ(f.service.PushingCluster(), (std::vector<Unit*>{inside}));
+}
+
+// Seven depths one float apart, from nearer the wall face to farther from it,
+// around where the squared distance to the face crosses `sqrLimit`.
+std::vector<float> DepthsAroundTheLimit(float face, float sqrLimit) {
+    float z = face - std::sqrt(sqrLimit);
+    for (int i = 0; i < 3; ++i) z = std::nextafter(z, face);
+    std::vector<float> depths;
+    for (int i = 0; i < 7; ++i, z = std::nextafter(z, -100.0f)) depths.push_back(z);
+    return depths;
+}
+
+// Seven places along the wall's width, too far apart to chain or to touch.
+float Across(int i) { return -4.5f + 1.5f * static_cast<float>(i); }
+
+float SqrDistanceToWall(FightFixture& f, Unit* unit) {
+    const glm::vec3 p = f.Position(unit);
+    return glm::distance2(p, f.Wall().GetClosestPoint(p));
+}
+
+// The battle may rule out far units before asking for the wall's closest
+// point, but never one the closest point would have taken, nor the other way round.
+TEST(UnitService, WallContactAndFollowAgreeWithTheClosestPointOneFloatStepEitherSideOfTheLimit) {
+    const float face = -0.5f;
+    {
+        FightFixture f;
+        // A wall that stays put, so the distances after the frame are those the frame saw.
+        f.service.Cheats().SetWallSpeedCheat(0.0f);
+        std::vector<Unit*> units;
+        for (float z : DepthsAroundTheLimit(face, 0.5f)) {
+            units.push_back(f.Still(f.SpawnPlayer({Across(static_cast<int>(units.size())), 0, z})));
+        }
+        f.Frame();
+        int pushing = 0;
+        for (Unit* unit : units) {
+            const bool contact = SqrDistanceToWall(f, unit) <= 0.5f;
+            EXPECT_EQ(unit->View()->IsPushing(), contact) << f.Position(unit).z;
+            pushing += contact;
+        }
+        // Both sides of the limit are there.
+        EXPECT_GT(pushing, 0);
+        EXPECT_LT(pushing, 7);
+    }
+    {
+        FightFixture f;
+        std::vector<Unit*> units;
+        for (float z : DepthsAroundTheLimit(face, 1.0f)) {
+            units.push_back(f.SpawnPlayer({Across(static_cast<int>(units.size())), 0, z}));
+        }
+        std::vector<bool> follows;
+        for (Unit* unit : units) follows.push_back(SqrDistanceToWall(f, unit) < 1.0f);
+        std::vector<float> before;
+        for (Unit* unit : units) before.push_back(f.Position(unit).z);
+        f.service.HandleWallMoved({0, 0, -0.25f});
+        int carried = 0;
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            const bool moved = f.Position(units[i]).z != before[i];
+            EXPECT_EQ(moved, follows[i]) << before[i];
+            carried += moved;
+        }
+        EXPECT_GT(carried, 0);
+        EXPECT_LT(carried, 7);
+    }
 }
 
 TEST(UnitService, TheClusterIgnoresSidesAndAUnitThatDiesPushingAddsNothing) {
