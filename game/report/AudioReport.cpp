@@ -47,8 +47,8 @@ Json AudioSection(const Installers::Runtime::AppInstaller& installer) {
     section["music"] = Music(*audio->View());
     section["sfxEnabled"] = audio->View()->IsSfxEnabled();
     section["tornadoSoundLocked"] = audio->IsTornadoSoundLocked();
-    section["players"] = {{"idle", audio->View()->IdleSfxAudioSourceCount()},
-                          {"playing", audio->View()->PlayingSfxAudioSourceCount()}};
+    section["players"] = {{"idle", Audio::Runtime::AudioView::IdleSfxAudioSourceCount()},
+                          {"playing", Audio::Runtime::AudioView::PlayingSfxAudioSourceCount()}};
     section["effects"] = Effects(*audio->Settings());
     return section;
 }

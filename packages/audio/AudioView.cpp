@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audio/SoundEffect.h"
+#include "core/Helpers/RingQueue.h"
 #include "core/VoskRoutines/VoskRoutineRunner.h"
 #include "vosk/engine/AudioClip.h"
 #include "vosk/engine/AudioSource.h"
@@ -15,6 +16,27 @@
 namespace Vosk::Audio::Runtime {
 namespace {
 
+// Shared by every view. Each player remembers the view that made it: its
+// scene frees the player, so a view that goes takes its players out.
+struct SfxAudioSource {
+    Engine::AudioSource* source;
+    const AudioView* maker;
+};
+// A player sounding now and the effect it plays.
+struct PlayingSfx {
+    SfxAudioSource player;
+    SoundEffect* effect;
+};
+struct SfxAudioSources {
+    Core::Runtime::RingQueue<SfxAudioSource> idle;
+    std::vector<PlayingSfx> playing;
+};
+
+SfxAudioSources& Sources() {
+    static SfxAudioSources sources;
+    return sources;
+}
+
 // Every effect player sounds as loud as the template the designer set up.
 void CopySettings(const Engine::AudioSource& from, Engine::AudioSource& to) {
     to.SetVolume(from.Volume());
@@ -24,7 +46,15 @@ void CopySettings(const Engine::AudioSource& from, Engine::AudioSource& to) {
 }  // namespace
 
 // An effect's timer captures this view and its player; it must not end after them.
-AudioView::~AudioView() { Core::Runtime::VoskRoutineRunner::StopAllOf(this); }
+AudioView::~AudioView() {
+    Core::Runtime::VoskRoutineRunner::StopAllOf(this);
+    SfxAudioSources& sources = Sources();
+    for (std::size_t n = sources.idle.Count(); n > 0; --n) {
+        const SfxAudioSource idle = sources.idle.Dequeue();
+        if (idle.maker != this) sources.idle.Enqueue(idle);
+    }
+    std::erase_if(sources.playing, [this](const PlayingSfx& playing) { return playing.player.maker == this; });
+}
 
 AudioView* AudioView::Create(std::string_view templateName) {
     Engine::GameObject* object = Engine::Templates::Instantiate(templateName);
@@ -49,7 +79,7 @@ void AudioView::Init() {
     for (int i = 0; i < INITIAL_SFX_AUDIO_SOURCES; ++i) {
         auto* source = holder.AddComponent<Engine::AudioSource>();
         CopySettings(*_sfxAudioSourceTemplate, *source);
-        _idleSfxAudioSources.Enqueue(source);
+        Sources().idle.Enqueue({source, this});
     }
 }
 
@@ -73,30 +103,38 @@ void AudioView::PlaySfx(SoundEffect& effect) {
         ++effect.DroppedByLimit;
         return;
     }
-    Engine::AudioSource* source = TakeSfxAudioSource();
+    const AudioView* maker = this;
+    Engine::AudioSource* source = TakeSfxAudioSource(maker);
     if (!source) return;
     source->SetClip(effect.AudioClip());
     source->Play();
     ++effect.PlayingInstances;
     ++effect.Played;
-    _playingSfxAudioSources.push_back({source, &effect});
+    Sources().playing.push_back({{source, maker}, &effect});
     // Two pointers fit the timer's callback without an allocation; the effect is found by its player.
     Core::Runtime::VoskRoutineRunner::Run(this, effect.AudioClip()->Length(), nullptr,
                                           [this, source] { EndSfx(source); });
 }
 
+// A player whose view went meanwhile is no longer listed and stays gone.
 void AudioView::EndSfx(Engine::AudioSource* source) {
-    const auto playing = std::find_if(_playingSfxAudioSources.begin(), _playingSfxAudioSources.end(),
-                                      [source](const PlayingSfx& entry) { return entry.source == source; });
-    if (playing == _playingSfxAudioSources.end()) return;
+    std::vector<PlayingSfx>& list = Sources().playing;
+    const auto playing =
+        std::find_if(list.begin(), list.end(), [source](const PlayingSfx& entry) { return entry.player.source == source; });
+    if (playing == list.end()) return;
     --playing->effect->PlayingInstances;
-    _playingSfxAudioSources.erase(playing);
-    _idleSfxAudioSources.Enqueue(source);
+    Sources().idle.Enqueue(playing->player);
+    list.erase(playing);
 }
 
 // The pool grows by one player whenever every player is busy, and never shrinks.
-Engine::AudioSource* AudioView::TakeSfxAudioSource() {
-    if (!_idleSfxAudioSources.Empty()) return _idleSfxAudioSources.Dequeue();
+Engine::AudioSource* AudioView::TakeSfxAudioSource(const AudioView*& maker) {
+    maker = this;
+    if (!Sources().idle.Empty()) {
+        const SfxAudioSource idle = Sources().idle.Dequeue();
+        maker = idle.maker;
+        return idle.source;
+    }
     if (!_sfxAudioSourceTemplate) return nullptr;
     Engine::GameObject* copy =
         Engine::Scene::Current().CreateGameObject(_sfxAudioSourceTemplate->gameObject().Name(), &transform());
@@ -113,7 +151,11 @@ void AudioView::SetSfxEnabled(bool value) {
 void AudioView::SetMusicEnabled(bool value) { _isMusicEnabled = value; }
 
 void AudioView::StopSfx() {
-    for (const PlayingSfx& playing : _playingSfxAudioSources) playing.source->Stop();
+    for (const PlayingSfx& playing : Sources().playing) playing.player.source->Stop();
 }
+
+int AudioView::IdleSfxAudioSourceCount() { return static_cast<int>(Sources().idle.Count()); }
+
+int AudioView::PlayingSfxAudioSourceCount() { return static_cast<int>(Sources().playing.size()); }
 
 }  // namespace Vosk::Audio::Runtime

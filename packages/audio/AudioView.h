@@ -1,10 +1,8 @@
 #pragma once
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "core/Components/View.h"
-#include "core/Helpers/RingQueue.h"
 
 namespace Vosk::Engine {
 class AudioClip;
@@ -41,27 +39,19 @@ public:
     bool IsMusicEnabled() const { return _isMusicEnabled; }
     bool IsSfxEnabled() const { return _isSfxEnabled; }
     const Engine::AudioSource* MusicAudioSource() const { return _musicAudioSource; }
-    int IdleSfxAudioSourceCount() const { return static_cast<int>(_idleSfxAudioSources.Count()); }
-    int PlayingSfxAudioSourceCount() const { return static_cast<int>(_playingSfxAudioSources.size()); }
+    // The effect players are shared by every view.
+    static int IdleSfxAudioSourceCount();
+    static int PlayingSfxAudioSourceCount();
 
 private:
-    // An effect player sounding now and the effect it plays.
-    struct PlayingSfx {
-        Engine::AudioSource* source;
-        SoundEffect* effect;
-    };
-
-    Engine::AudioSource* TakeSfxAudioSource();
+    // An idle player, or a new one; `maker` is the view whose scene holds it.
+    Engine::AudioSource* TakeSfxAudioSource(const AudioView*& maker);
     void EndSfx(Engine::AudioSource* source);
 
     Engine::AudioSource* _musicAudioSource = nullptr;
     Engine::AudioSource* _sfxAudioSourceTemplate = nullptr;
     bool _isMusicEnabled = true;
     bool _isSfxEnabled = true;
-    // The players belong to this view's scene, so the pool goes with the view
-    // rather than outliving the scene that frees them.
-    Core::Runtime::RingQueue<Engine::AudioSource*> _idleSfxAudioSources;
-    std::vector<PlayingSfx> _playingSfxAudioSources;
 };
 
 }  // namespace Vosk::Audio::Runtime
