@@ -68,7 +68,11 @@ UnitService::UnitService()
       }) {}
 
 // A service torn down mid-fight must not stay on the tick list, which outlives it.
-UnitService::~UnitService() { Core::Runtime::TickService::UnregisterTickable(this); }
+// The overclock and push-power timers capture this service and must not end after it.
+UnitService::~UnitService() {
+    Core::Runtime::TickService::UnregisterTickable(this);
+    Core::Runtime::VoskRoutineRunner::StopAllOf(this);
+}
 
 Units::Runtime::Battlefield::Callbacks UnitService::BattlefieldCallbacks() {
     return {[this](Unit* unit) { CountSpawned(unit); },

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -69,7 +71,11 @@ TEST_F(Effects, TheFirstSpawnMakesThePoolContainerAndAnEndedEffectIsReused) {
     EXPECT_FALSE(first->gameObject().ActiveSelf());
     EXPECT_EQ(Spawn(VfxDurationOption::FIXED_DURATION, 0.1f), first);
     EXPECT_NE(Spawn(VfxDurationOption::FIXED_DURATION, 0.1f), first) << "a live effect is never handed out twice";
-    EXPECT_EQ(VfxView::Pools().front().created, 2);
+    const std::vector<VfxView::PoolInfo> pools = VfxView::Pools();
+    const auto sparks = std::find_if(pools.begin(), pools.end(),
+                                     [](const VfxView::PoolInfo& pool) { return pool.templateName == SPARKS; });
+    ASSERT_NE(sparks, pools.end());
+    EXPECT_EQ(sparks->created, 2);
 }
 
 TEST_F(Effects, TheLifetimeFollowsTheDurationOption) {
