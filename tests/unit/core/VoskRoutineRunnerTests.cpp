@@ -138,7 +138,9 @@ TEST(VoskRoutineRunner, AdvancesNewestFirstAndTimersStartedDuringTheWalkWaitAFra
 TEST(VoskRoutineRunner, TimersStoppedBetweenRunningOnesAllGoBackInOneWalkAndTheRestKeepTheirOrder) {
     const int owners[6] = {};
     std::vector<int> calls;
+    const IdleRunner idle;
     VoskRoutineRunner::Init();
+    const int pooled = VoskRoutineRunner::PooledCount();
     std::vector<VoskTimer*> timers;
     for (int i = 0; i < 6; ++i) {
         timers.push_back(VoskRoutineRunner::Run(&owners[i], 1.0f, [&calls, i](float) { calls.push_back(i); }, nullptr));
@@ -146,7 +148,7 @@ TEST(VoskRoutineRunner, TimersStoppedBetweenRunningOnesAllGoBackInOneWalkAndTheR
     for (int i : {0, 2, 3}) timers[static_cast<std::size_t>(i)]->Stop(&owners[i]);
     VoskRoutineRunner::Tick(0.1f);
     EXPECT_EQ(calls, (std::vector<int>{5, 4, 1}));
-    EXPECT_EQ(VoskRoutineRunner::PooledCount(), 47);
+    EXPECT_EQ(VoskRoutineRunner::PooledCount(), pooled - 3);
     EXPECT_EQ(VoskRoutineRunner::RunningCount(), 3);
     calls.clear();
     VoskRoutineRunner::Tick(0.1f);
@@ -158,7 +160,9 @@ TEST(VoskRoutineRunner, TimersStoppedBetweenRunningOnesAllGoBackInOneWalkAndTheR
 TEST(VoskRoutineRunner, StoppingEveryTimerFromACallbackDuringTheWalkStopsTheRestOnce) {
     const int owner = 0;
     int running = -1;
+    const IdleRunner idle;
     VoskRoutineRunner::Init();
+    const int pooled = VoskRoutineRunner::PooledCount();
     VoskRoutineRunner::Run(&owner, 1.0f, nullptr, nullptr);
     VoskRoutineRunner::Run(&owner, 1.0f, [&](float) {
         running = VoskRoutineRunner::RunningCount();
@@ -169,9 +173,9 @@ TEST(VoskRoutineRunner, StoppingEveryTimerFromACallbackDuringTheWalkStopsTheRest
     EXPECT_EQ(running, 2);
     EXPECT_EQ(VoskRoutineRunner::RunningCount(), 0);
     // The oldest, stopped before the walk reached it, went back in the same walk.
-    EXPECT_EQ(VoskRoutineRunner::PooledCount(), 49);
+    EXPECT_EQ(VoskRoutineRunner::PooledCount(), pooled - 1);
     VoskRoutineRunner::Tick(0.1f);
-    EXPECT_EQ(VoskRoutineRunner::PooledCount(), 50);
+    EXPECT_EQ(VoskRoutineRunner::PooledCount(), pooled);
 }
 
 TEST(VoskRoutineRunner, FinishedTimerIsNotReissuedBeforeItIsRecycledAndThenGoesToTheBackOfThePool) {
