@@ -73,7 +73,7 @@ void BM_PhysicsStep(benchmark::State& state) {
     state.counters["bodies"] = static_cast<double>(state.range(0));
 }
 
-BENCHMARK(BM_PhysicsStep)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStep)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -48,6 +48,8 @@ bool SpheresMeet(const Lanes& centerA, float radiusA, const Lanes& centerB, floa
     return separation < 0.0f;
 }
 
+std::uint32_t Shape(int shape) { return static_cast<std::uint32_t>(shape); }
+
 glm::vec3 DirectionOf(const glm::vec3& v) {
     const float length2 = glm::dot(v, v);
     return length2 > MOVED_EPSILON ? v / std::sqrt(length2) : glm::vec3(0.0f);
@@ -151,7 +153,8 @@ void SeparationSolver::SelectPairs(const std::vector<StepPair>& candidates) {
         const Packed& b = _packed[static_cast<std::size_t>(p.b)];
         if (a.trigger || b.trigger || (!a.dynamic && !b.dynamic)) continue;
         if (a.dynamic && b.dynamic) {
-            _bodyPairs.push_back({p.a, p.b, a.body, b.body, a.sole && b.sole});
+            const bool spheres = a.sole && b.sole;
+            _bodyPairs.push_back(spheres ? BodyPair{a.body, b.body, true} : BodyPair{Shape(p.a), Shape(p.b), false});
         } else {
             const StepPair solid = a.dynamic ? p : StepPair{p.b, p.a};
             if (CanMoveBodyOutOf(solid)) _solidPairs.push_back(solid);
@@ -172,8 +175,15 @@ void SeparationSolver::BuildAllRows() {
         _bodyPairs.size(),
         [&](std::uint32_t i, auto add) {
             const BodyPair& p = _bodyPairs[i];
-            add(p.bodyA, Side{p.bodyB, p.a, p.b, true, p.spheres});
-            add(p.bodyB, Side{p.bodyA, p.b, p.a, false, p.spheres});
+            if (p.spheres) {
+                add(p.a, Side{p.b, NO_SHAPE, NO_SHAPE, true, true});
+                add(p.b, Side{p.a, NO_SHAPE, NO_SHAPE, false, true});
+                return;
+            }
+            const int a = static_cast<int>(p.a);
+            const int b = static_cast<int>(p.b);
+            add(BodyIndex(a), Side{BodyIndex(b), a, b, true, false});
+            add(BodyIndex(b), Side{BodyIndex(a), b, a, false, false});
         },
         _bodyPairRows);
     BuildRows(
@@ -201,9 +211,9 @@ void SeparationSolver::Relax(int iterations) {
     for (int i = 0; i < iterations; ++i) {
         for (const BodyPair& p : _bodyPairs) {
             if (p.spheres) {
-                SplitSpheres(p.bodyA, p.bodyB);
+                SplitSpheres(p.a, p.b);
             } else {
-                SplitApart(p.a, p.b);
+                SplitApart(static_cast<int>(p.a), static_cast<int>(p.b));
             }
         }
         for (const StepPair& p : _solidPairs) _pushedBySolids[BodyIndex(p.a)] += PushOutOfSolid(p);
@@ -265,8 +275,8 @@ void SeparationSolver::DecideMoves() {
             const glm::vec3& otherCenter = side.spheres ? other.center : Center(side.other);
             if (other.level < body.level) {
                 if (LiesAhead(otherCenter, ownCenter, body.ahead)) {
-                    *next++ = {side.own, side.other, b, side.otherBody,
-                               side.spheres ? Kind::STEP_OUT_SPHERES : Kind::STEP_OUT};
+                    *next++ = side.spheres ? Move{b, side.otherBody, Kind::STEP_OUT_SPHERES}
+                                           : Move{Shape(side.own), Shape(side.other), Kind::STEP_OUT};
                     continue;
                 }
             } else if (other.level != UNREACHED && body.level < other.level) {
@@ -275,13 +285,14 @@ void SeparationSolver::DecideMoves() {
                 if (!side.isA || LiesAhead(ownCenter, otherCenter, other.ahead)) continue;
             }
             if (side.isA || other.level == UNREACHED) {
-                *next++ = {side.own, side.other, b, side.otherBody, side.spheres ? Kind::SHARE_SPHERES : Kind::SHARE};
+                *next++ = side.spheres ? Move{b, side.otherBody, Kind::SHARE_SPHERES}
+                                       : Move{Shape(side.own), Shape(side.other), Kind::SHARE};
             }
         }
-        const Kind solid = body.soleSphere != 0.0f ? Kind::SOLID_SPHERE : Kind::SOLID;
+        const bool sphere = body.soleSphere != 0.0f;
         for (std::uint32_t e = _solidPairRows.start[b]; e < _solidPairRows.start[b + 1]; ++e) {
             const StepPair& p = _solidPairRows.items[e];
-            *next++ = {p.a, p.b, b, 0, solid};
+            *next++ = sphere ? Move{b, Shape(p.b), Kind::SOLID_SPHERE} : Move{Shape(p.a), Shape(p.b), Kind::SOLID};
         }
     }
     _moveCount = static_cast<std::size_t>(next - _moves.data());
@@ -294,12 +305,12 @@ void SeparationSolver::Place() {
         for (std::size_t k = 0; k < _moveCount; ++k) {
             const Move& m = _moves[k];
             switch (m.kind) {
-                case Kind::SHARE_SPHERES: SplitSpheres(m.ownBody, m.otherBody); break;
-                case Kind::STEP_OUT_SPHERES: PushSphereOut(m.ownBody, m.otherBody); break;
-                case Kind::SOLID_SPHERE: PushSphereOutOf(m.ownBody, m.other); break;
-                case Kind::SHARE: SplitApart(m.own, m.other); break;
+                case Kind::SHARE_SPHERES: SplitSpheres(m.own, m.other); break;
+                case Kind::STEP_OUT_SPHERES: PushSphereOut(m.own, m.other); break;
+                case Kind::SOLID_SPHERE: PushSphereOutOf(m.own, static_cast<int>(m.other)); break;
+                case Kind::SHARE: SplitApart(static_cast<int>(m.own), static_cast<int>(m.other)); break;
                 case Kind::STEP_OUT:
-                case Kind::SOLID: PushOut(m.own, m.other); break;
+                case Kind::SOLID: PushOut(static_cast<int>(m.own), static_cast<int>(m.other)); break;
             }
         }
     }

@@ -79,18 +79,19 @@ private:
         bool dynamic;
         bool sole;
     };
-    // Two dynamic bodies' shapes that may meet, with their bodies looked up once.
+    // Two dynamic bodies' shapes that may meet. The relaxation streams these
+    // every round, so a pair of sole spheres keeps only its bodies (their
+    // records hold the spheres) and any other pair only its shapes.
     struct BodyPair {
-        int a;
-        int b;
-        std::uint32_t bodyA;
-        std::uint32_t bodyB;
-        // Both shapes are their bodies' sole spheres.
+        std::uint32_t a;
+        std::uint32_t b;
+        // Both shapes are their bodies' sole spheres: `a` and `b` are bodies.
         bool spheres;
     };
     // One body's side of a body pair, kept in the body's row.
     struct Side {
         std::uint32_t otherBody;
+        // The shapes, unless both are sole spheres (then NO_SHAPE).
         int own;
         int other;
         bool isA;
@@ -101,11 +102,12 @@ private:
     // step out of a support it rests on, share the overlap, or step out of a
     // solid. The passes walk these in order, body after body.
     enum class Kind : char { SHARE, STEP_OUT, SOLID, SHARE_SPHERES, STEP_OUT_SPHERES, SOLID_SPHERE };
+    // The passes stream the moves three times, so a move keeps only what its
+    // kind meets: the two bodies for spheres, the body and the solid's shape
+    // for a sphere in a solid, else the two shapes.
     struct Move {
-        int own;
-        int other;
-        std::uint32_t ownBody;
-        std::uint32_t otherBody;
+        std::uint32_t own;
+        std::uint32_t other;
         Kind kind;
     };
 
@@ -175,6 +177,7 @@ private:
     // A body rests on a support when the support lies within 60 degrees of
     // the way it presses; bodies further aside stand beside it.
     static constexpr float CONE_COSINE = 0.5f;
+    static constexpr int NO_SHAPE = -1;
 
     std::vector<StepShape>* _shapes = nullptr;
     std::vector<StepBody>* _bodies = nullptr;
