@@ -52,6 +52,7 @@ public:
     // Where a box would go in a build: the cell of a corner, and whether it is
     // large (checked against every mover rather than kept in cells).
     glm::ivec2 CellOf(const glm::vec3& point) const;
+    float CellSize() const { return _cellSize; }
     static bool IsLarge(const glm::ivec2& cellMin, const glm::ivec2& cellMax);
     // Whether two boxes (anything with `min` and `max`) touch, edges included.
     template <class A, class B>
