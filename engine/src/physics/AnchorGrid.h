@@ -37,6 +37,7 @@ public:
     template <class Visit>
     void ForEachTouching(const glm::vec3& min, const glm::vec3& max, Visit&& visit) const;
     glm::ivec2 CellOf(const glm::vec3& point) const { return _whole.CellOf(point); }
+    float CellSize() const { return _whole.CellSize(); }
 
 private:
     float _cellSize = 0.0f;

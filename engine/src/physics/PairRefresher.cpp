@@ -12,6 +12,8 @@ void PairRefresher::Reserve(std::size_t shapes, std::size_t pairs) {
     _changed.reserve(shapes);
     _fresh.reserve(pairs);
     _merged.reserve(pairs);
+    _farGrid.Reserve(shapes, pairs);
+    _farPairs.reserve(pairs);
 }
 
 // A search goes mover by mover; within one, first the boxes in its cells by
@@ -121,19 +123,30 @@ void PairRefresher::DropFarPairs(std::vector<StepPair>& candidates) const {
 
 // The grid still has a box around every other shape's box as it was, which
 // lies within the margin of where the shape is now: a probe grown by the margin finds them all.
-// Two far movers may both have left their boxes, so they are checked in full.
+// Two far movers may both have left their boxes, so they meet on a grid of
+// their own boxes where they stand now: a step that scatters hundreds of
+// bodies would otherwise test every two of them.
 template <class Grid>
 void PairRefresher::FindFarPairs(const std::vector<std::uint32_t>& far, const Grid& grid, float margin,
                                  const PairFilter& pairs) {
     _fresh.clear();
-    for (std::size_t i = 0; i < far.size(); ++i) {
-        const std::uint32_t f = far[i];
+    for (std::uint32_t f : far) {
         const Box box = GrownBox(f);
         grid.ForEachTouching(box.min - margin, box.max + margin, [&](int other) {
             const auto o = static_cast<std::uint32_t>(other);
             if (o != f && !_far[o]) AddIfTouching(f, o, pairs);
         });
-        for (std::size_t j = i + 1; j < far.size(); ++j) AddIfTouching(f, far[j], pairs);
+    }
+    _farGrid.Clear(grid.CellSize());
+    for (std::uint32_t f : far) {
+        const Box box = GrownBox(f);
+        _farGrid.Add(box.min, box.max, true);
+    }
+    _farGrid.Finish();
+    _farGrid.ListPairs(_farPairs);
+    // Either way round: the rule of which one reports reads both alike.
+    for (const StepPair& p : _farPairs) {
+        AddIfTouching(far[static_cast<std::size_t>(p.a)], far[static_cast<std::size_t>(p.b)], pairs);
     }
     std::sort(_fresh.begin(), _fresh.end(), [this](const StepPair& a, const StepPair& b) { return Before(a, b); });
 }

@@ -77,6 +77,9 @@ private:
     std::vector<std::uint8_t> _changed;
     std::vector<StepPair> _fresh;
     std::vector<StepPair> _merged;
+    // The far movers' boxes as they stand, numbered by their place in `far`, and their pairs.
+    SpatialGrid _farGrid;
+    std::vector<StepPair> _farPairs;
 };
 
 }  // namespace Vosk::Engine

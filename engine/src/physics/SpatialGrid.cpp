@@ -3,8 +3,6 @@
 namespace Vosk::Engine {
 namespace {
 
-// Boxes covering more cells than this go to the large list.
-constexpr std::int64_t LARGE_ITEM_CELLS = 64;
 constexpr int MIN_BUCKET_BITS = 6;
 // A dense block of cells pays while it has at most this many cells per entry.
 constexpr std::int64_t DENSE_CELLS_PER_ENTRY = 4;
@@ -23,11 +21,6 @@ void SpatialGrid::Clear(float cellSize) {
 
 std::uint32_t SpatialGrid::HashSlot(std::uint64_t key) const {
     return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - _bucketBits));
-}
-
-bool SpatialGrid::IsLarge(const glm::ivec2& cellMin, const glm::ivec2& cellMax) {
-    const glm::i64vec2 span = glm::i64vec2(cellMax) - glm::i64vec2(cellMin) + std::int64_t{1};
-    return span.x * span.y > LARGE_ITEM_CELLS;
 }
 
 void SpatialGrid::Add(const glm::vec3& min, const glm::vec3& max, bool mover, bool crowded) {

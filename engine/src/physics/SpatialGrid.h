@@ -52,6 +52,7 @@ public:
     // Where a box would go in a build: the cell of a corner, and whether it is
     // large (checked against every mover rather than kept in cells).
     glm::ivec2 CellOf(const glm::vec3& point) const;
+    float CellSize() const { return _cellSize; }
     static bool IsLarge(const glm::ivec2& cellMin, const glm::ivec2& cellMax);
     // Whether two boxes (anything with `min` and `max`) touch, edges included.
     template <class A, class B>
@@ -103,6 +104,8 @@ private:
 
     // Far-away boxes share the edge cells.
     static constexpr int CELL_LIMIT = (1 << 30) - 1;
+    // Boxes covering more cells than this go to the large list.
+    static constexpr std::int64_t LARGE_ITEM_CELLS = 64;
 
     float _cellSize = 2.0f;
     int _bucketBits = 0;
@@ -130,6 +133,12 @@ template <class A, class B>
 bool SpatialGrid::Touch(const A& a, const B& b) {
     return (a.min.x <= b.max.x) & (b.min.x <= a.max.x) & (a.min.y <= b.max.y) & (b.min.y <= a.max.y) &
            (a.min.z <= b.max.z) & (b.min.z <= a.max.z);
+}
+
+// Inline: every box of every step is measured with it, a few times over.
+inline bool SpatialGrid::IsLarge(const glm::ivec2& cellMin, const glm::ivec2& cellMax) {
+    const glm::i64vec2 span = glm::i64vec2(cellMax) - glm::i64vec2(cellMin) + std::int64_t{1};
+    return span.x * span.y > LARGE_ITEM_CELLS;
 }
 
 inline glm::ivec2 SpatialGrid::CellOf(const glm::vec3& point) const {
