@@ -22,10 +22,11 @@ struct SfxAudioSource {
     Engine::AudioSource* source;
     const AudioView* maker;
 };
-// A player sounding now and the effect it plays.
+// A player sounding now, the effect it plays and the view whose timer ends it.
 struct PlayingSfx {
     SfxAudioSource player;
     SoundEffect* effect;
+    const AudioView* playedBy;
 };
 struct SfxAudioSources {
     Core::Runtime::RingQueue<SfxAudioSource> idle;
@@ -53,7 +54,20 @@ AudioView::~AudioView() {
         const SfxAudioSource idle = sources.idle.Dequeue();
         if (idle.maker != this) sources.idle.Enqueue(idle);
     }
-    std::erase_if(sources.playing, [this](const PlayingSfx& playing) { return playing.player.maker == this; });
+    std::erase_if(sources.playing, [this, &sources](const PlayingSfx& playing) {
+        if (playing.playedBy != this) {
+            if (playing.player.maker != this) return false;
+            // Sounding for a view that stays: its effect stops counting the player that goes.
+            --playing.effect->PlayingInstances;
+            return true;
+        }
+        // Another view's player, whose end this view's timer would have told, is idle again.
+        if (playing.player.maker != this) {
+            playing.player.source->Stop();
+            sources.idle.Enqueue(playing.player);
+        }
+        return true;
+    });
 }
 
 AudioView* AudioView::Create(std::string_view templateName) {
@@ -110,7 +124,7 @@ void AudioView::PlaySfx(SoundEffect& effect) {
     source->Play();
     ++effect.PlayingInstances;
     ++effect.Played;
-    Sources().playing.push_back({{source, maker}, &effect});
+    Sources().playing.push_back({{source, maker}, &effect, this});
     // Two pointers fit the timer's callback without an allocation; the effect is found by its player.
     Core::Runtime::VoskRoutineRunner::Run(this, effect.AudioClip()->Length(), nullptr,
                                           [this, source] { EndSfx(source); });

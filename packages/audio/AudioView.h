@@ -13,8 +13,8 @@ namespace Vosk::Audio::Runtime {
 
 class SoundEffect;
 
-// Plays the music on one dedicated player and sound effects on a pool of
-// players, holding each effect to its number of simultaneous copies.
+// Plays the music on one dedicated player and sound effects on a shared pool
+// of players, holding each effect to its number of simultaneous copies.
 class AudioView : public Core::Runtime::View {
 public:
     static constexpr int INITIAL_SFX_AUDIO_SOURCES = 9;
@@ -34,12 +34,11 @@ public:
     void SetSfxEnabled(bool value);
     void SetMusicEnabled(bool value);
     // Stops every playing effect; each goes back to the idle queue when its timer ends.
-    void StopSfx();
+    static void StopSfx();
 
     bool IsMusicEnabled() const { return _isMusicEnabled; }
     bool IsSfxEnabled() const { return _isSfxEnabled; }
     const Engine::AudioSource* MusicAudioSource() const { return _musicAudioSource; }
-    // The effect players are shared by every view.
     static int IdleSfxAudioSourceCount();
     static int PlayingSfxAudioSourceCount();
 

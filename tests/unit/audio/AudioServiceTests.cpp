@@ -225,6 +225,27 @@ TEST(AudioService, AGameMadeAfterAnotherHasGonePlaysOnlyOnItsOwnPlayers) {
     EXPECT_EQ(second.service.View()->IdleSfxAudioSourceCount(), AudioView::INITIAL_SFX_AUDIO_SOURCES);
 }
 
+// The effect players are shared by every view: a second view plays on the
+// first one's players, and when it goes, its own players go with it while
+// the first one's come back to the idle queue.
+TEST(AudioService, AViewThatGoesTakesItsOwnPlayersOutOfTheSharedPoolAndGivesBackTheOthers) {
+    AudioFixture f;
+    AudioView* second = AudioView::Create("PFB_AudioView");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(AudioView::IdleSfxAudioSourceCount(), 2 * AudioView::INITIAL_SFX_AUDIO_SOURCES);
+    second->PlaySfx(f.settings.Get(Effect::UNIT_HEALED_UP));
+    ASSERT_EQ(AudioView::PlayingSfxAudioSourceCount(), 1);
+
+    f.scene.Destroy(&second->gameObject());
+    f.scene.ReleaseDestroyed();
+    EXPECT_EQ(AudioView::PlayingSfxAudioSourceCount(), 0);
+    EXPECT_EQ(AudioView::IdleSfxAudioSourceCount(), AudioView::INITIAL_SFX_AUDIO_SOURCES);
+    f.unit.OnUnitHealedUp()(nullptr);
+    EXPECT_EQ(AudioView::PlayingSfxAudioSourceCount(), 1);
+    f.Wait(f.Sfx(Effect::UNIT_HEALED_UP).AudioClip()->Length() + 0.1f);
+    EXPECT_EQ(AudioView::IdleSfxAudioSourceCount(), AudioView::INITIAL_SFX_AUDIO_SOURCES);
+}
+
 TEST(AudioService, AnUnknownClipOrViewTemplateIsLoggedAndTheGameCarriesOnSilently) {
     Vosk::Tests::TempDir dir;
     Vosk::Engine::Files::SetPersistentDataPath(dir.Path());
