@@ -20,14 +20,6 @@ constexpr std::size_t GUESS_REACH = 4;
 // Marks a held notice that turned out to have nothing to say.
 constexpr std::size_t DROPPED = ~std::size_t{0};
 
-// The gap ShapeContact::Between gives, to the bit: two spheres need no normal for it.
-float Separation(const ColliderShape& a, const ColliderShape& b) {
-    if (a.type == ColliderShape::Type::Sphere && b.type == ColliderShape::Type::Sphere) {
-        return glm::length(b.center - a.center) - a.radius - b.radius;
-    }
-    return ShapeContact::Between(a, b).separation;
-}
-
 // How many pairs ahead the detection fetches both shapes: a crowd's pairs
 // hop over the shape list, so the misses overlap instead of queueing.
 constexpr std::size_t PREFETCH_AHEAD = 8;
@@ -70,7 +62,7 @@ void ContactTracker::Detect(const std::vector<StepShape>& shapes, const std::vec
         const StepShape& a = shapes[static_cast<std::size_t>(pair.a)];
         const StepShape& b = shapes[static_cast<std::size_t>(pair.b)];
         const bool trigger = a.trigger || b.trigger;
-        if (Separation(a.shape, b.shape) > (trigger ? 0.0f : contactOffset)) continue;
+        if (ShapeContact::SeparationBetween(a.shape, b.shape) > (trigger ? 0.0f : contactOffset)) continue;
         Report(a, pair.a, b, pair.b, trigger);
     }
     EndStep(shapes.size());

@@ -23,6 +23,13 @@ struct ShapeContact {
         }
         return WithBox(a, b);
     }
+    // The separation alone, to the bit as `Between` gives it: two spheres need no normal for it.
+    static float SeparationBetween(const ColliderShape& a, const ColliderShape& b) {
+        if (a.type == ColliderShape::Type::Sphere && b.type == ColliderShape::Type::Sphere) {
+            return glm::length(b.center - a.center) - a.radius - b.radius;
+        }
+        return WithBox(a, b).separation;
+    }
     static ShapeContact Spheres(const glm::vec3& centerA, float radiusA, const glm::vec3& centerB, float radiusB) {
         const glm::vec3 d = centerB - centerA;
         const float distance = glm::length(d);
