@@ -22,19 +22,6 @@ namespace {
 // Shorter steps have no direction (as a normalized vector of that length is zero).
 constexpr float MIN_STEP_LENGTH = 0.00001f;
 
-// Whether `position` is at least `sqrDistance` from the wall, told from the
-// depth alone without the wall's closest point. For an axis-aligned box the
-// depth is worked out as the closest point works it out, and the squared
-// distance is never below its depth's square, so the answer is exact;
-// otherwise it is not known here (false).
-bool SurelyAtLeast(const Engine::ColliderShape& wall, const glm::vec3& position, float sqrDistance) {
-    if (wall.type != Engine::ColliderShape::Type::Box || !wall.axisAligned) return false;
-    const float half = wall.halfExtents.z;
-    const float closest = wall.center.z + std::clamp(position.z - wall.center.z, -half, half);
-    const float depth = closest - position.z;
-    return depth * depth >= sqrDistance;
-}
-
 }  // namespace
 
 Battlefield::Battlefield(Callbacks callbacks) : _callbacks(std::move(callbacks)) {}
@@ -279,7 +266,7 @@ void Battlefield::FindPushingCluster() {
         if (!_eligible[i]) continue;
         const glm::vec3 position = _positions[i];
         // Most of a crowd stands far behind the wall.
-        if (SurelyAtLeast(wall, position, std::nextafter(WALL_CONTACT_SQR_DISTANCE, 1.0f))) continue;
+        if (wall.SurelyAtLeast(position, std::nextafter(WALL_CONTACT_SQR_DISTANCE, 1.0f))) continue;
         if (glm::distance2(position, wall.ClosestPoint(position)) <= WALL_CONTACT_SQR_DISTANCE) {
             _contacts.push_back(static_cast<int>(i));
         }
@@ -334,7 +321,7 @@ void Battlefield::HandleWallMoved(glm::vec3 delta) {
         if (!view) continue;
         Engine::Transform& transform = view->gameObject().transform();
         const glm::vec3 position = transform.Position();
-        if (SurelyAtLeast(wall, position, WALL_FOLLOW_SQR_DISTANCE)) continue;
+        if (wall.SurelyAtLeast(position, WALL_FOLLOW_SQR_DISTANCE)) continue;
         if (glm::distance2(position, wall.ClosestPoint(position)) < WALL_FOLLOW_SQR_DISTANCE) {
             transform.SetPosition(position + delta);
         }

@@ -5,8 +5,10 @@
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/norm.hpp>
 
 #include "vosk/engine/BoxCollider.h"
+#include "vosk/engine/ColliderShape.h"
 #include "vosk/engine/Scene.h"
 #include "vosk/engine/SphereCollider.h"
 
@@ -94,5 +96,37 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Scene& s) { return Sphere(s, {1, 0, 0}, {1, 1, 1}, {0, 0, 0}, 1.0f); },
                   {1, 0, 0}, {1, 1, 1}, {4, 4, 0}, {1.6f, 0.8f, 0}}),
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+// Far points are ruled out on their depth alone before anyone works out their
+// closest point: the answer must agree with it to the last float step.
+TEST(ColliderShape, SurelyAtLeastAgreesWithTheClosestPointAcrossTheLimit) {
+    const ColliderShape box = ColliderShape::Box({0.25f, 0.0f, 7.1f}, glm::mat3(1.0f), {2.0f, 1.0f, 0.25f});
+    for (const float limit : {0.5f, 1.0f}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            float z = box.center.z + side * (box.halfExtents.z + std::sqrt(limit));
+            for (int step = 0; step < 4; ++step) z = std::nextafter(z, box.center.z);
+            int ruledOut = 0;
+            for (int step = 0; step < 8; ++step, z = std::nextafter(z, side * 100.0f)) {
+                // Over the box the depth is the whole distance; beside it the distance only grows.
+                const glm::vec3 over{0.5f, 0.2f, z};
+                const glm::vec3 beside{3.0f, 0.2f, z};
+                EXPECT_EQ(box.SurelyAtLeast(over, limit), glm::distance2(over, box.ClosestPoint(over)) >= limit)
+                    << limit << " at z " << z;
+                ruledOut += box.SurelyAtLeast(over, limit);
+                if (box.SurelyAtLeast(beside, limit)) {
+                    EXPECT_GE(glm::distance2(beside, box.ClosestPoint(beside)), limit) << limit << " at z " << z;
+                }
+            }
+            // Both sides of the limit were there.
+            EXPECT_GT(ruledOut, 0) << limit;
+            EXPECT_LT(ruledOut, 8) << limit;
+        }
+    }
+    // Only a box square to the world is told apart this way.
+    const glm::vec3 far{0.0f, 0.0f, 100.0f};
+    EXPECT_TRUE(box.SurelyAtLeast(far, 1.0f));
+    EXPECT_FALSE(ColliderShape::Box({}, glm::mat3_cast(AboutY(30)), glm::vec3(1.0f)).SurelyAtLeast(far, 1.0f));
+    EXPECT_FALSE(ColliderShape::Sphere({}, 1.0f).SurelyAtLeast(far, 1.0f));
+}
 
 }  // namespace

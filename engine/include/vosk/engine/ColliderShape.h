@@ -41,6 +41,18 @@ struct ColliderShape {
         if (type == Type::Box && axisAligned) return center + glm::clamp(point - center, -halfExtents, halfExtents);
         return ClosestPointElsewhere(point);
     }
+    // Whether `point` is at least `sqrDistance` (squared) from the shape, told
+    // from how far it lies beyond the box along z alone. For a box square to
+    // the world that depth is worked out as ClosestPoint works it out, and a
+    // squared distance is never below the square of one of its terms, so a true
+    // answer is exact; for any other shape it is not known here (false). Far
+    // units are ruled out with it before their closest point is worked out.
+    bool SurelyAtLeast(const glm::vec3& point, float sqrDistance) const {
+        if (type != Type::Box || !axisAligned) return false;
+        const float closest = center.z + glm::clamp(point.z - center.z, -halfExtents.z, halfExtents.z);
+        const float depth = closest - point.z;
+        return depth * depth >= sqrDistance;
+    }
     // A ray that starts inside the shape does not hit it, as in common engines.
     // `ray.direction` must be unit length.
     bool Raycast(const Ray& ray, float maxDistance, float& distance, glm::vec3& normal) const;
