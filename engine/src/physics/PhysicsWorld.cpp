@@ -148,6 +148,9 @@ void PhysicsWorld::SyncShapes() {
     std::vector<PairFilter::Shape>& rows = _pairs.Shapes();
     rows.resize(_colliders.size());
     std::vector<char>& unheard = _contacts.Unheard();
+    // A body per collider at most; cut to the bodies found once they are all in.
+    std::vector<float>& footprints = _spreader.Footprints();
+    footprints.assign(_colliders.size(), 0.0f);
     _bodies.clear();
     _hasDynamicBodies = false;
     for (std::size_t i = 0; i < _colliders.size(); ++i) {
@@ -172,10 +175,15 @@ void PhysicsWorld::SyncShapes() {
         if (body && body->IsActiveAndEnabled()) {
             s.body = BodyIndexOf(*body);
             s.dynamic = _bodies[static_cast<std::size_t>(s.body)].dynamic;
+            if (s.dynamic && !s.trigger) {
+                float& footprint = footprints[static_cast<std::size_t>(s.body)];
+                footprint = std::max(footprint, 0.5f * std::max(s.max.x - s.min.x, s.max.z - s.min.z));
+            }
         }
         rows[i] = {s.body, static_cast<std::uint8_t>(s.layer), s.dynamic, false};
         unheard[i] = ContactTracker::IsUnheard(*collider);
     }
+    footprints.resize(_bodies.size());
 }
 
 // Crowded bodies sit in no cell and pair unlike the rest: a step with a pile
