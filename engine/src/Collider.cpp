@@ -15,6 +15,11 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() { PhysicsWorld::Instance().Unregister(*this); }
 
-void Collider::FindAttachedRigidbody() { _attachedRigidbody = gameObject().GetComponentInParent<Rigidbody>(); }
+void Collider::FindAttachedRigidbody() {
+    Rigidbody* before = _attachedRigidbody.Get();
+    _attachedRigidbody = gameObject().GetComponentInParent<Rigidbody>();
+    // A new body brings its object's listeners to the contacts under way.
+    if (_slot >= 0 && _attachedRigidbody.Get() != before) ContactTracker::HearingMayGrow();
+}
 
 }  // namespace Vosk::Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "physics/ContactTracker.h"
 #include "vosk/engine/Scene.h"
 
 namespace Vosk::Engine {
@@ -19,6 +20,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
     _components.push_back(std::move(component));
+    if (_silentNotices) ContactTracker::HearingMayGrow();
     _silentNotices = 0;
     _scene->Register(raw);
     _noticed.push_back(raw);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 #include "ShapeContact.h"
 #include "vosk/engine/Collider.h"
@@ -30,9 +31,26 @@ void Prefetch(const StepShape& shape) {
     __builtin_prefetch(start + sizeof(StepShape) - 1);
 }
 
+constexpr std::uint8_t COLLISION_ENTER_BIT = 1u << 3;
+
+// Either way round, so a pair has one whatever order the search gave it.
+std::uint64_t SlotKey(int a, int b) {
+    const auto low = static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::min(a, b)));
+    const auto high = static_cast<std::uint64_t>(static_cast<std::uint32_t>(std::max(a, b)));
+    return (low << 32) | high;
+}
+
 }  // namespace
 
-void ContactTracker::Reserve(std::size_t contacts) {
+void ContactTracker::Reserve(std::size_t contacts, std::size_t colliders) {
+    _unheardPairs.reserve(contacts);
+    _lastUnheardPairs.reserve(contacts);
+    _unheard.reserve(colliders);
+    _lastUnheard.reserve(colliders);
+    _lastShapes.reserve(colliders);
+    _lastSlot.reserve(colliders);
+    _left.reserve(colliders);
+    _lastLeft.reserve(colliders);
     _contacts.reserve(contacts);
     _next.reserve(contacts);
     _pending.reserve(contacts);
@@ -44,18 +62,65 @@ void ContactTracker::Reserve(std::size_t contacts) {
     _nextTriggers.reserve(contacts);
 }
 
+void ContactTracker::StartStep(std::vector<StepShape>& shapes, const std::vector<int>* newSlot, std::size_t slots) {
+    // The last step's records are kept; the ones kept before are written over.
+    _lastShapes.swap(shapes);
+    _lastUnheard.swap(_unheard);
+    _lastUnheardPairs.swap(_unheardPairs);
+    _lastPairsSorted = false;
+    _lastOffset = _stepOffset;
+    _stepShapes = nullptr;
+    _stepCandidates = nullptr;
+    const std::size_t last = _lastShapes.size();
+    _lastSlot.assign(slots, -1);
+    if (newSlot) {
+        for (std::size_t s = 0; s < std::min(last, newSlot->size()); ++s) {
+            if ((*newSlot)[s] >= 0) _lastSlot[static_cast<std::size_t>((*newSlot)[s])] = static_cast<int>(s);
+        }
+    } else {
+        for (std::size_t s = 0; s < std::min(last, slots); ++s) _lastSlot[s] = static_cast<int>(s);
+    }
+    _unheard.resize(slots);
+}
+
+// A notice reaches the collider's object and its body's, and an object some
+// notice found silent stays silent until a component is added to it.
+bool ContactTracker::IsUnheard(const Collider& collider) {
+    if (collider.isTrigger) return false;
+    const GameObject& object = collider.gameObject();
+    if (!(object._silentNotices & COLLISION_ENTER_BIT)) return false;
+    const Rigidbody* body = collider.AttachedRigidbody();
+    return !body || &body->gameObject() == &object || (body->gameObject()._silentNotices & COLLISION_ENTER_BIT);
+}
+
 // Pairs come from the search in no order of serials; the lower goes first so
 // each pair has one key.
 void ContactTracker::Detect(const std::vector<StepShape>& shapes, const std::vector<StepPair>& candidates,
                             float contactOffset) {
     BeginStep();
+    assert(_unheard.size() == shapes.size());
+    _stepShapes = &shapes;
+    _stepCandidates = &candidates;
+    _stepOffset = contactOffset;
+    if (_nowHeardDirty) {
+        std::fill(_nowHeard.begin(), _nowHeard.end(), 0);
+        _nowHeardDirty = false;
+    }
+    _unheardPairs.clear();
+    const char* unheard = _unheard.data();
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         if (i + PREFETCH_AHEAD < candidates.size()) {
             const StepPair ahead = candidates[i + PREFETCH_AHEAD];
-            Prefetch(shapes[static_cast<std::size_t>(ahead.a)]);
-            Prefetch(shapes[static_cast<std::size_t>(ahead.b)]);
+            if (!(unheard[ahead.a] && unheard[ahead.b])) {
+                Prefetch(shapes[static_cast<std::size_t>(ahead.a)]);
+                Prefetch(shapes[static_cast<std::size_t>(ahead.b)]);
+            }
         }
         StepPair pair = candidates[i];
+        if (unheard[pair.a] && unheard[pair.b]) {
+            _unheardPairs.push_back(SlotKey(pair.a, pair.b));
+            continue;
+        }
         if (shapes[static_cast<std::size_t>(pair.b)].serial < shapes[static_cast<std::size_t>(pair.a)].serial) {
             std::swap(pair.a, pair.b);
         }
@@ -63,7 +128,7 @@ void ContactTracker::Detect(const std::vector<StepShape>& shapes, const std::vec
         const StepShape& b = shapes[static_cast<std::size_t>(pair.b)];
         const bool trigger = a.trigger || b.trigger;
         if (ShapeContact::SeparationBetween(a.shape, b.shape) > (trigger ? 0.0f : contactOffset)) continue;
-        Report(a, pair.a, b, pair.b, trigger);
+        Report(a, pair.a, b, pair.b, trigger, static_cast<std::uint32_t>(i));
     }
     EndStep(shapes.size());
 }
@@ -88,11 +153,12 @@ int ContactTracker::Guess(std::uint64_t key) {
     return -1;
 }
 
-void ContactTracker::Report(const StepShape& a, int slotA, const StepShape& b, int slotB, bool trigger) {
+void ContactTracker::Report(const StepShape& a, int slotA, const StepShape& b, int slotB, bool trigger,
+                            std::uint32_t candidate) {
     const std::uint64_t key = (static_cast<std::uint64_t>(a.serial) << 32) | b.serial;
     assert(a.collider->_slot == slotA && b.collider->_slot == slotB);
     Contact contact{a.collider, b.collider, a.registration, b.registration, key, slotA, slotB, trigger, true, false,
-                    false};
+                    false, candidate};
     const std::size_t index = _next.size();
     const int known = Guess(key);
     if (known < 0) {
@@ -128,8 +194,10 @@ void ContactTracker::Settle() {
     for (const Pending& pending : _pending) {
         Contact& contact = _next[pending.contact];
         const int known = Find(contact.key);
-        const bool continues = known >= 0 && _contacts[static_cast<std::size_t>(known)].trigger == contact.trigger;
-        if (continues) {
+        const bool continues = known >= 0
+                                   ? _contacts[static_cast<std::size_t>(known)].trigger == contact.trigger
+                                   : !contact.trigger && TouchedUnheard(contact.slotA, contact.slotB);
+        if (continues && known >= 0) {
             Contact& old = _contacts[static_cast<std::size_t>(known)];
             old.seen = true;
             contact.announced = old.announced;
@@ -178,6 +246,7 @@ void ContactTracker::EndStep(std::size_t slots) {
     }
     _contacts.swap(_next);
     _triggers.swap(_nextTriggers);
+    _lastLeft.swap(_left);
     _left.assign(slots, 0);
     _slots = slots;
     _slotRowsBuilt = false;
@@ -186,6 +255,85 @@ void ContactTracker::EndStep(std::size_t slots) {
 bool ContactTracker::IsLive(const Contact& contact) const {
     return contact.alive && !_left[static_cast<std::size_t>(contact.slotA)] &&
            !_left[static_cast<std::size_t>(contact.slotB)];
+}
+
+// Only a collider that starts to hear ever asks, so the last step's pairs are
+// sorted the first time one does.
+bool ContactTracker::TouchedUnheard(int slotA, int slotB) {
+    const int a = _lastSlot[static_cast<std::size_t>(slotA)];
+    const int b = _lastSlot[static_cast<std::size_t>(slotB)];
+    if (a < 0 || b < 0 || !_lastUnheard[static_cast<std::size_t>(a)] || !_lastUnheard[static_cast<std::size_t>(b)]) {
+        return false;
+    }
+    if (!_lastPairsSorted) {
+        std::sort(_lastUnheardPairs.begin(), _lastUnheardPairs.end());
+        _lastPairsSorted = true;
+    }
+    if (!std::binary_search(_lastUnheardPairs.begin(), _lastUnheardPairs.end(), SlotKey(a, b))) return false;
+    const StepShape* first = &_lastShapes[static_cast<std::size_t>(a)];
+    const StepShape* second = &_lastShapes[static_cast<std::size_t>(b)];
+    if (second->serial < first->serial) std::swap(first, second);
+    return ShapeContact::SeparationBetween(first->shape, second->shape) <= _lastOffset;
+}
+
+// Asked during this step's delivery: the last step's followed contacts are
+// then in `_next`, and `_lastLeft` says which of their slots had gone.
+bool ContactTracker::TouchedLastStep(std::uint64_t key, int slotA, int slotB) {
+    for (const Contact& old : _next) {
+        if (old.key == key && !old.trigger && old.alive && !_lastLeft[static_cast<std::size_t>(old.slotA)] &&
+            !_lastLeft[static_cast<std::size_t>(old.slotB)]) {
+            return true;
+        }
+    }
+    return TouchedUnheard(slotA, slotB);
+}
+
+void ContactTracker::CatchUp(std::size_t delivered) {
+    _hearingSeen = _hearingChanges;
+    if (!_stepShapes) return;
+    const Event event = _events[delivered];
+    // Exits come after every pair of the step: nothing is owed after one.
+    if (event.notice == Notice::TriggerExit) return;
+    const std::vector<StepShape>& shapes = *_stepShapes;
+    const std::vector<StepPair>& candidates = *_stepCandidates;
+    _nowHeard.resize(shapes.size());
+    _nowHeardDirty = true;
+    // 2 marks who started to hear during this notice, 1 who did before it.
+    bool any = false;
+    for (std::size_t s = 0; s < shapes.size(); ++s) {
+        if (!_unheard[s] || _nowHeard[s] || _left[s] || IsUnheard(*shapes[s].collider)) continue;
+        _nowHeard[s] = 2;
+        any = true;
+    }
+    if (!any) return;
+    _caughtUp.clear();
+    for (std::size_t i = event.contact.candidate + 1; i < candidates.size(); ++i) {
+        StepPair pair = candidates[i];
+        const auto a = static_cast<std::size_t>(pair.a);
+        const auto b = static_cast<std::size_t>(pair.b);
+        if (!_unheard[a] || !_unheard[b]) continue;
+        if ((_nowHeard[a] != 2 && _nowHeard[b] != 2) || _nowHeard[a] == 1 || _nowHeard[b] == 1) continue;
+        if (shapes[b].serial < shapes[a].serial) std::swap(pair.a, pair.b);
+        const StepShape& first = shapes[static_cast<std::size_t>(pair.a)];
+        const StepShape& second = shapes[static_cast<std::size_t>(pair.b)];
+        if (ShapeContact::SeparationBetween(first.shape, second.shape) > _stepOffset) continue;
+        const std::uint64_t key = (static_cast<std::uint64_t>(first.serial) << 32) | second.serial;
+        if (TouchedLastStep(key, pair.a, pair.b)) continue;
+        const Contact contact{first.collider, second.collider, first.registration, second.registration,
+                              key,            pair.a,          pair.b,             false,
+                              true,           false,           false,              static_cast<std::uint32_t>(i)};
+        _caughtUp.push_back({Notice::CollisionEnter, contact, DROPPED});
+    }
+    for (char& heard : _nowHeard) heard = heard ? 1 : 0;
+    if (_caughtUp.empty()) return;
+    // The notices still to go stand in candidate order, the exits after them.
+    const auto next = _events.begin() + static_cast<std::ptrdiff_t>(delivered) + 1;
+    const auto exits = std::find_if(next, _events.end(), [](const Event& e) { return e.notice == Notice::TriggerExit; });
+    _merged.clear();
+    std::merge(next, exits, _caughtUp.begin(), _caughtUp.end(), std::back_inserter(_merged),
+               [](const Event& x, const Event& y) { return x.contact.candidate < y.contact.candidate; });
+    const auto at = _events.erase(next, exits);
+    _events.insert(at, _merged.begin(), _merged.end());
 }
 
 // Counting sort of the trigger contacts by the slots of both colliders.
@@ -208,11 +356,13 @@ void ContactTracker::BuildSlotRows() {
 void ContactTracker::Deliver() {
     // A handler may switch colliders off; Forget then ends their contacts, and
     // the notices still queued for them are dropped here.
+    _hearingSeen = _hearingChanges;
     for (std::size_t i = 0; i < _events.size(); ++i) {
         const Event event = _events[i];
         if (!IsCurrent(event.contact)) continue;
         if (event.notice == Notice::TriggerEnter) _contacts[event.index].announced = true;
         Send(event.notice, event.contact);
+        if (_hearingChanges != _hearingSeen) CatchUp(i);
     }
 }
 

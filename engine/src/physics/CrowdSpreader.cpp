@@ -81,7 +81,7 @@ void CrowdSpreader::Reserve(std::size_t bodies) {
 void CrowdSpreader::Spread(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies, float cellSize) {
     _anyCrowded = false;
     _cellArea = cellSize * cellSize;
-    MeasureBodies(shapes, bodies);
+    ClampFootprints();
     if (!MayCrowd(bodies, cellSize) || !FillCells(bodies, cellSize)) return;
     _anyCrowded = true;
     GroupCells();
@@ -108,14 +108,7 @@ void CrowdSpreader::Spread(std::vector<StepShape>& shapes, std::vector<StepBody>
 
 // A body's footprint is the widest of its shapes on the ground. Bodies as wide
 // as a cell are never crowded: one alone could overfill its cell.
-void CrowdSpreader::MeasureBodies(const std::vector<StepShape>& shapes, const std::vector<StepBody>& bodies) {
-    _radius.assign(bodies.size(), 0.0f);
-    for (const StepShape& s : shapes) {
-        if (!s.dynamic || s.trigger) continue;
-        const float half = 0.5f * std::max(s.max.x - s.min.x, s.max.z - s.min.z);
-        float& radius = _radius[static_cast<std::size_t>(s.body)];
-        radius = std::max(radius, half);
-    }
+void CrowdSpreader::ClampFootprints() {
     const float largest = 0.5f * std::sqrt(_cellArea);
     for (float& radius : _radius) {
         if (!(radius <= largest)) radius = 0.0f;

@@ -26,6 +26,9 @@ class CrowdSpreader {
 public:
     // Room for `bodies` bodies, so steps with as many never allocate.
     void Reserve(std::size_t bodies);
+    // Per body of the step, written with its shapes: the largest half width of
+    // its solid dynamic shapes (0 for none).
+    std::vector<float>& Footprints() { return _radius; }
     // Marks the crowded bodies and moves them (and their shapes) one step towards their places.
     void Spread(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies, float cellSize);
     // Cuts the step's move of every body still settling out of a pile to the
@@ -55,7 +58,8 @@ private:
         std::uint32_t body;
     };
 
-    void MeasureBodies(const std::vector<StepShape>& shapes, const std::vector<StepBody>& bodies);
+    // A body too large for a cell never crowds.
+    void ClampFootprints();
     // False when no cell can be crowded: no body was in the last step and none is overfull.
     bool MayCrowd(const std::vector<StepBody>& bodies, float cellSize);
     bool FillCells(const std::vector<StepBody>& bodies, float cellSize);

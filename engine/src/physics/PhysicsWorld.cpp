@@ -58,8 +58,8 @@ void PhysicsWorld::Unregister(Collider& collider, bool notify) {
 
 // Keeps registration order, so everything a step does comes out in the same
 // order for the same game.
-void PhysicsWorld::Compact() {
-    if (!_hasHoles) return;
+bool PhysicsWorld::Compact() {
+    if (!_hasHoles) return false;
     _newSlot.resize(_colliders.size());
     int next = 0;
     for (std::size_t i = 0; i < _colliders.size(); ++i) _newSlot[i] = _colliders[i] ? next++ : -1;
@@ -67,6 +67,7 @@ void PhysicsWorld::Compact() {
     std::erase(_colliders, nullptr);
     for (std::size_t i = 0; i < _colliders.size(); ++i) _colliders[i]->_slot = static_cast<int>(i);
     _hasHoles = false;
+    return true;
 }
 
 void PhysicsWorld::Step() {
@@ -75,8 +76,9 @@ void PhysicsWorld::Step() {
         return;
     }
     _stepping = true;
-    Compact();
+    const bool packed = Compact();
     ReserveForColliders();
+    _contacts.StartStep(_shapes, packed ? &_newSlot : nullptr, _colliders.size());
     ++_stepCount;
     SyncShapes();
     _spreader.Spread(_shapes, _bodies, cellSize);
@@ -105,7 +107,7 @@ void PhysicsWorld::ReserveForColliders() {
     _keeper.Reserve(_reservedColliders, pairs);
     _newSlot.reserve(_reservedColliders);
     _far.reserve(_reservedColliders);
-    _contacts.Reserve(pairs);
+    _contacts.Reserve(pairs, _reservedColliders);
 }
 
 int PhysicsWorld::BodyIndexOf(Rigidbody& body) {
@@ -145,6 +147,10 @@ void PhysicsWorld::SyncShapes() {
     _shapes.resize(_colliders.size());
     std::vector<PairFilter::Shape>& rows = _pairs.Shapes();
     rows.resize(_colliders.size());
+    std::vector<char>& unheard = _contacts.Unheard();
+    // A body per collider at most; cut to the bodies found once they are all in.
+    std::vector<float>& footprints = _spreader.Footprints();
+    footprints.assign(_colliders.size(), 0.0f);
     _bodies.clear();
     _hasDynamicBodies = false;
     for (std::size_t i = 0; i < _colliders.size(); ++i) {
@@ -169,9 +175,15 @@ void PhysicsWorld::SyncShapes() {
         if (body && body->IsActiveAndEnabled()) {
             s.body = BodyIndexOf(*body);
             s.dynamic = _bodies[static_cast<std::size_t>(s.body)].dynamic;
+            if (s.dynamic && !s.trigger) {
+                float& footprint = footprints[static_cast<std::size_t>(s.body)];
+                footprint = std::max(footprint, 0.5f * std::max(s.max.x - s.min.x, s.max.z - s.min.z));
+            }
         }
         rows[i] = {s.body, static_cast<std::uint8_t>(s.layer), s.dynamic, false};
+        unheard[i] = ContactTracker::IsUnheard(*collider);
     }
+    footprints.resize(_bodies.size());
 }
 
 // Crowded bodies sit in no cell and pair unlike the rest: a step with a pile

@@ -47,7 +47,8 @@ public:
     float contactOffset = 0.01f;
 
 private:
-    void Compact();
+    // Whether the slots moved, as `_newSlot` then says.
+    bool Compact();
     void ReserveForColliders();
     void WriteBackPositions();
     void SyncShapes();

@@ -83,10 +83,12 @@ private:
 
 // Colliders hopping about a small field, switching between trigger and solid
 // and off and on again, so contacts begin, carry on and end in a different
-// order every step.
-TEST(ContactTracking, EveryNoticeFollowsWhatTouchedInThisStepAndTheLast) {
+// order every step. With `deafShare`, that share of them starts with nobody
+// listening and is given a listener at some step, from which on it must hear
+// what it would have heard had it listened all along.
+void HopAbout(unsigned seed, float deafShare) {
     Scene scene;
-    std::mt19937 random(7);
+    std::mt19937 random(seed);
     std::uniform_int_distribution<int> cell(0, 11);
     std::uniform_real_distribution<float> chance(0.0f, 1.0f);
     constexpr int COLLIDERS = 40;
@@ -100,7 +102,7 @@ TEST(ContactTracking, EveryNoticeFollowsWhatTouchedInThisStepAndTheLast) {
         colliders.push_back(object->AddComponent<SphereCollider>(glm::vec3(0.0f), HOPPER_RADIUS));
         // Kinematic bodies pair with each other and are never pushed, so they stay where the model puts them.
         object->AddComponent<Rigidbody>()->isKinematic = true;
-        object->AddComponent<ContactRecorder>();
+        if (chance(random) >= deafShare) object->AddComponent<ContactRecorder>();
         objects.push_back(object);
         centres.emplace_back(HOPPER_GRID * static_cast<float>(cell(random)), 0.0f, HOPPER_GRID * static_cast<float>(cell(random)));
         triggers.push_back(false);
@@ -108,6 +110,11 @@ TEST(ContactTracking, EveryNoticeFollowsWhatTouchedInThisStepAndTheLast) {
     ContactModel model(COLLIDERS);
     const float contactOffset = Physics::ContactOffset();
     for (int step = 0; step < 300; ++step) {
+        for (GameObject* object : objects) {
+            if (!object->GetComponent<ContactRecorder>() && chance(random) < 0.02f) {
+                object->AddComponent<ContactRecorder>();
+            }
+        }
         for (int i = 0; i < COLLIDERS; ++i) {
             const std::size_t k = static_cast<std::size_t>(i);
             if (chance(random) < 0.3f) {
@@ -130,10 +137,21 @@ TEST(ContactTracking, EveryNoticeFollowsWhatTouchedInThisStepAndTheLast) {
         Physics::Step();
         const std::vector<Notices> expected = model.Step(centres, triggers, enabled, contactOffset);
         for (int i = 0; i < COLLIDERS; ++i) {
-            Notices heard = objects[static_cast<std::size_t>(i)]->GetComponent<ContactRecorder>()->Take();
+            ContactRecorder* recorder = objects[static_cast<std::size_t>(i)]->GetComponent<ContactRecorder>();
+            if (!recorder) continue;
+            Notices heard = recorder->Take();
             std::sort(heard.begin(), heard.end());
             ASSERT_EQ(heard, expected[static_cast<std::size_t>(i)]) << "collider " << i << " at step " << step;
         }
+    }
+}
+
+TEST(ContactTracking, EveryNoticeFollowsWhatTouchedInThisStepAndTheLast) { HopAbout(7, 0.0f); }
+
+TEST(ContactTracking, AListenerAddedBetweenStepsHearsAsIfItHadListenedAllAlong) {
+    for (const unsigned seed : {7u, 11u, 23u}) {
+        SCOPED_TRACE(seed);
+        HopAbout(seed, 0.6f);
     }
 }
 
@@ -175,6 +193,89 @@ TEST(ContactTracking, AComponentAddedToAnObjectThatHeardNothingHearsWhatComesNex
     Physics::Step();
     ASSERT_NE(unitHeard, nullptr);
     EXPECT_EQ(unitHeard->Take(), Notices{"enter Gate"});
+}
+
+// Two units nobody listens to, pushing against each other, and a gate that
+// gives one of them a listener when it meets it: the listener hears of the
+// units' meeting in that same step if their meeting is new and comes after
+// the gate's.
+TEST(ContactTracking, AListenerAddedDuringADeliveryHearsTheCollisionsStillToCome) {
+    // What the units did in the step before the gate came.
+    enum class Before { Apart, MetAsFollowed, MetUnheard };
+    struct Case {
+        const char* name;
+        bool unitsFirst;  // joined the world before the gate, so told of first
+        Before before;
+        Notices expected;
+    };
+    const Case cases[] = {
+        {"new meeting after the gate's", false, Before::Apart, {"collision Other", "enter Gate"}},
+        {"meeting followed in the last step", false, Before::MetAsFollowed, {"enter Gate"}},
+        {"meeting nobody heard in the last step", false, Before::MetUnheard, {"enter Gate"}},
+        // The unit is told of the gate before the gate adds the listener.
+        {"new meeting told before the gate's", true, Before::Apart, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        GameObject* gate = c.unitsFirst ? nullptr : MakeKinematic(scene, "Gate", {30, 0, 0}, true);
+        GameObject* other = MakeKinematic(scene, "Other", {10.8f, 0, 0}, false);
+        GameObject* unit = MakeKinematic(scene, "Unit", {10, 0, 0}, false);
+        if (!gate) gate = MakeKinematic(scene, "Gate", {30, 0, 0}, true);
+        // The units' first meeting finds nobody listening on either.
+        Physics::Step();
+        if (c.before == Before::MetUnheard) Physics::Step();
+        if (c.before == Before::Apart) {
+            other->transform().SetPosition({20, 0, 0});
+            Physics::Step();
+            other->transform().SetPosition({10.8f, 0, 0});
+        }
+        ContactRecorder* unitHeard = nullptr;
+        gate->AddComponent<ContactRecorder>()->onEnter = [&](Collider& arriving) {
+            if (&arriving.gameObject() == unit) unitHeard = unit->AddComponent<ContactRecorder>();
+        };
+        gate->transform().SetPosition({9.2f, 0, 0});
+        Physics::Step();
+        ASSERT_NE(unitHeard, nullptr);
+        Notices heard = unitHeard->Take();
+        std::sort(heard.begin(), heard.end());
+        EXPECT_EQ(heard, c.expected);
+    }
+}
+
+// A collider on a child tells its body's object too, so the pair is heard
+// while that object listens, however silent the child; and a body that comes
+// to the child in the middle of a delivery brings its object's listener to
+// the meetings still to be told.
+TEST(ContactTracking, ACollidersBodyHearsForIt) {
+    for (const bool bodyAddedByTheGate : {false, true}) {
+        SCOPED_TRACE(bodyAddedByTheGate);
+        Scene scene;
+        GameObject* gate = MakeKinematic(scene, "Gate", {30, 0, 0}, true);
+        GameObject* holder = scene.CreateGameObject("Holder");
+        holder->transform().SetPosition({10, 0, 0});
+        GameObject* child = scene.CreateGameObject("Child");
+        child->transform().SetParent(&holder->transform(), false);
+        child->AddComponent<SphereCollider>(glm::vec3(0.0f), HOPPER_RADIUS);
+        ContactRecorder* holderHeard = holder->AddComponent<ContactRecorder>();
+        if (!bodyAddedByTheGate) holder->AddComponent<Rigidbody>()->isKinematic = true;
+        GameObject* other = MakeKinematic(scene, "Other", {10.8f, 0, 0}, false);
+        Physics::Step();
+        EXPECT_EQ(holderHeard->Take(), bodyAddedByTheGate ? Notices{} : Notices{"collision Other"});
+        other->transform().SetPosition({20, 0, 0});
+        Physics::Step();
+        other->transform().SetPosition({10.8f, 0, 0});
+        if (bodyAddedByTheGate) {
+            gate->AddComponent<ContactRecorder>()->onEnter = [&](Collider& arriving) {
+                if (&arriving.gameObject() == child) holder->AddComponent<Rigidbody>()->isKinematic = true;
+            };
+            gate->transform().SetPosition({9.2f, 0, 0});
+        }
+        Physics::Step();
+        Notices heard = holderHeard->Take();
+        std::sort(heard.begin(), heard.end());
+        EXPECT_EQ(heard, bodyAddedByTheGate ? (Notices{"collision Other", "enter Gate"}) : Notices{"collision Other"});
+    }
 }
 
 // A switched-off component still hears its object's contacts, so it can
