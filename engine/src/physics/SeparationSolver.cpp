@@ -273,21 +273,23 @@ void SeparationSolver::DecideMoves() {
             const Body& other = _body[side.otherBody];
             const glm::vec3& ownCenter = side.spheres ? body.center : Center(side.own);
             const glm::vec3& otherCenter = side.spheres ? other.center : Center(side.other);
-            if (other.level < body.level) {
-                if (LiesAhead(otherCenter, ownCenter, body.ahead)) {
-                    *next++ = side.spheres ? Move{b, side.otherBody, Kind::STEP_OUT_SPHERES}
-                                           : Move{Shape(side.own), Shape(side.other), Kind::STEP_OUT};
-                    continue;
-                }
-            } else if (other.level != UNREACHED && body.level < other.level) {
-                // The neighbour rests on this body and steps out of it in its
-                // own turn, or stands beside it: then the pair's first body shares it.
-                if (!side.isA || LiesAhead(ownCenter, otherCenter, other.ahead)) continue;
-            }
-            if (side.isA || other.level == UNREACHED) {
-                *next++ = side.spheres ? Move{b, side.otherBody, Kind::SHARE_SPHERES}
-                                       : Move{Shape(side.own), Shape(side.other), Kind::SHARE};
-            }
+            // Which of the two rests on the other is a toss-up in a packed
+            // crowd, so both questions are worked out as one and the move is
+            // written whether it is kept or not: a guess the processor keeps
+            // getting wrong costs more than the arithmetic.
+            const bool below = other.level < body.level;
+            const bool above = other.level != UNREACHED && body.level < other.level;
+            const glm::vec3 toOther = otherCenter - ownCenter;
+            const glm::vec3 d = toOther * static_cast<float>(2 * int(below) - 1);
+            const glm::vec3& ahead = *(below ? &body.ahead : &other.ahead);
+            const float along = glm::dot(d, ahead);
+            const bool lies = !(along < 0.0f) & (along >= CONE_COSINE * glm::length(d));
+            const bool stepOut = below & lies;
+            const bool share = (other.level == UNREACHED) | (side.isA & !(lies & (below | above)));
+            const Kind sphereKind = stepOut ? Kind::STEP_OUT_SPHERES : Kind::SHARE_SPHERES;
+            const Kind shapeKind = stepOut ? Kind::STEP_OUT : Kind::SHARE;
+            *next = side.spheres ? Move{b, side.otherBody, sphereKind} : Move{Shape(side.own), Shape(side.other), shapeKind};
+            next += stepOut | share;
         }
         const bool sphere = body.soleSphere != 0.0f;
         for (std::uint32_t e = _solidPairRows.start[b]; e < _solidPairRows.start[b + 1]; ++e) {
