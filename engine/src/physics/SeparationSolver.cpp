@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <algorithm>
 #include <limits>
 
 
@@ -68,6 +69,7 @@ void SeparationSolver::Reserve(std::size_t bodies, std::size_t pairs) {
     _pushedBySolids.reserve(bodies);
     _order.reserve(bodies);
     _moves.reserve(pairs * 3);
+    _undecided.reserve(pairs * 2);
 }
 
 void SeparationSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies,
@@ -224,8 +226,29 @@ void SeparationSolver::Relax(int iterations) {
 // them, so every body comes after its supports. A body presses the way game
 // code moved it; one that did not move presses the way its support does, and
 // one pressing on a solid without moving presses into the solid.
+//
+// The moves are decided in the same walk, so the passes agree on who rests on
+// whom: per placed body, in the order of its pairs, the supports it steps out
+// of and the neighbours it shares an overlap with (each side-by-side pair once
+// a pass; an unplaced neighbour is never visited, so the placed one takes it),
+// then the solids it steps out of. Laid out in the order the bodies are placed.
+// A body rests on a neighbour nearer the solid that lies ahead of it; levels
+// differ between the two, so at most one of a pair rests on the other.
+//
+// When a body's turn comes, every body at its level or below has been reached,
+// so a reached neighbour's level and direction are final and the move can be
+// told at once. A neighbour that is not reached yet and does not rest on this
+// body now may still be reached later: its share is written and settled once
+// the walk is over.
 void SeparationSolver::OrderBySupport() {
     const std::size_t bodyCount = _bodies->size();
+    // A side gives at most one move and a solid pair one: the lists are sized
+    // for that (growing only past their peak) and filled without a check.
+    const std::size_t most = _bodyPairRows.items.size() + _solidPairs.size();
+    if (_moves.size() < most) _moves.resize(most);
+    if (_undecided.size() < _bodyPairRows.items.size()) _undecided.resize(_bodyPairRows.items.size());
+    Move* next = _moves.data();
+    Undecided* undecided = _undecided.data();
     _order.clear();
     for (std::uint32_t b = 0; b < bodyCount; ++b) {
         const glm::vec3 held = DirectionOf(_pushedBySolids[b]);
@@ -241,51 +264,34 @@ void SeparationSolver::OrderBySupport() {
         for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
             const Side& side = _bodyPairRows.items[e];
             Body& other = _body[side.otherBody];
-            if (other.level != UNREACHED) continue;
-            const glm::vec3 ahead = other.ahead == glm::vec3(0.0f) ? body.ahead : other.ahead;
             const glm::vec3& ownCenter = side.spheres ? body.center : Center(side.own);
             const glm::vec3& otherCenter = side.spheres ? other.center : Center(side.other);
-            if (!LiesAhead(ownCenter, otherCenter, ahead)) continue;
-            other.level = body.level + 1;
-            other.ahead = ahead;
-            _order.push_back(side.otherBody);
-        }
-    }
-}
-
-// Decided once a step, so the passes agree on who rests on whom: per placed
-// body, in the order of its pairs, the supports it steps out of and the
-// neighbours it shares an overlap with (each side-by-side pair once a pass;
-// an unplaced neighbour is never visited, so the placed one takes it), then
-// the solids it steps out of. Laid out in the order the bodies are placed.
-// A body rests on a neighbour nearer the solid that lies ahead of it; levels
-// differ between the two, so at most one of a pair rests on the other.
-void SeparationSolver::DecideMoves() {
-    // A side gives at most one move and a solid pair one: the list is sized
-    // for that (growing only past its peak) and filled without a check.
-    const std::size_t most = _bodyPairRows.items.size() + _solidPairs.size();
-    if (_moves.size() < most) _moves.resize(most);
-    Move* next = _moves.data();
-    for (const std::uint32_t b : _order) {
-        const Body& body = _body[b];
-        for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
-            const Side& side = _bodyPairRows.items[e];
-            const Body& other = _body[side.otherBody];
-            const glm::vec3& ownCenter = side.spheres ? body.center : Center(side.own);
-            const glm::vec3& otherCenter = side.spheres ? other.center : Center(side.other);
+            if (other.level == UNREACHED) {
+                const glm::vec3 ahead = other.ahead == glm::vec3(0.0f) ? body.ahead : other.ahead;
+                if (LiesAhead(ownCenter, otherCenter, ahead)) {
+                    other.level = body.level + 1;
+                    other.ahead = ahead;
+                    _order.push_back(side.otherBody);
+                } else {
+                    *undecided++ = {static_cast<std::uint32_t>(next - _moves.data()), b, e};
+                    *next++ = side.spheres ? Move{b, side.otherBody, Kind::SHARE_SPHERES}
+                                           : Move{Shape(side.own), Shape(side.other), Kind::SHARE};
+                }
+                continue;
+            }
             // Which of the two rests on the other is a toss-up in a packed
             // crowd, so both questions are worked out as one and the move is
             // written whether it is kept or not: a guess the processor keeps
             // getting wrong costs more than the arithmetic.
             const bool below = other.level < body.level;
-            const bool above = other.level != UNREACHED && body.level < other.level;
+            const bool above = body.level < other.level;
             const glm::vec3 toOther = otherCenter - ownCenter;
             const glm::vec3 d = toOther * static_cast<float>(2 * int(below) - 1);
             const glm::vec3& ahead = *(below ? &body.ahead : &other.ahead);
             const float along = glm::dot(d, ahead);
             const bool lies = !(along < 0.0f) & (along >= CONE_COSINE * glm::length(d));
             const bool stepOut = below & lies;
-            const bool share = (other.level == UNREACHED) | (side.isA & !(lies & (below | above)));
+            const bool share = side.isA & !(lies & (below | above));
             const Kind sphereKind = stepOut ? Kind::STEP_OUT_SPHERES : Kind::SHARE_SPHERES;
             const Kind shapeKind = stepOut ? Kind::STEP_OUT : Kind::SHARE;
             *next = side.spheres ? Move{b, side.otherBody, sphereKind} : Move{Shape(side.own), Shape(side.other), shapeKind};
@@ -298,6 +304,33 @@ void SeparationSolver::DecideMoves() {
         }
     }
     _moveCount = static_cast<std::size_t>(next - _moves.data());
+    _undecidedCount = static_cast<std::size_t>(undecided - _undecided.data());
+}
+
+// A neighbour the walk left behind takes its share from the placed body only
+// if it was never reached, or if it was reached but the placed body, its
+// pair's first, does not lie ahead of it. The moves it does not take are
+// dropped, keeping the others in their order.
+void SeparationSolver::DecideMoves() {
+    Move* const moves = _moves.data();
+    std::size_t read = 0;
+    std::size_t write = 0;
+    for (std::size_t k = 0; k < _undecidedCount; ++k) {
+        const Undecided& u = _undecided[k];
+        const Side& side = _bodyPairRows.items[u.side];
+        const Body& other = _body[side.otherBody];
+        if (other.level == UNREACHED) continue;
+        if (side.isA) {
+            const glm::vec3& ownCenter = side.spheres ? _body[u.body].center : Center(side.own);
+            const glm::vec3& otherCenter = side.spheres ? other.center : Center(side.other);
+            if (!LiesAhead(ownCenter, otherCenter, other.ahead)) continue;
+        }
+        if (write != read) std::copy(moves + read, moves + u.move, moves + write);
+        write += u.move - read;
+        read = u.move + 1;
+    }
+    if (write != read) std::copy(moves + read, moves + _moveCount, moves + write);
+    _moveCount = write + (_moveCount - read);
 }
 
 // The ordered passes, then every body out of the solids once more (a body

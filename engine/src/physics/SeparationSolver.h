@@ -111,6 +111,14 @@ private:
         Kind kind;
     };
 
+    // A share the support walk wrote before it could tell whether the
+    // neighbour would take it: the move's place, the placed body and its side.
+    struct Undecided {
+        std::uint32_t move;
+        std::uint32_t body;
+        std::uint32_t side;
+    };
+
     void Pack();
     void Unpack();
     void SelectPairs(const std::vector<StepPair>& candidates);
@@ -193,6 +201,8 @@ private:
     std::vector<std::uint32_t> _order;
     std::vector<Move> _moves;
     std::size_t _moveCount = 0;
+    std::vector<Undecided> _undecided;
+    std::size_t _undecidedCount = 0;
 };
 
 }  // namespace Vosk::Engine
