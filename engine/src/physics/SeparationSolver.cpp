@@ -261,6 +261,9 @@ void SeparationSolver::OrderBySupport() {
     for (std::size_t head = 0; head < _order.size(); ++head) {
         const std::uint32_t b = _order[head];
         const Body& body = _body[b];
+        // The next body's row lies anywhere in the rows; asking for it now
+        // overlaps its fetch with this body's turn.
+        if (head + 1 < _order.size()) __builtin_prefetch(_bodyPairRows.items.data() + _bodyPairRows.start[_order[head + 1]]);
         for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
             const Side& side = _bodyPairRows.items[e];
             Body& other = _body[side.otherBody];
