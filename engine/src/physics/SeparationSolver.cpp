@@ -49,6 +49,15 @@ bool SpheresMeet(const Lanes& centerA, float radiusA, const Lanes& centerB, floa
     return separation < 0.0f;
 }
 
+// `value`, negated when `turn` is set, without a branch on it.
+float Turned(float value, bool turn) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    bits ^= static_cast<std::uint32_t>(turn) << 31;
+    std::memcpy(&value, &bits, sizeof bits);
+    return value;
+}
+
 std::uint32_t Shape(int shape) { return static_cast<std::uint32_t>(shape); }
 
 glm::vec3 DirectionOf(const glm::vec3& v) {
@@ -249,24 +258,32 @@ void SeparationSolver::OrderBySupport() {
     if (_undecided.size() < _bodyPairRows.items.size()) _undecided.resize(_bodyPairRows.items.size());
     Move* next = _moves.data();
     Undecided* undecided = _undecided.data();
-    _order.clear();
+    // Each body joins the order at most once. The walk keeps its own copies
+    // of the lists' addresses: the moves it writes might otherwise be taken
+    // to change them.
+    _order.resize(bodyCount);
+    std::uint32_t* const order = _order.data();
+    std::size_t count = 0;
+    Body* const bodies = _body.data();
+    const std::uint32_t* const start = _bodyPairRows.start.data();
+    const Side* const sides = _bodyPairRows.items.data();
     for (std::uint32_t b = 0; b < bodyCount; ++b) {
         const glm::vec3 held = DirectionOf(_pushedBySolids[b]);
         if (held == glm::vec3(0.0f)) continue;
-        Body& body = _body[b];
+        Body& body = bodies[b];
         if (body.ahead == glm::vec3(0.0f)) body.ahead = -held;
         body.level = 0;
-        _order.push_back(b);
+        order[count++] = b;
     }
-    for (std::size_t head = 0; head < _order.size(); ++head) {
-        const std::uint32_t b = _order[head];
-        const Body& body = _body[b];
+    for (std::size_t head = 0; head < count; ++head) {
+        const std::uint32_t b = order[head];
+        const Body& body = bodies[b];
         // The next body's row lies anywhere in the rows; asking for it now
         // overlaps its fetch with this body's turn.
-        if (head + 1 < _order.size()) __builtin_prefetch(_bodyPairRows.items.data() + _bodyPairRows.start[_order[head + 1]]);
-        for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
-            const Side& side = _bodyPairRows.items[e];
-            Body& other = _body[side.otherBody];
+        if (head + 1 < count) __builtin_prefetch(sides + start[order[head + 1]]);
+        for (std::uint32_t e = start[b]; e < start[b + 1]; ++e) {
+            const Side& side = sides[e];
+            Body& other = bodies[side.otherBody];
             const glm::vec3& ownCenter = side.spheres ? body.center : Center(side.own);
             const glm::vec3& otherCenter = side.spheres ? other.center : Center(side.other);
             if (other.level == UNREACHED) {
@@ -274,7 +291,7 @@ void SeparationSolver::OrderBySupport() {
                 if (LiesAhead(ownCenter, otherCenter, ahead)) {
                     other.level = body.level + 1;
                     other.ahead = ahead;
-                    _order.push_back(side.otherBody);
+                    order[count++] = side.otherBody;
                 } else {
                     *undecided++ = {static_cast<std::uint32_t>(next - _moves.data()), b, e};
                     *next++ = side.spheres ? Move{b, side.otherBody, Kind::SHARE_SPHERES}
@@ -288,11 +305,12 @@ void SeparationSolver::OrderBySupport() {
             // getting wrong costs more than the arithmetic.
             const bool below = other.level < body.level;
             const bool above = body.level < other.level;
+            // Below: the neighbour lies ahead of this body; above: this body
+            // lies ahead of the neighbour. The one offset serves both, turned.
             const glm::vec3 toOther = otherCenter - ownCenter;
-            const glm::vec3 d = toOther * static_cast<float>(2 * int(below) - 1);
-            const glm::vec3& ahead = *(below ? &body.ahead : &other.ahead);
-            const float along = glm::dot(d, ahead);
-            const bool lies = !(along < 0.0f) & (along >= CONE_COSINE * glm::length(d));
+            const float forward = glm::dot(toOther, *(below ? &body.ahead : &other.ahead));
+            const float along = Turned(forward, !below);
+            const bool lies = !(along < 0.0f) & (along >= CONE_COSINE * glm::length(toOther));
             const bool stepOut = below & lies;
             const bool share = side.isA & !(lies & (below | above));
             const Kind sphereKind = stepOut ? Kind::STEP_OUT_SPHERES : Kind::SHARE_SPHERES;
