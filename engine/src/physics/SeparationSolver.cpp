@@ -247,8 +247,9 @@ void SeparationSolver::Relax(int iterations) {
 // When a body's turn comes, every body at its level or below has been reached,
 // so a reached neighbour's level and direction are final and the move can be
 // told at once. A neighbour that is not reached yet and does not rest on this
-// body now may still be reached later: its share is written and settled once
-// the walk is over.
+// body now may still be reached later. If it has a direction of its own and
+// this body is its pair's first, it takes the share either way; otherwise
+// where its share would go is kept and settled once the walk is over.
 void SeparationSolver::OrderBySupport() {
     const std::size_t bodyCount = _bodies->size();
     // A side gives at most one move and a solid pair one: the lists are sized
@@ -292,10 +293,11 @@ void SeparationSolver::OrderBySupport() {
                     other.level = body.level + 1;
                     other.ahead = ahead;
                     order[count++] = side.otherBody;
-                } else {
-                    *undecided++ = {static_cast<std::uint32_t>(next - _moves.data()), b, e};
+                } else if (side.isA && other.ahead != glm::vec3(0.0f)) {
                     *next++ = side.spheres ? Move{b, side.otherBody, Kind::SHARE_SPHERES}
                                            : Move{Shape(side.own), Shape(side.other), Kind::SHARE};
+                } else {
+                    *undecided++ = {static_cast<std::uint32_t>(next - _moves.data()), b, e, false};
                 }
                 continue;
             }
@@ -330,28 +332,38 @@ void SeparationSolver::OrderBySupport() {
 
 // A neighbour the walk left behind takes its share from the placed body only
 // if it was never reached, or if it was reached but the placed body, its
-// pair's first, does not lie ahead of it. The moves it does not take are
-// dropped, keeping the others in their order.
+// pair's first, does not lie ahead of it. Most are reached, so the list is
+// opened up only for the shares taken, from its end so each move is shifted
+// once.
 void SeparationSolver::DecideMoves() {
-    Move* const moves = _moves.data();
-    std::size_t read = 0;
-    std::size_t write = 0;
+    std::size_t taken = 0;
     for (std::size_t k = 0; k < _undecidedCount; ++k) {
-        const Undecided& u = _undecided[k];
+        Undecided& u = _undecided[k];
         const Side& side = _bodyPairRows.items[u.side];
         const Body& other = _body[side.otherBody];
-        if (other.level == UNREACHED) continue;
-        if (side.isA) {
+        if (other.level == UNREACHED) {
+            u.taken = true;
+        } else if (side.isA) {
             const glm::vec3& ownCenter = side.spheres ? _body[u.body].center : Center(side.own);
             const glm::vec3& otherCenter = side.spheres ? other.center : Center(side.other);
-            if (!LiesAhead(ownCenter, otherCenter, other.ahead)) continue;
+            u.taken = !LiesAhead(ownCenter, otherCenter, other.ahead);
         }
-        if (write != read) std::copy(moves + read, moves + u.move, moves + write);
-        write += u.move - read;
-        read = u.move + 1;
+        taken += u.taken;
     }
-    if (write != read) std::copy(moves + read, moves + _moveCount, moves + write);
-    _moveCount = write + (_moveCount - read);
+    if (taken == 0) return;
+    Move* const moves = _moves.data();
+    std::size_t tail = _moveCount;
+    _moveCount += taken;
+    for (std::size_t k = _undecidedCount; k-- > 0;) {
+        const Undecided& u = _undecided[k];
+        if (!u.taken) continue;
+        std::copy_backward(moves + u.move, moves + tail, moves + tail + taken);
+        --taken;
+        const Side& side = _bodyPairRows.items[u.side];
+        moves[u.move + taken] = side.spheres ? Move{u.body, side.otherBody, Kind::SHARE_SPHERES}
+                                             : Move{Shape(side.own), Shape(side.other), Kind::SHARE};
+        tail = u.move;
+    }
 }
 
 // The ordered passes, then every body out of the solids once more (a body

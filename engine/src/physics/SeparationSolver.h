@@ -111,12 +111,13 @@ private:
         Kind kind;
     };
 
-    // A share the support walk wrote before it could tell whether the
-    // neighbour would take it: the move's place, the placed body and its side.
+    // A share the support walk could not tell yet: where it would go among
+    // the moves, the placed body and its side, and whether it is taken.
     struct Undecided {
         std::uint32_t move;
         std::uint32_t body;
         std::uint32_t side;
+        bool taken;
     };
 
     void Pack();
