@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <algorithm>
 #include <limits>
 
 
@@ -48,6 +49,15 @@ bool SpheresMeet(const Lanes& centerA, float radiusA, const Lanes& centerB, floa
     return separation < 0.0f;
 }
 
+// `value`, negated when `turn` is set, without a branch on it.
+float Turned(float value, bool turn) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    bits ^= static_cast<std::uint32_t>(turn) << 31;
+    std::memcpy(&value, &bits, sizeof bits);
+    return value;
+}
+
 std::uint32_t Shape(int shape) { return static_cast<std::uint32_t>(shape); }
 
 glm::vec3 DirectionOf(const glm::vec3& v) {
@@ -68,6 +78,7 @@ void SeparationSolver::Reserve(std::size_t bodies, std::size_t pairs) {
     _pushedBySolids.reserve(bodies);
     _order.reserve(bodies);
     _moves.reserve(pairs * 3);
+    _undecided.reserve(pairs * 2);
 }
 
 void SeparationSolver::Solve(std::vector<StepShape>& shapes, std::vector<StepBody>& bodies,
@@ -224,70 +235,90 @@ void SeparationSolver::Relax(int iterations) {
 // them, so every body comes after its supports. A body presses the way game
 // code moved it; one that did not move presses the way its support does, and
 // one pressing on a solid without moving presses into the solid.
+//
+// The moves are decided in the same walk, so the passes agree on who rests on
+// whom: per placed body, in the order of its pairs, the supports it steps out
+// of and the neighbours it shares an overlap with (each side-by-side pair once
+// a pass; an unplaced neighbour is never visited, so the placed one takes it),
+// then the solids it steps out of. Laid out in the order the bodies are placed.
+// A body rests on a neighbour nearer the solid that lies ahead of it; levels
+// differ between the two, so at most one of a pair rests on the other.
+//
+// When a body's turn comes, every body at its level or below has been reached,
+// so a reached neighbour's level and direction are final and the move can be
+// told at once. A neighbour that is not reached yet and does not rest on this
+// body now may still be reached later. If it has a direction of its own and
+// this body is its pair's first, it takes the share either way; otherwise
+// where its share would go is kept and settled once the walk is over.
 void SeparationSolver::OrderBySupport() {
     const std::size_t bodyCount = _bodies->size();
-    _order.clear();
+    // A side gives at most one move and a solid pair one: the lists are sized
+    // for that (growing only past their peak) and filled without a check.
+    const std::size_t most = _bodyPairRows.items.size() + _solidPairs.size();
+    if (_moves.size() < most) _moves.resize(most);
+    if (_undecided.size() < _bodyPairRows.items.size()) _undecided.resize(_bodyPairRows.items.size());
+    Move* next = _moves.data();
+    Undecided* undecided = _undecided.data();
+    // Each body joins the order at most once. The walk keeps its own copies
+    // of the lists' addresses: the moves it writes might otherwise be taken
+    // to change them.
+    _order.resize(bodyCount);
+    std::uint32_t* const order = _order.data();
+    std::size_t count = 0;
+    Body* const bodies = _body.data();
+    const std::uint32_t* const start = _bodyPairRows.start.data();
+    const Side* const sides = _bodyPairRows.items.data();
     for (std::uint32_t b = 0; b < bodyCount; ++b) {
         const glm::vec3 held = DirectionOf(_pushedBySolids[b]);
         if (held == glm::vec3(0.0f)) continue;
-        Body& body = _body[b];
+        Body& body = bodies[b];
         if (body.ahead == glm::vec3(0.0f)) body.ahead = -held;
         body.level = 0;
-        _order.push_back(b);
+        order[count++] = b;
     }
-    for (std::size_t head = 0; head < _order.size(); ++head) {
-        const std::uint32_t b = _order[head];
-        const Body& body = _body[b];
-        for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
-            const Side& side = _bodyPairRows.items[e];
-            Body& other = _body[side.otherBody];
-            if (other.level != UNREACHED) continue;
-            const glm::vec3 ahead = other.ahead == glm::vec3(0.0f) ? body.ahead : other.ahead;
+    for (std::size_t head = 0; head < count; ++head) {
+        const std::uint32_t b = order[head];
+        const Body& body = bodies[b];
+        // The next body's row lies anywhere in the rows; asking for it now
+        // overlaps its fetch with this body's turn.
+        if (head + 1 < count) __builtin_prefetch(sides + start[order[head + 1]]);
+        for (std::uint32_t e = start[b]; e < start[b + 1]; ++e) {
+            const Side& side = sides[e];
+            Body& other = bodies[side.otherBody];
             const glm::vec3& ownCenter = side.spheres ? body.center : Center(side.own);
             const glm::vec3& otherCenter = side.spheres ? other.center : Center(side.other);
-            if (!LiesAhead(ownCenter, otherCenter, ahead)) continue;
-            other.level = body.level + 1;
-            other.ahead = ahead;
-            _order.push_back(side.otherBody);
-        }
-    }
-}
-
-// Decided once a step, so the passes agree on who rests on whom: per placed
-// body, in the order of its pairs, the supports it steps out of and the
-// neighbours it shares an overlap with (each side-by-side pair once a pass;
-// an unplaced neighbour is never visited, so the placed one takes it), then
-// the solids it steps out of. Laid out in the order the bodies are placed.
-// A body rests on a neighbour nearer the solid that lies ahead of it; levels
-// differ between the two, so at most one of a pair rests on the other.
-void SeparationSolver::DecideMoves() {
-    // A side gives at most one move and a solid pair one: the list is sized
-    // for that (growing only past its peak) and filled without a check.
-    const std::size_t most = _bodyPairRows.items.size() + _solidPairs.size();
-    if (_moves.size() < most) _moves.resize(most);
-    Move* next = _moves.data();
-    for (const std::uint32_t b : _order) {
-        const Body& body = _body[b];
-        for (std::uint32_t e = _bodyPairRows.start[b]; e < _bodyPairRows.start[b + 1]; ++e) {
-            const Side& side = _bodyPairRows.items[e];
-            const Body& other = _body[side.otherBody];
-            const glm::vec3& ownCenter = side.spheres ? body.center : Center(side.own);
-            const glm::vec3& otherCenter = side.spheres ? other.center : Center(side.other);
-            if (other.level < body.level) {
-                if (LiesAhead(otherCenter, ownCenter, body.ahead)) {
-                    *next++ = side.spheres ? Move{b, side.otherBody, Kind::STEP_OUT_SPHERES}
-                                           : Move{Shape(side.own), Shape(side.other), Kind::STEP_OUT};
-                    continue;
+            if (other.level == UNREACHED) {
+                const glm::vec3 ahead = other.ahead == glm::vec3(0.0f) ? body.ahead : other.ahead;
+                if (LiesAhead(ownCenter, otherCenter, ahead)) {
+                    other.level = body.level + 1;
+                    other.ahead = ahead;
+                    order[count++] = side.otherBody;
+                } else if (side.isA && other.ahead != glm::vec3(0.0f)) {
+                    *next++ = side.spheres ? Move{b, side.otherBody, Kind::SHARE_SPHERES}
+                                           : Move{Shape(side.own), Shape(side.other), Kind::SHARE};
+                } else {
+                    *undecided++ = {static_cast<std::uint32_t>(next - _moves.data()), b, e, false};
                 }
-            } else if (other.level != UNREACHED && body.level < other.level) {
-                // The neighbour rests on this body and steps out of it in its
-                // own turn, or stands beside it: then the pair's first body shares it.
-                if (!side.isA || LiesAhead(ownCenter, otherCenter, other.ahead)) continue;
+                continue;
             }
-            if (side.isA || other.level == UNREACHED) {
-                *next++ = side.spheres ? Move{b, side.otherBody, Kind::SHARE_SPHERES}
-                                       : Move{Shape(side.own), Shape(side.other), Kind::SHARE};
-            }
+            // Which of the two rests on the other is a toss-up in a packed
+            // crowd, so both questions are worked out as one and the move is
+            // written whether it is kept or not: a guess the processor keeps
+            // getting wrong costs more than the arithmetic.
+            const bool below = other.level < body.level;
+            const bool above = body.level < other.level;
+            // Below: the neighbour lies ahead of this body; above: this body
+            // lies ahead of the neighbour. The one offset serves both, turned.
+            const glm::vec3 toOther = otherCenter - ownCenter;
+            const float forward = glm::dot(toOther, *(below ? &body.ahead : &other.ahead));
+            const float along = Turned(forward, !below);
+            const bool lies = !(along < 0.0f) & (along >= CONE_COSINE * glm::length(toOther));
+            const bool stepOut = below & lies;
+            const bool share = side.isA & !(lies & (below | above));
+            const Kind sphereKind = stepOut ? Kind::STEP_OUT_SPHERES : Kind::SHARE_SPHERES;
+            const Kind shapeKind = stepOut ? Kind::STEP_OUT : Kind::SHARE;
+            *next = side.spheres ? Move{b, side.otherBody, sphereKind} : Move{Shape(side.own), Shape(side.other), shapeKind};
+            next += stepOut | share;
         }
         const bool sphere = body.soleSphere != 0.0f;
         for (std::uint32_t e = _solidPairRows.start[b]; e < _solidPairRows.start[b + 1]; ++e) {
@@ -296,6 +327,43 @@ void SeparationSolver::DecideMoves() {
         }
     }
     _moveCount = static_cast<std::size_t>(next - _moves.data());
+    _undecidedCount = static_cast<std::size_t>(undecided - _undecided.data());
+}
+
+// A neighbour the walk left behind takes its share from the placed body only
+// if it was never reached, or if it was reached but the placed body, its
+// pair's first, does not lie ahead of it. Most are reached, so the list is
+// opened up only for the shares taken, from its end so each move is shifted
+// once.
+void SeparationSolver::DecideMoves() {
+    std::size_t taken = 0;
+    for (std::size_t k = 0; k < _undecidedCount; ++k) {
+        Undecided& u = _undecided[k];
+        const Side& side = _bodyPairRows.items[u.side];
+        const Body& other = _body[side.otherBody];
+        if (other.level == UNREACHED) {
+            u.taken = true;
+        } else if (side.isA) {
+            const glm::vec3& ownCenter = side.spheres ? _body[u.body].center : Center(side.own);
+            const glm::vec3& otherCenter = side.spheres ? other.center : Center(side.other);
+            u.taken = !LiesAhead(ownCenter, otherCenter, other.ahead);
+        }
+        taken += u.taken;
+    }
+    if (taken == 0) return;
+    Move* const moves = _moves.data();
+    std::size_t tail = _moveCount;
+    _moveCount += taken;
+    for (std::size_t k = _undecidedCount; k-- > 0;) {
+        const Undecided& u = _undecided[k];
+        if (!u.taken) continue;
+        std::copy_backward(moves + u.move, moves + tail, moves + tail + taken);
+        --taken;
+        const Side& side = _bodyPairRows.items[u.side];
+        moves[u.move + taken] = side.spheres ? Move{u.body, side.otherBody, Kind::SHARE_SPHERES}
+                                             : Move{Shape(side.own), Shape(side.other), Kind::SHARE};
+        tail = u.move;
+    }
 }
 
 // The ordered passes, then every body out of the solids once more (a body

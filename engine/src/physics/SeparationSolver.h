@@ -111,6 +111,15 @@ private:
         Kind kind;
     };
 
+    // A share the support walk could not tell yet: where it would go among
+    // the moves, the placed body and its side, and whether it is taken.
+    struct Undecided {
+        std::uint32_t move;
+        std::uint32_t body;
+        std::uint32_t side;
+        bool taken;
+    };
+
     void Pack();
     void Unpack();
     void SelectPairs(const std::vector<StepPair>& candidates);
@@ -193,6 +202,8 @@ private:
     std::vector<std::uint32_t> _order;
     std::vector<Move> _moves;
     std::size_t _moveCount = 0;
+    std::vector<Undecided> _undecided;
+    std::size_t _undecidedCount = 0;
 };
 
 }  // namespace Vosk::Engine
