@@ -301,17 +301,33 @@ void SeparationSolver::DecideMoves() {
 // The ordered passes, then every body out of the solids once more (a body
 // moves only itself out of a solid, so the pairs' order serves).
 void SeparationSolver::Place() {
+    const Move* const end = _moves.data() + _moveCount;
     for (int pass = 0; pass < SUPPORT_PASSES; ++pass) {
-        for (std::size_t k = 0; k < _moveCount; ++k) {
-            const Move& m = _moves[k];
-            switch (m.kind) {
-                case Kind::SHARE_SPHERES: SplitSpheres(m.own, m.other); break;
-                case Kind::STEP_OUT_SPHERES: PushSphereOut(m.own, m.other); break;
-                case Kind::SOLID_SPHERE: PushSphereOutOf(m.own, static_cast<int>(m.other)); break;
-                case Kind::SHARE: SplitApart(static_cast<int>(m.own), static_cast<int>(m.other)); break;
-                case Kind::STEP_OUT:
-                case Kind::SOLID: PushOut(static_cast<int>(m.own), static_cast<int>(m.other)); break;
+        for (const Move* m = _moves.data(); m != end;) {
+            if (m->kind == Kind::SHARE_SPHERES || m->kind == Kind::STEP_OUT_SPHERES) {
+                const std::uint32_t own = m->own;
+                Held body = Hold(own);
+                do {
+                    if (m->kind == Kind::SHARE_SPHERES) {
+                        SplitSpheres(body, m->other);
+                    } else {
+                        StepOutOfSphere(body, m->other);
+                    }
+                    ++m;
+                } while (m != end && m->own == own &&
+                         (m->kind == Kind::SHARE_SPHERES || m->kind == Kind::STEP_OUT_SPHERES));
+                Release(own, body);
+                continue;
             }
+            switch (m->kind) {
+                case Kind::SOLID_SPHERE: PushSphereOutOf(m->own, static_cast<int>(m->other)); break;
+                case Kind::SHARE: SplitApart(static_cast<int>(m->own), static_cast<int>(m->other)); break;
+                case Kind::STEP_OUT:
+                case Kind::SOLID: PushOut(static_cast<int>(m->own), static_cast<int>(m->other)); break;
+                case Kind::SHARE_SPHERES:
+                case Kind::STEP_OUT_SPHERES: break;
+            }
+            ++m;
         }
     }
     for (const StepPair& p : _solidPairs) PushOutOfSolid(p);
@@ -341,17 +357,27 @@ inline glm::vec3 SeparationSolver::PushOut(int shape, int from) {
     return step;
 }
 
-inline void SeparationSolver::PushSphereOut(std::uint32_t b, std::uint32_t from) {
+inline SeparationSolver::Held SeparationSolver::Hold(std::uint32_t b) const {
+    const Body& body = _body[b];
+    return {LoadLanes(body, offsetof(Body, center)), LoadLanes(body, offsetof(Body, position)),
+            LoadLanes(body, offsetof(Body, freeAxes))};
+}
+
+inline void SeparationSolver::Release(std::uint32_t b, const Held& held) {
     Body& body = _body[b];
-    const Lanes center = LoadLanes(body, offsetof(Body, center));
+    StoreLanes(body, offsetof(Body, position), held.position);
+    StoreLanes(body, offsetof(Body, center), held.center);
+}
+
+inline void SeparationSolver::StepOutOfSphere(Held& body, std::uint32_t from) {
     Lanes normal;
     float separation;
     const Body& other = _body[from];
     const Lanes otherCenter = LoadLanes(other, offsetof(Body, center));
-    if (!SpheresMeet(center, body.radius, otherCenter, other.radius, normal, separation)) return;
-    const Lanes step = normal * separation * LoadLanes(body, offsetof(Body, freeAxes));
-    StoreLanes(body, offsetof(Body, position), LoadLanes(body, offsetof(Body, position)) + step);
-    StoreLanes(body, offsetof(Body, center), center + step);
+    if (!SpheresMeet(body.center, body.center[3], otherCenter, other.radius, normal, separation)) return;
+    const Lanes step = normal * separation * body.freeAxes;
+    body.position += step;
+    body.center += step;
 }
 
 inline glm::vec3 SeparationSolver::PushSphereOutOf(std::uint32_t b, int from) {
@@ -388,6 +414,22 @@ inline void SeparationSolver::SplitApart(int a, int b) {
     const glm::vec3 correction = contact.normal * -contact.separation;
     MoveBody(bodyA, -correction * freeA * (1.0f - 0.5f * freeB));
     MoveBody(bodyB, correction * freeB * (1.0f - 0.5f * freeA));
+}
+
+inline void SeparationSolver::SplitSpheres(Held& a, std::uint32_t b) {
+    Body& bodyB = _body[b];
+    const Lanes centerB = LoadLanes(bodyB, offsetof(Body, center));
+    Lanes normal;
+    float separation;
+    if (!SpheresMeet(a.center, a.center[3], centerB, bodyB.radius, normal, separation)) return;
+    const Lanes freeB = LoadLanes(bodyB, offsetof(Body, freeAxes));
+    const Lanes correction = normal * -separation;
+    const Lanes moveA = -correction * a.freeAxes * (1.0f - 0.5f * freeB);
+    const Lanes moveB = correction * freeB * (1.0f - 0.5f * a.freeAxes);
+    a.position += moveA;
+    a.center += moveA;
+    StoreLanes(bodyB, offsetof(Body, position), LoadLanes(bodyB, offsetof(Body, position)) + moveB);
+    StoreLanes(bodyB, offsetof(Body, center), centerB + moveB);
 }
 
 inline void SeparationSolver::SplitSpheres(std::uint32_t a, std::uint32_t b) {
