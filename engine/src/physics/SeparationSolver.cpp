@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <algorithm>
 #include <limits>
 
 
@@ -61,6 +62,10 @@ void SeparationSolver::Reserve(std::size_t bodies, std::size_t pairs) {
     _packed.reserve(bodies);
     _body.reserve(bodies);
     _bodyPairs.reserve(pairs);
+    _relaxOrder.reserve(pairs);
+    _pairWave.reserve(pairs);
+    _lastWave.reserve(bodies);
+    _waveStart.reserve(pairs + 2);
     _solidPairs.reserve(pairs);
     _bodyShapes.Reserve(bodies, bodies);
     _bodyPairRows.Reserve(bodies, pairs * 2);
@@ -208,8 +213,9 @@ void SeparationSolver::BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows<It
 
 void SeparationSolver::Relax(int iterations) {
     _pushedBySolids.assign(_bodies->size(), glm::vec3(0.0f));
+    ScheduleRelaxation();
     for (int i = 0; i < iterations; ++i) {
-        for (const BodyPair& p : _bodyPairs) {
+        for (const BodyPair& p : _relaxOrder) {
             if (p.spheres) {
                 SplitSpheres(p.a, p.b);
             } else {
@@ -218,6 +224,33 @@ void SeparationSolver::Relax(int iterations) {
         }
         for (const StepPair& p : _solidPairs) _pushedBySolids[BodyIndex(p.a)] += PushOutOfSolid(p);
     }
+}
+
+// Each pair goes one wave after the last pairs of both its bodies, and the
+// waves are met in turn. So every body still meets its pairs in their own
+// order, and the relaxation ends exactly where it would pair by pair; but the
+// pairs of one wave share no body, so the processor overlaps their work
+// instead of each waiting on the one before.
+void SeparationSolver::ScheduleRelaxation() {
+    const std::size_t count = _bodyPairs.size();
+    _lastWave.assign(_bodies->size(), 0);
+    _pairWave.resize(count);
+    std::uint32_t waves = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const BodyPair& p = _bodyPairs[k];
+        const std::uint32_t a = p.spheres ? p.a : BodyIndex(static_cast<int>(p.a));
+        const std::uint32_t b = p.spheres ? p.b : BodyIndex(static_cast<int>(p.b));
+        const std::uint32_t wave = std::max(_lastWave[a], _lastWave[b]) + 1;
+        _lastWave[a] = wave;
+        _lastWave[b] = wave;
+        _pairWave[k] = wave;
+        waves = std::max(waves, wave);
+    }
+    _waveStart.assign(waves + 2, 0);
+    for (std::size_t k = 0; k < count; ++k) ++_waveStart[_pairWave[k] + 1];
+    for (std::uint32_t w = 1; w < waves + 2; ++w) _waveStart[w] += _waveStart[w - 1];
+    _relaxOrder.resize(count);
+    for (std::size_t k = 0; k < count; ++k) _relaxOrder[_waveStart[_pairWave[k]]++] = _bodyPairs[k];
 }
 
 // Breadth-first from the bodies pressing on solids, through bodies resting on

@@ -118,6 +118,7 @@ private:
     void BuildAllRows();
     template <class Item, class BodiesOf>
     void BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows<Item>& rows);
+    void ScheduleRelaxation();
     void Relax(int iterations);
     void OrderBySupport();
     void DecideMoves();
@@ -200,6 +201,11 @@ private:
     std::vector<Packed> _packed;
     std::vector<Body> _body;
     std::vector<BodyPair> _bodyPairs;
+    // The body pairs in the relaxation's waves, and what laying them out takes.
+    std::vector<BodyPair> _relaxOrder;
+    std::vector<std::uint32_t> _pairWave;
+    std::vector<std::uint32_t> _lastWave;
+    std::vector<std::uint32_t> _waveStart;
     std::vector<StepPair> _solidPairs;
     Rows<std::uint32_t> _bodyShapes;
     Rows<Side> _bodyPairRows;
