@@ -63,6 +63,7 @@ void SeparationSolver::Reserve(std::size_t bodies, std::size_t pairs) {
     _body.reserve(bodies);
     _bodyPairs.reserve(pairs);
     _relaxOrder.reserve(pairs);
+    _apart.reserve(pairs);
     _pairWave.reserve(pairs);
     _lastWave.reserve(bodies);
     _waveStart.reserve(pairs + 2);
@@ -215,14 +216,53 @@ void SeparationSolver::Relax(int iterations) {
     _pushedBySolids.assign(_bodies->size(), glm::vec3(0.0f));
     ScheduleRelaxation();
     for (int i = 0; i < iterations; ++i) {
-        for (const BodyPair& p : _relaxOrder) {
-            if (p.spheres) {
-                SplitSpheres(p.a, p.b);
-            } else {
-                SplitApart(static_cast<int>(p.a), static_cast<int>(p.b));
+        if (i == 0) {
+            for (BodyPair& p : _relaxOrder) {
+                if (p.spheres) {
+                    p.met = SplitSpheres(p.a, p.b);
+                } else {
+                    SplitApart(static_cast<int>(p.a), static_cast<int>(p.b));
+                }
+            }
+        } else {
+            for (const BodyPair& p : _relaxOrder) {
+                if (p.spheres) {
+                    SplitSpheres(p.a, p.b);
+                } else {
+                    SplitApart(static_cast<int>(p.a), static_cast<int>(p.b));
+                }
             }
         }
         for (const StepPair& p : _solidPairs) _pushedBySolids[BodyIndex(p.a)] += PushOutOfSolid(p);
+        if (i == 0 && iterations > 1) GroupByMeeting();
+    }
+}
+
+// A pair that met in one round mostly meets in the next, and the order
+// within a wave is free: putting each wave's meeting pairs first spares the
+// processor guessing pair by pair which way each goes. Both groups keep their
+// order, so the pairs stay in the order of their bodies in memory.
+void SeparationSolver::GroupByMeeting() {
+    BodyPair* const pairs = _relaxOrder.data();
+    std::size_t meeting = 0;
+    for (const BodyPair& p : _relaxOrder) meeting += p.met;
+    // Where most pairs stand apart the guesses mostly come right already,
+    // and the pairs are best left in the order of their bodies.
+    if (meeting * 2 < _relaxOrder.size()) return;
+    std::uint32_t begin = 0;
+    for (std::size_t w = 1; w + 1 < _waveStart.size(); ++w) {
+        const std::uint32_t end = _waveStart[w];
+        _apart.clear();
+        std::uint32_t met = begin;
+        for (std::uint32_t k = begin; k < end; ++k) {
+            if (pairs[k].met) {
+                pairs[met++] = pairs[k];
+            } else {
+                _apart.push_back(pairs[k]);
+            }
+        }
+        std::copy(_apart.begin(), _apart.end(), pairs + met);
+        begin = end;
     }
 }
 
@@ -465,14 +505,14 @@ inline void SeparationSolver::SplitSpheres(Held& a, std::uint32_t b) {
     StoreLanes(bodyB, offsetof(Body, center), centerB + moveB);
 }
 
-inline void SeparationSolver::SplitSpheres(std::uint32_t a, std::uint32_t b) {
+inline bool SeparationSolver::SplitSpheres(std::uint32_t a, std::uint32_t b) {
     Body& bodyA = _body[a];
     Body& bodyB = _body[b];
     const Lanes centerA = LoadLanes(bodyA, offsetof(Body, center));
     const Lanes centerB = LoadLanes(bodyB, offsetof(Body, center));
     Lanes normal;
     float separation;
-    if (!SpheresMeet(centerA, bodyA.radius, centerB, bodyB.radius, normal, separation)) return;
+    if (!SpheresMeet(centerA, bodyA.radius, centerB, bodyB.radius, normal, separation)) return false;
     const Lanes freeA = LoadLanes(bodyA, offsetof(Body, freeAxes));
     const Lanes freeB = LoadLanes(bodyB, offsetof(Body, freeAxes));
     const Lanes correction = normal * -separation;
@@ -482,6 +522,7 @@ inline void SeparationSolver::SplitSpheres(std::uint32_t a, std::uint32_t b) {
     StoreLanes(bodyA, offsetof(Body, center), centerA + moveA);
     StoreLanes(bodyB, offsetof(Body, position), LoadLanes(bodyB, offsetof(Body, position)) + moveB);
     StoreLanes(bodyB, offsetof(Body, center), centerB + moveB);
+    return true;
 }
 
 }  // namespace Vosk::Engine

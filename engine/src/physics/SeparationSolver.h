@@ -87,6 +87,8 @@ private:
         std::uint32_t b;
         // Both shapes are their bodies' sole spheres: `a` and `b` are bodies.
         bool spheres;
+        // Whether two sole spheres overlapped in the relaxation's first round.
+        bool met = true;
     };
     // One body's side of a body pair, kept in the body's row.
     struct Side {
@@ -120,6 +122,7 @@ private:
     void BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows<Item>& rows);
     void ScheduleRelaxation();
     void Relax(int iterations);
+    void GroupByMeeting();
     void OrderBySupport();
     void DecideMoves();
     void Place();
@@ -188,8 +191,9 @@ private:
     void SplitSpheres(Held& a, std::uint32_t b);
     void StepOutOfSphere(Held& body, std::uint32_t from);
     // The relaxation's pairs are met one by one: holding their first body
-    // costs more in runs it mispredicts the end of than it spares.
-    void SplitSpheres(std::uint32_t a, std::uint32_t b);
+    // costs more in runs it mispredicts the end of than it spares. Returns
+    // whether the two overlapped.
+    bool SplitSpheres(std::uint32_t a, std::uint32_t b);
 
     // A body rests on a support when the support lies within 60 degrees of
     // the way it presses; bodies further aside stand beside it.
@@ -203,6 +207,7 @@ private:
     std::vector<BodyPair> _bodyPairs;
     // The body pairs in the relaxation's waves, and what laying them out takes.
     std::vector<BodyPair> _relaxOrder;
+    std::vector<BodyPair> _apart;
     std::vector<std::uint32_t> _pairWave;
     std::vector<std::uint32_t> _lastWave;
     std::vector<std::uint32_t> _waveStart;
