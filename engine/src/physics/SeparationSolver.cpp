@@ -212,20 +212,29 @@ void SeparationSolver::BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows<It
     }
 }
 
+// Waves scatter the pairs over memory: they pay where most pairs meet, and
+// so wait on each other, not where most stand apart. A step's first round
+// judges that for the next, which mostly meets the same crowd.
 void SeparationSolver::Relax(int iterations) {
     _pushedBySolids.assign(_bodies->size(), glm::vec3(0.0f));
-    ScheduleRelaxation();
+    const bool inWaves = _relaxInWaves;
+    if (inWaves) ScheduleRelaxation();
+    std::vector<BodyPair>& order = inWaves ? _relaxOrder : _bodyPairs;
     for (int i = 0; i < iterations; ++i) {
         if (i == 0) {
-            for (BodyPair& p : _relaxOrder) {
+            std::size_t meeting = 0;
+            for (BodyPair& p : order) {
                 if (p.spheres) {
                     p.met = SplitSpheres(p.a, p.b);
+                    meeting += p.met;
                 } else {
                     SplitApart(static_cast<int>(p.a), static_cast<int>(p.b));
                 }
             }
+            if (inWaves && iterations > 1 && meeting * 2 >= order.size()) GroupByMeeting();
+            _relaxInWaves = meeting * 3 >= order.size();
         } else {
-            for (const BodyPair& p : _relaxOrder) {
+            for (const BodyPair& p : order) {
                 if (p.spheres) {
                     SplitSpheres(p.a, p.b);
                 } else {
@@ -234,21 +243,16 @@ void SeparationSolver::Relax(int iterations) {
             }
         }
         for (const StepPair& p : _solidPairs) _pushedBySolids[BodyIndex(p.a)] += PushOutOfSolid(p);
-        if (i == 0 && iterations > 1) GroupByMeeting();
     }
 }
 
 // A pair that met in one round mostly meets in the next, and the order
-// within a wave is free: putting each wave's meeting pairs first spares the
-// processor guessing pair by pair which way each goes. Both groups keep their
-// order, so the pairs stay in the order of their bodies in memory.
+// within a wave is free: where most pairs meet, putting each wave's meeting
+// pairs first spares the processor guessing pair by pair which way each goes.
+// Both groups keep their order, so the pairs stay in the order of their
+// bodies in memory.
 void SeparationSolver::GroupByMeeting() {
     BodyPair* const pairs = _relaxOrder.data();
-    std::size_t meeting = 0;
-    for (const BodyPair& p : _relaxOrder) meeting += p.met;
-    // Where most pairs stand apart the guesses mostly come right already,
-    // and the pairs are best left in the order of their bodies.
-    if (meeting * 2 < _relaxOrder.size()) return;
     std::uint32_t begin = 0;
     for (std::size_t w = 1; w + 1 < _waveStart.size(); ++w) {
         const std::uint32_t end = _waveStart[w];

@@ -208,6 +208,8 @@ private:
     // The body pairs in the relaxation's waves, and what laying them out takes.
     std::vector<BodyPair> _relaxOrder;
     std::vector<BodyPair> _apart;
+    // Whether the relaxation goes in waves, as the last step's first round judged.
+    bool _relaxInWaves = true;
     std::vector<std::uint32_t> _pairWave;
     std::vector<std::uint32_t> _lastWave;
     std::vector<std::uint32_t> _waveStart;
