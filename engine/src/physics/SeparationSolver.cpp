@@ -71,6 +71,11 @@ void SeparationSolver::Reserve(std::size_t bodies, std::size_t pairs) {
     _packed.reserve(bodies);
     _body.reserve(bodies);
     _bodyPairs.reserve(pairs);
+    _relaxOrder.reserve(pairs);
+    _apart.reserve(pairs);
+    _pairWave.reserve(pairs);
+    _lastWave.reserve(bodies);
+    _waveStart.reserve(pairs + 2);
     _solidPairs.reserve(pairs);
     _bodyShapes.Reserve(bodies, bodies);
     _bodyPairRows.Reserve(bodies, pairs * 2);
@@ -217,18 +222,89 @@ void SeparationSolver::BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows<It
     }
 }
 
+// Waves scatter the pairs over memory: they pay where most pairs meet, and
+// so wait on each other, not where most stand apart. A step's first round
+// judges that for the next, which mostly meets the same crowd.
 void SeparationSolver::Relax(int iterations) {
     _pushedBySolids.assign(_bodies->size(), glm::vec3(0.0f));
+    const bool inWaves = _relaxInWaves;
+    if (inWaves) ScheduleRelaxation();
+    std::vector<BodyPair>& order = inWaves ? _relaxOrder : _bodyPairs;
     for (int i = 0; i < iterations; ++i) {
-        for (const BodyPair& p : _bodyPairs) {
-            if (p.spheres) {
-                SplitSpheres(p.a, p.b);
-            } else {
-                SplitApart(static_cast<int>(p.a), static_cast<int>(p.b));
+        if (i == 0) {
+            std::size_t meeting = 0;
+            for (BodyPair& p : order) {
+                if (p.spheres) {
+                    p.met = SplitSpheres(p.a, p.b);
+                    meeting += p.met;
+                } else {
+                    SplitApart(static_cast<int>(p.a), static_cast<int>(p.b));
+                }
+            }
+            if (inWaves && iterations > 1 && meeting * 2 >= order.size()) GroupByMeeting();
+            _relaxInWaves = meeting * 3 >= order.size();
+        } else {
+            for (const BodyPair& p : order) {
+                if (p.spheres) {
+                    SplitSpheres(p.a, p.b);
+                } else {
+                    SplitApart(static_cast<int>(p.a), static_cast<int>(p.b));
+                }
             }
         }
         for (const StepPair& p : _solidPairs) _pushedBySolids[BodyIndex(p.a)] += PushOutOfSolid(p);
     }
+}
+
+// A pair that met in one round mostly meets in the next, and the order
+// within a wave is free: where most pairs meet, putting each wave's meeting
+// pairs first spares the processor guessing pair by pair which way each goes.
+// Both groups keep their order, so the pairs stay in the order of their
+// bodies in memory.
+void SeparationSolver::GroupByMeeting() {
+    BodyPair* const pairs = _relaxOrder.data();
+    std::uint32_t begin = 0;
+    for (std::size_t w = 1; w + 1 < _waveStart.size(); ++w) {
+        const std::uint32_t end = _waveStart[w];
+        _apart.clear();
+        std::uint32_t met = begin;
+        for (std::uint32_t k = begin; k < end; ++k) {
+            if (pairs[k].met) {
+                pairs[met++] = pairs[k];
+            } else {
+                _apart.push_back(pairs[k]);
+            }
+        }
+        std::copy(_apart.begin(), _apart.end(), pairs + met);
+        begin = end;
+    }
+}
+
+// Each pair goes one wave after the last pairs of both its bodies, and the
+// waves are met in turn. So every body still meets its pairs in their own
+// order, and the relaxation ends exactly where it would pair by pair; but the
+// pairs of one wave share no body, so the processor overlaps their work
+// instead of each waiting on the one before.
+void SeparationSolver::ScheduleRelaxation() {
+    const std::size_t count = _bodyPairs.size();
+    _lastWave.assign(_bodies->size(), 0);
+    _pairWave.resize(count);
+    std::uint32_t waves = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const BodyPair& p = _bodyPairs[k];
+        const std::uint32_t a = p.spheres ? p.a : BodyIndex(static_cast<int>(p.a));
+        const std::uint32_t b = p.spheres ? p.b : BodyIndex(static_cast<int>(p.b));
+        const std::uint32_t wave = std::max(_lastWave[a], _lastWave[b]) + 1;
+        _lastWave[a] = wave;
+        _lastWave[b] = wave;
+        _pairWave[k] = wave;
+        waves = std::max(waves, wave);
+    }
+    _waveStart.assign(waves + 2, 0);
+    for (std::size_t k = 0; k < count; ++k) ++_waveStart[_pairWave[k] + 1];
+    for (std::uint32_t w = 1; w < waves + 2; ++w) _waveStart[w] += _waveStart[w - 1];
+    _relaxOrder.resize(count);
+    for (std::size_t k = 0; k < count; ++k) _relaxOrder[_waveStart[_pairWave[k]]++] = _bodyPairs[k];
 }
 
 // Breadth-first from the bodies pressing on solids, through bodies resting on
@@ -369,17 +445,33 @@ void SeparationSolver::DecideMoves() {
 // The ordered passes, then every body out of the solids once more (a body
 // moves only itself out of a solid, so the pairs' order serves).
 void SeparationSolver::Place() {
+    const Move* const end = _moves.data() + _moveCount;
     for (int pass = 0; pass < SUPPORT_PASSES; ++pass) {
-        for (std::size_t k = 0; k < _moveCount; ++k) {
-            const Move& m = _moves[k];
-            switch (m.kind) {
-                case Kind::SHARE_SPHERES: SplitSpheres(m.own, m.other); break;
-                case Kind::STEP_OUT_SPHERES: PushSphereOut(m.own, m.other); break;
-                case Kind::SOLID_SPHERE: PushSphereOutOf(m.own, static_cast<int>(m.other)); break;
-                case Kind::SHARE: SplitApart(static_cast<int>(m.own), static_cast<int>(m.other)); break;
-                case Kind::STEP_OUT:
-                case Kind::SOLID: PushOut(static_cast<int>(m.own), static_cast<int>(m.other)); break;
+        for (const Move* m = _moves.data(); m != end;) {
+            if (m->kind == Kind::SHARE_SPHERES || m->kind == Kind::STEP_OUT_SPHERES) {
+                const std::uint32_t own = m->own;
+                Held body = Hold(own);
+                do {
+                    if (m->kind == Kind::SHARE_SPHERES) {
+                        SplitSpheres(body, m->other);
+                    } else {
+                        StepOutOfSphere(body, m->other);
+                    }
+                    ++m;
+                } while (m != end && m->own == own &&
+                         (m->kind == Kind::SHARE_SPHERES || m->kind == Kind::STEP_OUT_SPHERES));
+                Release(own, body);
+                continue;
             }
+            switch (m->kind) {
+                case Kind::SOLID_SPHERE: PushSphereOutOf(m->own, static_cast<int>(m->other)); break;
+                case Kind::SHARE: SplitApart(static_cast<int>(m->own), static_cast<int>(m->other)); break;
+                case Kind::STEP_OUT:
+                case Kind::SOLID: PushOut(static_cast<int>(m->own), static_cast<int>(m->other)); break;
+                case Kind::SHARE_SPHERES:
+                case Kind::STEP_OUT_SPHERES: break;
+            }
+            ++m;
         }
     }
     for (const StepPair& p : _solidPairs) PushOutOfSolid(p);
@@ -409,17 +501,27 @@ inline glm::vec3 SeparationSolver::PushOut(int shape, int from) {
     return step;
 }
 
-inline void SeparationSolver::PushSphereOut(std::uint32_t b, std::uint32_t from) {
+inline SeparationSolver::Held SeparationSolver::Hold(std::uint32_t b) const {
+    const Body& body = _body[b];
+    return {LoadLanes(body, offsetof(Body, center)), LoadLanes(body, offsetof(Body, position)),
+            LoadLanes(body, offsetof(Body, freeAxes))};
+}
+
+inline void SeparationSolver::Release(std::uint32_t b, const Held& held) {
     Body& body = _body[b];
-    const Lanes center = LoadLanes(body, offsetof(Body, center));
+    StoreLanes(body, offsetof(Body, position), held.position);
+    StoreLanes(body, offsetof(Body, center), held.center);
+}
+
+inline void SeparationSolver::StepOutOfSphere(Held& body, std::uint32_t from) {
     Lanes normal;
     float separation;
     const Body& other = _body[from];
     const Lanes otherCenter = LoadLanes(other, offsetof(Body, center));
-    if (!SpheresMeet(center, body.radius, otherCenter, other.radius, normal, separation)) return;
-    const Lanes step = normal * separation * LoadLanes(body, offsetof(Body, freeAxes));
-    StoreLanes(body, offsetof(Body, position), LoadLanes(body, offsetof(Body, position)) + step);
-    StoreLanes(body, offsetof(Body, center), center + step);
+    if (!SpheresMeet(body.center, body.center[3], otherCenter, other.radius, normal, separation)) return;
+    const Lanes step = normal * separation * body.freeAxes;
+    body.position += step;
+    body.center += step;
 }
 
 inline glm::vec3 SeparationSolver::PushSphereOutOf(std::uint32_t b, int from) {
@@ -458,14 +560,30 @@ inline void SeparationSolver::SplitApart(int a, int b) {
     MoveBody(bodyB, correction * freeB * (1.0f - 0.5f * freeA));
 }
 
-inline void SeparationSolver::SplitSpheres(std::uint32_t a, std::uint32_t b) {
+inline void SeparationSolver::SplitSpheres(Held& a, std::uint32_t b) {
+    Body& bodyB = _body[b];
+    const Lanes centerB = LoadLanes(bodyB, offsetof(Body, center));
+    Lanes normal;
+    float separation;
+    if (!SpheresMeet(a.center, a.center[3], centerB, bodyB.radius, normal, separation)) return;
+    const Lanes freeB = LoadLanes(bodyB, offsetof(Body, freeAxes));
+    const Lanes correction = normal * -separation;
+    const Lanes moveA = -correction * a.freeAxes * (1.0f - 0.5f * freeB);
+    const Lanes moveB = correction * freeB * (1.0f - 0.5f * a.freeAxes);
+    a.position += moveA;
+    a.center += moveA;
+    StoreLanes(bodyB, offsetof(Body, position), LoadLanes(bodyB, offsetof(Body, position)) + moveB);
+    StoreLanes(bodyB, offsetof(Body, center), centerB + moveB);
+}
+
+inline bool SeparationSolver::SplitSpheres(std::uint32_t a, std::uint32_t b) {
     Body& bodyA = _body[a];
     Body& bodyB = _body[b];
     const Lanes centerA = LoadLanes(bodyA, offsetof(Body, center));
     const Lanes centerB = LoadLanes(bodyB, offsetof(Body, center));
     Lanes normal;
     float separation;
-    if (!SpheresMeet(centerA, bodyA.radius, centerB, bodyB.radius, normal, separation)) return;
+    if (!SpheresMeet(centerA, bodyA.radius, centerB, bodyB.radius, normal, separation)) return false;
     const Lanes freeA = LoadLanes(bodyA, offsetof(Body, freeAxes));
     const Lanes freeB = LoadLanes(bodyB, offsetof(Body, freeAxes));
     const Lanes correction = normal * -separation;
@@ -475,6 +593,7 @@ inline void SeparationSolver::SplitSpheres(std::uint32_t a, std::uint32_t b) {
     StoreLanes(bodyA, offsetof(Body, center), centerA + moveA);
     StoreLanes(bodyB, offsetof(Body, position), LoadLanes(bodyB, offsetof(Body, position)) + moveB);
     StoreLanes(bodyB, offsetof(Body, center), centerB + moveB);
+    return true;
 }
 
 }  // namespace Vosk::Engine

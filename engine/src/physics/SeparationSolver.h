@@ -87,6 +87,8 @@ private:
         std::uint32_t b;
         // Both shapes are their bodies' sole spheres: `a` and `b` are bodies.
         bool spheres;
+        // Whether two sole spheres overlapped in the relaxation's first round.
+        bool met = true;
     };
     // One body's side of a body pair, kept in the body's row.
     struct Side {
@@ -127,7 +129,9 @@ private:
     void BuildAllRows();
     template <class Item, class BodiesOf>
     void BuildRows(std::size_t count, BodiesOf&& bodiesOf, Rows<Item>& rows);
+    void ScheduleRelaxation();
     void Relax(int iterations);
+    void GroupByMeeting();
     void OrderBySupport();
     void DecideMoves();
     void Place();
@@ -172,16 +176,33 @@ private:
         if (along < 0.0f) return false;
         return along >= CONE_COSINE * glm::length(d);
     }
+    // A sphere body's rows kept in registers while a run of its moves meets
+    // it: the moves come body by body, and a body stepping out of its
+    // supports one after another would otherwise wait on each step's round
+    // trip through memory before the next.
+    struct Held {
+        // The record's first three rows as they are: centre and radius,
+        // position and the unused float, free axes and the sole-sphere flag.
+        float __attribute__((vector_size(16))) center;
+        float __attribute__((vector_size(16))) position;
+        float __attribute__((vector_size(16))) freeAxes;
+    };
+    Held Hold(std::uint32_t body) const;
+    void Release(std::uint32_t body, const Held& held);
     void MoveBody(std::uint32_t body, const glm::vec3& delta);
     // Moves the first shape's body fully out of the second shape; returns the move.
     glm::vec3 PushOut(int shape, int from);
     void SplitApart(int a, int b);
     // The same for bodies of one sphere each, met through their records alone.
-    void PushSphereOut(std::uint32_t body, std::uint32_t from);
     glm::vec3 PushSphereOutOf(std::uint32_t body, int from);
     // Moves a solid pair's body out of the solid, by its sphere's record when it has one.
     glm::vec3 PushOutOfSolid(const StepPair& solid);
-    void SplitSpheres(std::uint32_t a, std::uint32_t b);
+    void SplitSpheres(Held& a, std::uint32_t b);
+    void StepOutOfSphere(Held& body, std::uint32_t from);
+    // The relaxation's pairs are met one by one: holding their first body
+    // costs more in runs it mispredicts the end of than it spares. Returns
+    // whether the two overlapped.
+    bool SplitSpheres(std::uint32_t a, std::uint32_t b);
 
     // A body rests on a support when the support lies within 60 degrees of
     // the way it presses; bodies further aside stand beside it.
@@ -193,6 +214,14 @@ private:
     std::vector<Packed> _packed;
     std::vector<Body> _body;
     std::vector<BodyPair> _bodyPairs;
+    // The body pairs in the relaxation's waves, and what laying them out takes.
+    std::vector<BodyPair> _relaxOrder;
+    std::vector<BodyPair> _apart;
+    // Whether the relaxation goes in waves, as the last step's first round judged.
+    bool _relaxInWaves = true;
+    std::vector<std::uint32_t> _pairWave;
+    std::vector<std::uint32_t> _lastWave;
+    std::vector<std::uint32_t> _waveStart;
     std::vector<StepPair> _solidPairs;
     Rows<std::uint32_t> _bodyShapes;
     Rows<Side> _bodyPairRows;
