@@ -12,12 +12,21 @@ constexpr float SLACK = 0.1f;
 // Beyond this part of the shapes leaving their boxes, a search of all is cheaper.
 constexpr std::size_t LEAVER_SHARE = 4;
 
+// Marks of a shape in the carried order: its box crossed a cell, which moves
+// every group it is in; or its own group gained pairs.
+constexpr std::uint8_t MOVED = 1;
+constexpr std::uint8_t GAINED = 2;
+
 }  // namespace
 
 void PairKeeper::Reserve(std::size_t shapes, std::size_t pairs) {
     _now.reserve(shapes);
     _anchors.reserve(shapes);
     _kept.reserve(pairs);
+    _sortedCell.reserve(shapes);
+    _sortedLarge.reserve(shapes);
+    _changed.reserve(shapes);
+    _added.reserve(pairs);
     _left.reserve(shapes);
     _leavers.reserve(shapes);
     _selected.reserve(pairs);
@@ -36,6 +45,7 @@ void PairKeeper::Remap(const std::vector<int>& newSlot) {
     }
     _anchors.resize(kept);
     _grid.Invalidate();
+    _ordered = false;
     std::erase_if(_kept, [&](StepPair& p) {
         p = {newSlot[static_cast<std::size_t>(p.a)], newSlot[static_cast<std::size_t>(p.b)]};
         return p.a < 0 || p.b < 0;
@@ -45,16 +55,24 @@ void PairKeeper::Remap(const std::vector<int>& newSlot) {
 void PairKeeper::Update(const std::vector<StepShape>& shapes, float grow, float cellSize, const PairFilter& pairs,
                         PairRefresher& order, std::vector<StepPair>& candidates) {
     _grow = grow;
+    _added.clear();
     MeasureNow(shapes);
     if (_known) FindLeavers();
-    if (!_known || _leavers.size() * LEAVER_SHARE > shapes.size()) {
+    const bool all = !_known || _leavers.size() * LEAVER_SHARE > shapes.size();
+    if (all) {
         SearchAll(cellSize);
     } else {
         SearchLeavers(cellSize);
     }
     order.Measure(shapes, _grid, grow, &_now);
-    Select(pairs, order, candidates);
-    order.Order(candidates);
+    const bool carried = MarkChanged(order);
+    if (all || !carried) {
+        _kept.insert(_kept.end(), _added.begin(), _added.end());
+        OrderAll(order);
+        Select(pairs, candidates);
+    } else {
+        Carry(order, pairs, candidates);
+    }
 }
 
 void PairKeeper::MeasureNow(const std::vector<StepShape>& shapes) {
@@ -119,37 +137,111 @@ void PairKeeper::SearchLeavers(float cellSize) {
             const auto o = static_cast<std::uint32_t>(other);
             // Two leavers meet from both sides; the lower one keeps the pair.
             if (o == l || (_left[o] && o < l) || !(a.mover || _anchors[o].mover)) return;
-            _kept.push_back({static_cast<int>(l), other});
+            _added.push_back({static_cast<int>(l), other});
         });
     }
 }
 
 // Which of two shapes reports their pair follows the search's rule: a body's
 // shape before a static one, a small box before a large one, else the lower.
-// The pairs are then grouped by the shape reporting, in rising order.
-void PairKeeper::Select(const PairFilter& pairs, const PairRefresher& measured, std::vector<StepPair>& candidates) {
-    _selected.clear();
-    for (const StepPair& p : _kept) {
-        const Box& a = _now[static_cast<std::size_t>(p.a)];
-        const Box& b = _now[static_cast<std::size_t>(p.b)];
-        const bool moverA = a.mover;
-        const bool moverB = b.mover;
-        if (!moverA && !moverB) continue;
-        if (!SpatialGrid::Touch(a, b)) continue;
-        bool aReports = p.a < p.b;
-        if (moverA != moverB) {
-            aReports = moverA;
-        } else if (measured.Large(static_cast<std::size_t>(p.a)) != measured.Large(static_cast<std::size_t>(p.b))) {
-            aReports = !measured.Large(static_cast<std::size_t>(p.a));
-        }
-        const StepPair pair = aReports ? p : StepPair{p.b, p.a};
-        if (pairs(pair.a, pair.b)) _selected.push_back(pair);
+inline StepPair PairKeeper::Oriented(const StepPair& p, const std::uint8_t* large) const {
+    const auto a = static_cast<std::size_t>(p.a);
+    const auto b = static_cast<std::size_t>(p.b);
+    const bool moverA = _now[a].mover;
+    const bool moverB = _now[b].mover;
+    bool aReports = p.a < p.b;
+    if (moverA != moverB) {
+        aReports = moverA;
+    } else if (large[a] != large[b]) {
+        aReports = !large[a];
     }
+    return aReports ? p : StepPair{p.b, p.a};
+}
+
+// A kept pair is between two shapes that kept their bodies, so only a box
+// turning large or small can change which of them reports it.
+bool PairKeeper::MarkChanged(const PairRefresher& measured) {
+    const std::size_t count = _now.size();
+    bool carried = _ordered && _sortedCell.size() == count;
+    _sortedCell.resize(count);
+    _sortedLarge.resize(count);
+    _changed.resize(count);
+    glm::ivec2* cells = _sortedCell.data();
+    std::uint8_t* larges = _sortedLarge.data();
+    std::uint8_t* changed = _changed.data();
+    const glm::ivec2* nowCells = measured.Cells();
+    const std::uint8_t* nowLarges = measured.Larges();
+    for (std::size_t s = 0; s < count; ++s) {
+        const glm::ivec2 cell = nowCells[s];
+        const std::uint8_t large = nowLarges[s];
+        changed[s] = cell != cells[s] ? MOVED : 0;
+        carried &= large == larges[s];
+        cells[s] = cell;
+        larges[s] = large;
+    }
+    return carried;
+}
+
+// The pairs are grouped by the shape reporting, in rising order, then each
+// group put in the search's order.
+void PairKeeper::OrderAll(const PairRefresher& measured) {
+    const std::uint8_t* large = measured.Larges();
+    for (StepPair& p : _kept) p = Oriented(p, large);
     _start.assign(_now.size() + 1, 0);
-    for (const StepPair& p : _selected) ++_start[static_cast<std::size_t>(p.a) + 1];
+    for (const StepPair& p : _kept) ++_start[static_cast<std::size_t>(p.a) + 1];
     for (std::size_t s = 0; s < _now.size(); ++s) _start[s + 1] += _start[s];
-    candidates.resize(_selected.size());
-    for (const StepPair& p : _selected) candidates[_start[static_cast<std::size_t>(p.a)]++] = p;
+    _selected.resize(_kept.size());
+    for (const StepPair& p : _kept) _selected[_start[static_cast<std::size_t>(p.a)]++] = p;
+    _kept.swap(_selected);
+    measured.Order(_kept);
+    _ordered = true;
+}
+
+inline bool PairKeeper::Candidate(const StepPair& p, const PairFilter& pairs) const {
+    const Box& a = _now[static_cast<std::size_t>(p.a)];
+    const Box& b = _now[static_cast<std::size_t>(p.b)];
+    if (!a.mover && !b.mover) return false;
+    return SpatialGrid::Touch(a, b) && pairs(p.a, p.b);
+}
+
+// A group keeps its order unless its shape or one of its others changed
+// cell, or it gained pairs: the order reads nothing else.
+void PairKeeper::Carry(const PairRefresher& measured, const PairFilter& pairs, std::vector<StepPair>& candidates) {
+    std::uint8_t* changed = _changed.data();
+    if (!_added.empty()) {
+        const std::uint8_t* large = measured.Larges();
+        for (StepPair& p : _added) {
+            p = Oriented(p, large);
+            changed[static_cast<std::size_t>(p.a)] |= GAINED;
+        }
+        const auto byReporter = [](const StepPair& x, const StepPair& y) { return x.a < y.a; };
+        std::sort(_added.begin(), _added.end(), byReporter);
+        _selected.clear();
+        std::merge(_kept.begin(), _kept.end(), _added.begin(), _added.end(), std::back_inserter(_selected),
+                   byReporter);
+        _kept.swap(_selected);
+    }
+    const StepPair* kept = _kept.data();
+    const std::size_t count = _kept.size();
+    for (std::size_t begin = 0; begin < count;) {
+        const int mover = kept[begin].a;
+        bool moved = changed[static_cast<std::size_t>(mover)] != 0;
+        std::size_t end = begin;
+        for (; end < count && kept[end].a == mover; ++end) {
+            moved |= (changed[static_cast<std::size_t>(kept[end].b)] & MOVED) != 0;
+        }
+        if (moved) measured.OrderGroup(_kept, begin, end);
+        begin = end;
+    }
+    Select(pairs, candidates);
+}
+
+// The kept pairs are in order, so those that touch now are too.
+void PairKeeper::Select(const PairFilter& pairs, std::vector<StepPair>& candidates) const {
+    candidates.clear();
+    for (const StepPair& p : _kept) {
+        if (Candidate(p, pairs)) candidates.push_back(p);
+    }
 }
 
 }  // namespace Vosk::Engine

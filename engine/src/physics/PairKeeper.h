@@ -18,7 +18,9 @@ namespace Vosk::Engine {
 // inside that one, every shape it can touch is still among the pairs kept for
 // it, so only the shapes that left their boxes (and new ones) are searched
 // again. The step's candidates are the kept pairs whose boxes touch now, in
-// the order a fresh search gives, so the pushes come out as they would.
+// the order a fresh search gives, so the pushes come out as they would. The
+// kept pairs stay in that order from step to step, so a step re-sorts only
+// the few groups whose boxes crossed a cell and merges in the new pairs.
 class PairKeeper {
 public:
     // Room for `shapes` shapes and `pairs` pairs, so steps with as many never allocate.
@@ -44,8 +46,15 @@ private:
     void FindLeavers();
     void SearchAll(float cellSize);
     void SearchLeavers(float cellSize);
-    // `measured` knows which of the shapes' boxes are large.
-    void Select(const PairFilter& pairs, const PairRefresher& measured, std::vector<StepPair>& candidates);
+    // `large` tells, per shape, whether its box is large.
+    StepPair Oriented(const StepPair& p, const std::uint8_t* large) const;
+    // Notes which shapes' cells changed since the kept pairs were ordered;
+    // false when the order cannot be carried (a size changed, or it was lost).
+    bool MarkChanged(const PairRefresher& measured);
+    void OrderAll(const PairRefresher& measured);
+    void Carry(const PairRefresher& measured, const PairFilter& pairs, std::vector<StepPair>& candidates);
+    void Select(const PairFilter& pairs, std::vector<StepPair>& candidates) const;
+    bool Candidate(const StepPair& p, const PairFilter& pairs) const;
 
     float _grow = 0.0f;
     bool _known = false;
@@ -53,7 +62,15 @@ private:
     // these small rows, not the step's large records) and its anchor.
     std::vector<Box> _now;
     std::vector<Box> _anchors;
+    // Grouped by the shape reporting and in a search's order when `_ordered`,
+    // on the cells and sizes in `_sortedCell` and `_sortedLarge`.
     std::vector<StepPair> _kept;
+    bool _ordered = false;
+    std::vector<glm::ivec2> _sortedCell;
+    std::vector<std::uint8_t> _sortedLarge;
+    std::vector<std::uint8_t> _changed;
+    // The pairs the leavers found this step, not yet in `_kept`.
+    std::vector<StepPair> _added;
     std::vector<std::uint8_t> _left;
     std::vector<std::uint32_t> _leavers;
     std::vector<StepPair> _selected;

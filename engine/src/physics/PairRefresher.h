@@ -43,6 +43,13 @@ public:
     // Puts pairs already grouped by the shape reporting, in rising order, in
     // the order a search gives them on the shapes last measured.
     void Order(std::vector<StepPair>& candidates) const { SortEachMover(candidates); }
+    // The same for the pairs in [begin, end), all of one shape reporting.
+    void OrderGroup(std::vector<StepPair>& pairs, std::size_t begin, std::size_t end) const {
+        SortRange(pairs, begin, end);
+    }
+    // The rows `Large` and the order read, one a shape, for passes over them all.
+    const glm::ivec2* Cells() const { return _cell.data(); }
+    const std::uint8_t* Larges() const { return _large.data(); }
 
 private:
     struct Box {

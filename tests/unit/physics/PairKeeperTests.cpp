@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../engine/src/physics/LayerMatrix.h"
+#include "../engine/src/physics/PairFilter.h"
+#include "../engine/src/physics/PairKeeper.h"
+#include "../engine/src/physics/PairRefresher.h"
+#include "../engine/src/physics/SpatialGrid.h"
+#include "vosk/engine/Random.h"
+
+using namespace Vosk::Engine;
+
+namespace PairKeeperPairs {
+
+constexpr float GROW = 0.05f;
+constexpr float CELL = 2.0f;
+
+struct Drift {
+    std::string name;
+    int movers;
+    int statics;
+    // How far a mover goes in a step: most stay in their boxes, some leave them.
+    float step;
+    // This part of the movers, per step, grows into a large box (wider than
+    // 64 cells) or shrinks back, which can change which of two reports their pair.
+    int resizePercent;
+    // Every this many steps a shape joins; every that many, some leave and the rest are packed.
+    int joinEvery;
+    int packEvery;
+};
+
+std::vector<StepPair> Search(const std::vector<StepShape>& shapes, const PairFilter& filter) {
+    SpatialGrid grid;
+    grid.Clear(CELL);
+    for (const StepShape& s : shapes) grid.Add(s.min - GROW, s.max + GROW, s.body >= 0);
+    grid.Finish();
+    std::vector<StepPair> pairs;
+    grid.CollectPairs(filter, pairs);
+    return pairs;
+}
+
+StepShape MakeShape(int body, std::vector<PairFilter::Shape>& rows) {
+    StepShape s;
+    const glm::vec3 at{Random::Range(0.0f, 6.0f), 0.0f, Random::Range(0.0f, 30.0f)};
+    s.min = at;
+    s.max = at + Random::Range(0.3f, 0.8f);
+    s.body = body;
+    s.dynamic = body >= 0;
+    rows.push_back({body, 0, body >= 0, false});
+    return s;
+}
+
+// The kept pairs are carried in order from step to step: after any run of
+// drifts, resizes, joins and packs, the candidates must be a fresh search's, in its order.
+TEST(PairKeeperPairs, CarriedPairsStayAFreshSearchsPairsInItsOrder) {
+    const std::vector<Drift> drifts = {
+        {"creeping crowd", 300, 40, 0.03f, 0, 0, 0},
+        {"restless crowd", 300, 40, 0.12f, 0, 0, 0},
+        {"boxes turning large", 200, 20, 0.05f, 3, 0, 0},
+        {"joiners and leavers", 250, 30, 0.06f, 1, 3, 7},
+    };
+    for (const Drift& drift : drifts) {
+        SCOPED_TRACE(drift.name);
+        Random::InitState(11);
+        LayerMatrix layers;
+        PairFilter filter(layers);
+        std::vector<StepShape> shapes;
+        for (int i = 0; i < drift.movers + drift.statics; ++i) {
+            shapes.push_back(MakeShape(i < drift.movers ? i : -1, filter.Shapes()));
+        }
+        PairKeeper keeper;
+        PairRefresher refresher;
+        std::vector<StepPair> candidates;
+        for (int step = 0; step < 40; ++step) {
+            SCOPED_TRACE(step);
+            for (StepShape& s : shapes) {
+                if (s.body < 0) continue;
+                const glm::vec3 move{Random::Range(-drift.step, drift.step), 0.0f,
+                                     Random::Range(-drift.step, drift.step)};
+                s.min += move;
+                s.max += move;
+                if (Random::Range(0, 100) < drift.resizePercent) {
+                    const bool large = s.max.x - s.min.x > CELL;
+                    s.max.x = s.min.x + (large ? 0.5f : 10.0f * CELL);
+                    s.max.z = s.min.z + (large ? 0.5f : 10.0f * CELL);
+                }
+            }
+            if (drift.joinEvery > 0 && step % drift.joinEvery == 0) {
+                shapes.push_back(MakeShape(static_cast<int>(shapes.size()) + 1000, filter.Shapes()));
+            }
+            if (drift.packEvery > 0 && step % drift.packEvery == drift.packEvery - 1) {
+                std::vector<int> newSlot(shapes.size(), -1);
+                std::vector<StepShape> packed;
+                std::vector<PairFilter::Shape> rows;
+                for (std::size_t i = 0; i < shapes.size(); ++i) {
+                    if (i % 9 == 4) continue;
+                    newSlot[i] = static_cast<int>(packed.size());
+                    packed.push_back(shapes[i]);
+                    rows.push_back(filter.Shapes()[i]);
+                }
+                shapes.swap(packed);
+                filter.Shapes().swap(rows);
+                keeper.Remap(newSlot);
+            }
+            keeper.Update(shapes, GROW, CELL, filter, refresher, candidates);
+            const std::vector<StepPair> expected = Search(shapes, filter);
+            ASSERT_EQ(candidates.size(), expected.size());
+            for (std::size_t i = 0; i < expected.size(); ++i) {
+                ASSERT_EQ(candidates[i].a, expected[i].a) << "pair " << i;
+                ASSERT_EQ(candidates[i].b, expected[i].b) << "pair " << i;
+            }
+        }
+    }
+}
+
+}  // namespace PairKeeperPairs
