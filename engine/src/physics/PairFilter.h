@@ -17,12 +17,17 @@ public:
         std::uint8_t layer;
         bool dynamic;
         bool crowded;
+
+        bool operator==(const Shape&) const = default;
     };
 
     explicit PairFilter(const LayerMatrix& layers) : _layers(layers) {}
 
     void Reserve(std::size_t shapes) { _shapes.reserve(shapes); }
     std::vector<Shape>& Shapes() { return _shapes; }
+    const std::vector<Shape>& Shapes() const { return _shapes; }
+    // The verdict on a pair can change only when a row of its shapes or the layer matrix does.
+    std::uint32_t LayerChanges() const { return _layers.Changes(); }
 
     // `i` is the shape reporting the pair.
     bool operator()(int i, int j) const {

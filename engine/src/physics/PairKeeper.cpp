@@ -27,6 +27,8 @@ void PairKeeper::Reserve(std::size_t shapes, std::size_t pairs) {
     _sortedLarge.reserve(shapes);
     _changed.reserve(shapes);
     _added.reserve(pairs);
+    _refused.reserve(pairs);
+    _judgedRows.reserve(shapes);
     _left.reserve(shapes);
     _leavers.reserve(shapes);
     _selected.reserve(pairs);
@@ -46,6 +48,10 @@ void PairKeeper::Remap(const std::vector<int>& newSlot) {
     _anchors.resize(kept);
     _grid.Invalidate();
     _ordered = false;
+    // The rows are numbered anew: the next update judges every pair again.
+    _judged = false;
+    _kept.insert(_kept.end(), _refused.begin(), _refused.end());
+    _refused.clear();
     std::erase_if(_kept, [&](StepPair& p) {
         p = {newSlot[static_cast<std::size_t>(p.a)], newSlot[static_cast<std::size_t>(p.b)]};
         return p.a < 0 || p.b < 0;
@@ -66,10 +72,13 @@ void PairKeeper::Update(const std::vector<StepShape>& shapes, float grow, float 
     }
     order.Measure(shapes, _grid, grow, &_now);
     const bool carried = MarkChanged(order);
-    if (all || !carried) {
+    const bool judged = SameVerdicts(pairs);
+    if (all || !carried || !judged) {
         _kept.insert(_kept.end(), _added.begin(), _added.end());
+        _kept.insert(_kept.end(), _refused.begin(), _refused.end());
+        _refused.clear();
         OrderAll(order);
-        Select(pairs, candidates);
+        Judge(pairs, candidates);
     } else {
         Carry(order, pairs, candidates);
     }
@@ -119,6 +128,7 @@ void PairKeeper::SearchAll(float cellSize) {
     _grid.Build(_anchors, cellSize);
     // Select orders the pairs afresh, so the search may list them as it finds them.
     _grid.Whole().ListPairs(_kept);
+    _refused.clear();
     _known = true;
 }
 
@@ -127,9 +137,11 @@ void PairKeeper::SearchAll(float cellSize) {
 void PairKeeper::SearchLeavers(float cellSize) {
     _anchors.resize(_now.size());
     for (std::uint32_t s : _leavers) _anchors[s] = AnchorOf(s);
-    std::erase_if(_kept, [this](const StepPair& p) {
+    const auto leaves = [this](const StepPair& p) {
         return _left[static_cast<std::size_t>(p.a)] || _left[static_cast<std::size_t>(p.b)];
-    });
+    };
+    std::erase_if(_kept, leaves);
+    std::erase_if(_refused, leaves);
     _grid.Move(_anchors, _leavers, cellSize);
     for (std::uint32_t l : _leavers) {
         const Box& a = _anchors[l];
@@ -197,11 +209,20 @@ void PairKeeper::OrderAll(const PairRefresher& measured) {
     _ordered = true;
 }
 
-inline bool PairKeeper::Candidate(const StepPair& p, const PairFilter& pairs) const {
-    const Box& a = _now[static_cast<std::size_t>(p.a)];
-    const Box& b = _now[static_cast<std::size_t>(p.b)];
-    if (!a.mover && !b.mover) return false;
-    return SpatialGrid::Touch(a, b) && pairs(p.a, p.b);
+// The filter reads nothing but the shapes' rows and the layer matrix.
+bool PairKeeper::SameVerdicts(const PairFilter& pairs) {
+    const std::vector<PairFilter::Shape>& rows = pairs.Shapes();
+    bool same = _judged && _judgedLayers == pairs.LayerChanges() && _judgedRows.size() == rows.size();
+    for (std::size_t s = 0; same && s < rows.size(); ++s) same = rows[s] == _judgedRows[s];
+    if (!same) _judgedRows = rows;
+    _judgedLayers = pairs.LayerChanges();
+    _judged = true;
+    return same;
+}
+
+inline bool PairKeeper::Accepted(const StepPair& p, const PairFilter& pairs) const {
+    return (_now[static_cast<std::size_t>(p.a)].mover || _now[static_cast<std::size_t>(p.b)].mover) &&
+           pairs(p.a, p.b);
 }
 
 // A group keeps its order unless its shape or one of its others changed
@@ -210,10 +231,15 @@ void PairKeeper::Carry(const PairRefresher& measured, const PairFilter& pairs, s
     std::uint8_t* changed = _changed.data();
     if (!_added.empty()) {
         const std::uint8_t* large = measured.Larges();
-        for (StepPair& p : _added) {
+        std::erase_if(_added, [&](StepPair& p) {
             p = Oriented(p, large);
+            if (!Accepted(p, pairs)) {
+                _refused.push_back(p);
+                return true;
+            }
             changed[static_cast<std::size_t>(p.a)] |= GAINED;
-        }
+            return false;
+        });
         const auto byReporter = [](const StepPair& x, const StepPair& y) { return x.a < y.a; };
         std::sort(_added.begin(), _added.end(), byReporter);
         _selected.clear();
@@ -233,15 +259,39 @@ void PairKeeper::Carry(const PairRefresher& measured, const PairFilter& pairs, s
         if (moved) measured.OrderGroup(_kept, begin, end);
         begin = end;
     }
-    Select(pairs, candidates);
+    SelectTouching(candidates);
 }
 
-// The kept pairs are in order, so those that touch now are too.
-void PairKeeper::Select(const PairFilter& pairs, std::vector<StepPair>& candidates) const {
+// The kept pairs are in order, so those that touch now are too. The pairs
+// the filter refuses leave `_kept` until the rows it read change.
+void PairKeeper::Judge(const PairFilter& pairs, std::vector<StepPair>& candidates) {
     candidates.clear();
+    std::size_t accepted = 0;
     for (const StepPair& p : _kept) {
-        if (Candidate(p, pairs)) candidates.push_back(p);
+        if (!Accepted(p, pairs)) {
+            _refused.push_back(p);
+            continue;
+        }
+        _kept[accepted++] = p;
+        if (SpatialGrid::Touch(_now[static_cast<std::size_t>(p.a)], _now[static_cast<std::size_t>(p.b)])) {
+            candidates.push_back(p);
+        }
     }
+    _kept.resize(accepted);
+}
+
+// Every kept pair is one the filter accepts. Written without a branch: which
+// pairs touch changes from step to step, and a guess at it costs more than the store.
+void PairKeeper::SelectTouching(std::vector<StepPair>& candidates) const {
+    candidates.resize(_kept.size());
+    StepPair* out = candidates.data();
+    const Box* now = _now.data();
+    std::size_t touching = 0;
+    for (const StepPair& p : _kept) {
+        out[touching] = p;
+        touching += SpatialGrid::Touch(now[static_cast<std::size_t>(p.a)], now[static_cast<std::size_t>(p.b)]);
+    }
+    candidates.resize(touching);
 }
 
 }  // namespace Vosk::Engine

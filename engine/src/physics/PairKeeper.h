@@ -52,9 +52,12 @@ private:
     // false when the order cannot be carried (a size changed, or it was lost).
     bool MarkChanged(const PairRefresher& measured);
     void OrderAll(const PairRefresher& measured);
+    // Whether the filter's verdicts on the kept and refused pairs still hold.
+    bool SameVerdicts(const PairFilter& pairs);
+    bool Accepted(const StepPair& p, const PairFilter& pairs) const;
     void Carry(const PairRefresher& measured, const PairFilter& pairs, std::vector<StepPair>& candidates);
-    void Select(const PairFilter& pairs, std::vector<StepPair>& candidates) const;
-    bool Candidate(const StepPair& p, const PairFilter& pairs) const;
+    void Judge(const PairFilter& pairs, std::vector<StepPair>& candidates);
+    void SelectTouching(std::vector<StepPair>& candidates) const;
 
     float _grow = 0.0f;
     bool _known = false;
@@ -71,6 +74,13 @@ private:
     std::vector<std::uint8_t> _changed;
     // The pairs the leavers found this step, not yet in `_kept`.
     std::vector<StepPair> _added;
+    // Pairs within the slack that the filter refused, on the rows and layer
+    // matrix noted in `_judgedRows` and `_judgedLayers`; `_kept` holds only
+    // pairs it accepted, so a step with the same rows need not ask again.
+    std::vector<StepPair> _refused;
+    std::vector<PairFilter::Shape> _judgedRows;
+    std::uint32_t _judgedLayers = 0;
+    bool _judged = false;
     std::vector<std::uint8_t> _left;
     std::vector<std::uint32_t> _leavers;
     std::vector<StepPair> _selected;

@@ -29,6 +29,11 @@ struct Drift {
     // Every this many steps a shape joins; every that many, some leave and the rest are packed.
     int joinEvery;
     int packEvery;
+    // What the filter reads changing under kept pairs: this part of the movers
+    // per step switches layer or takes another's body (or its own back), and
+    // every this many steps the two layers start or stop ignoring each other.
+    int refilterPercent = 0;
+    int toggleLayersEvery = 0;
 };
 
 std::vector<StepPair> Search(const std::vector<StepShape>& shapes, const PairFilter& filter) {
@@ -48,7 +53,8 @@ StepShape MakeShape(int body, std::vector<PairFilter::Shape>& rows) {
     s.max = at + Random::Range(0.3f, 0.8f);
     s.body = body;
     s.dynamic = body >= 0;
-    rows.push_back({body, 0, body >= 0, false});
+    // Two layers, so a matrix that makes them ignore each other splits the crowd.
+    rows.push_back({body, static_cast<std::uint8_t>(rows.size() % 2), body >= 0, false});
     return s;
 }
 
@@ -60,6 +66,9 @@ TEST(PairKeeperPairs, CarriedPairsStayAFreshSearchsPairsInItsOrder) {
         {"restless crowd", 300, 40, 0.12f, 0, 0, 0},
         {"boxes turning large", 200, 20, 0.05f, 3, 0, 0},
         {"joiners and leavers", 250, 30, 0.06f, 1, 3, 7},
+        {"layers and bodies changing", 250, 30, 0.04f, 0, 0, 0, 4, 5},
+        {"layer matrix changing", 250, 30, 0.04f, 0, 0, 0, 0, 3},
+        {"layers changing while some leave", 250, 30, 0.06f, 1, 5, 9, 2, 3},
     };
     for (const Drift& drift : drifts) {
         SCOPED_TRACE(drift.name);
@@ -81,11 +90,22 @@ TEST(PairKeeperPairs, CarriedPairsStayAFreshSearchsPairsInItsOrder) {
                                      Random::Range(-drift.step, drift.step)};
                 s.min += move;
                 s.max += move;
+                if (Random::Range(0, 100) < drift.refilterPercent) {
+                    PairFilter::Shape& row = filter.Shapes()[static_cast<std::size_t>(&s - shapes.data())];
+                    if (Random::Range(0, 2) == 0) {
+                        row.layer = row.layer == 0 ? 1 : 0;
+                    } else {
+                        row.body = row.body == s.body ? Random::Range(0, drift.movers) : s.body;
+                    }
+                }
                 if (Random::Range(0, 100) < drift.resizePercent) {
                     const bool large = s.max.x - s.min.x > CELL;
                     s.max.x = s.min.x + (large ? 0.5f : 10.0f * CELL);
                     s.max.z = s.min.z + (large ? 0.5f : 10.0f * CELL);
                 }
+            }
+            if (drift.toggleLayersEvery > 0 && step % drift.toggleLayersEvery == 0) {
+                layers.SetIgnore(0, 1, !layers.Ignores(0, 1));
             }
             if (drift.joinEvery > 0 && step % drift.joinEvery == 0) {
                 shapes.push_back(MakeShape(static_cast<int>(shapes.size()) + 1000, filter.Shapes()));
