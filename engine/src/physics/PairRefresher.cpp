@@ -84,15 +84,17 @@ void PairRefresher::MeasureShapes(const Grid& grid, const std::vector<AnchorGrid
     if (grown) {
         const AnchorGrid::Box* boxes = grown->data();
         for (std::size_t s = 0; s < count; ++s) {
-            cells[s] = grid.CellOf(boxes[s].min);
-            larges[s] = SpatialGrid::IsLarge(cells[s], grid.CellOf(boxes[s].max));
+            const SpatialGrid::Corners corners = grid.CellsOf(boxes[s].min, boxes[s].max);
+            cells[s] = corners.low;
+            larges[s] = SpatialGrid::IsLarge(corners.low, corners.high);
         }
         return;
     }
     for (std::size_t s = 0; s < count; ++s) {
         const Box box = GrownBox(s);
-        cells[s] = grid.CellOf(box.min);
-        larges[s] = SpatialGrid::IsLarge(cells[s], grid.CellOf(box.max));
+        const SpatialGrid::Corners corners = grid.CellsOf(box.min, box.max);
+        cells[s] = corners.low;
+        larges[s] = SpatialGrid::IsLarge(corners.low, corners.high);
     }
 }
 
@@ -107,8 +109,9 @@ void PairRefresher::RemeasureShapes(const Grid& grid) {
     std::uint8_t* changed = _changed.data();
     const float grow = _grow;
     for (std::size_t s = 0; s < count; ++s) {
-        const glm::ivec2 cell = grid.CellOf(shapes[s].min - grow);
-        const std::uint8_t large = SpatialGrid::IsLarge(cell, grid.CellOf(shapes[s].max + grow));
+        const SpatialGrid::Corners corners = grid.CellsOf(shapes[s].min - grow, shapes[s].max + grow);
+        const glm::ivec2 cell = corners.low;
+        const std::uint8_t large = SpatialGrid::IsLarge(cell, corners.high);
         changed[s] = (cell != cells[s]) | (large != larges[s]);
         cells[s] = cell;
         larges[s] = large;

@@ -52,6 +52,12 @@ public:
     // Where a box would go in a build: the cell of a corner, and whether it is
     // large (checked against every mover rather than kept in cells).
     glm::ivec2 CellOf(const glm::vec3& point) const;
+    // The cells of a box's lowest and highest corners, as CellOf gives them.
+    struct Corners {
+        glm::ivec2 low;
+        glm::ivec2 high;
+    };
+    Corners CellsOf(const glm::vec3& min, const glm::vec3& max) const;
     float CellSize() const { return _cellSize; }
     static bool IsLarge(const glm::ivec2& cellMin, const glm::ivec2& cellMax);
     // Whether two boxes (anything with `min` and `max`) touch, edges included.
@@ -158,6 +164,27 @@ inline glm::ivec2 SpatialGrid::CellOf(const glm::vec3& point) const {
     return {cell(point.x), cell(point.z)};
 }
 
+// Every box is measured a few times a step, so its four coordinates are
+// divided and floored side by side where the compiler can: each lane is the
+// same division and the same floor as CellOf's, so the cells are the same.
+// A corner out of range or not a number takes CellOf's own way.
+inline SpatialGrid::Corners SpatialGrid::CellsOf(const glm::vec3& min, const glm::vec3& max) const {
+#if defined(__GNUC__)
+    using Floats = float __attribute__((vector_size(16)));
+    using Ints = std::int32_t __attribute__((vector_size(16)));
+    constexpr auto limit = static_cast<float>(CELL_LIMIT);
+    const Floats scaled = Floats{min.x, min.z, max.x, max.z} / _cellSize;
+    const Ints inside = (scaled < limit) & (scaled > -limit);
+    if (inside[0] & inside[1] & inside[2] & inside[3]) {
+        const Ints truncated = __builtin_convertvector(scaled, Ints);
+        // A comparison that holds is -1 in its lane: one less where truncating went up.
+        const Ints cell = truncated + (__builtin_convertvector(truncated, Floats) > scaled);
+        return {{cell[0], cell[1]}, {cell[2], cell[3]}};
+    }
+#endif
+    return {CellOf(min), CellOf(max)};
+}
+
 inline std::uint64_t SpatialGrid::Key(int x, int z) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(z);
 }
@@ -209,8 +236,7 @@ void SpatialGrid::ForEachTouching(const glm::vec3& min, const glm::vec3& max, Vi
         glm::vec3 min;
         glm::vec3 max;
     } const probe{min, max};
-    const glm::ivec2 low = CellOf(min);
-    const glm::ivec2 high = CellOf(max);
+    const auto [low, high] = CellsOf(min, max);
     if (IsLarge(low, high)) {
         for (std::uint32_t i = 0; i < _items.size(); ++i) {
             if (!_items[i].crowded && Touch(probe, _items[i])) visit(static_cast<int>(i));
