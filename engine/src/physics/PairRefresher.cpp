@@ -10,6 +10,8 @@ void PairRefresher::Reserve(std::size_t shapes, std::size_t pairs) {
     _cell.reserve(shapes);
     _large.reserve(shapes);
     _changed.reserve(shapes);
+    _moved.reserve(shapes);
+    _movedReporters.reserve(pairs);
     _fresh.reserve(pairs);
     _merged.reserve(pairs);
     _farGrid.Reserve(shapes, pairs);
@@ -51,14 +53,19 @@ void PairRefresher::Refresh(const std::vector<StepShape>& shapes, const std::vec
     }
     _far.assign(shapes.size(), 0);
     for (std::uint32_t s : far) _far[s] = 1;
-    DropFarPairs(candidates);
+    if (remeasure) {
+        DropFarPairsNotingMoved(candidates);
+    } else {
+        DropFarPairs(candidates);
+    }
     FindFarPairs(far, grid, margin, pairs);
     if (remeasure) {
         SortChangedMovers(candidates);
+        InsertFresh(candidates);
     } else {
         SortEachMover(candidates);
+        Merge(candidates);
     }
-    Merge(candidates);
 }
 
 template <class Grid>
@@ -108,13 +115,16 @@ void PairRefresher::RemeasureShapes(const Grid& grid) {
     std::uint8_t* larges = _large.data();
     std::uint8_t* changed = _changed.data();
     const float grow = _grow;
+    _moved.clear();
     for (std::size_t s = 0; s < count; ++s) {
         const SpatialGrid::Corners corners = grid.CellsOf(shapes[s].min - grow, shapes[s].max + grow);
         const glm::ivec2 cell = corners.low;
         const std::uint8_t large = SpatialGrid::IsLarge(cell, corners.high);
-        changed[s] = (cell != cells[s]) | (large != larges[s]);
+        const bool change = (cell != cells[s]) | (large != larges[s]);
+        changed[s] = change;
         cells[s] = cell;
         larges[s] = large;
+        if (change) _moved.push_back(static_cast<std::uint32_t>(s));
     }
 }
 
@@ -122,6 +132,25 @@ void PairRefresher::DropFarPairs(std::vector<StepPair>& candidates) const {
     std::erase_if(candidates, [this](const StepPair& p) {
         return _far[static_cast<std::size_t>(p.a)] || _far[static_cast<std::size_t>(p.b)];
     });
+}
+
+// The same, in one pass that also notes the groups holding a shape the
+// remeasure changed; few boxes cross a cell in a step, so few groups are noted.
+void PairRefresher::DropFarPairsNotingMoved(std::vector<StepPair>& candidates) {
+    StepPair* pairs = candidates.data();
+    const std::uint8_t* far = _far.data();
+    const std::uint8_t* changed = _changed.data();
+    std::size_t kept = 0;
+    _movedReporters.clear();
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const StepPair p = pairs[i];
+        const auto a = static_cast<std::size_t>(p.a);
+        const auto b = static_cast<std::size_t>(p.b);
+        if (changed[b]) _movedReporters.push_back(static_cast<std::uint32_t>(a));
+        pairs[kept] = p;
+        kept += !(far[a] | far[b]);
+    }
+    candidates.resize(kept);
 }
 
 // The grid still has a box around every other shape's box as it was, which
@@ -187,17 +216,38 @@ void PairRefresher::SortEachMover(std::vector<StepPair>& candidates) const {
 }
 
 // A mover's pairs keep their order unless the mover or one of its others
-// changed cell or size: the order reads nothing else.
+// changed cell or size: the order reads nothing else. The groups to sort lie
+// near one another, so each is found by galloping on from the last one.
 void PairRefresher::SortChangedMovers(std::vector<StepPair>& candidates) const {
-    for (std::size_t begin = 0; begin < candidates.size();) {
-        const int mover = candidates[begin].a;
-        bool changed = _changed[static_cast<std::size_t>(mover)];
-        std::size_t end = begin;
-        for (; end < candidates.size() && candidates[end].a == mover; ++end) {
-            changed |= _changed[static_cast<std::size_t>(candidates[end].b)] != 0;
+    const StepPair* pairs = candidates.data();
+    const std::size_t count = candidates.size();
+    std::size_t from = 0;
+    // The first place at or after `from` whose reporter is not below `reporter`.
+    auto seek = [&](int reporter) {
+        std::size_t low = from;
+        std::size_t step = 1;
+        while (low + step < count && pairs[low + step].a < reporter) {
+            low += step;
+            step *= 2;
         }
-        if (changed) SortRange(candidates, begin, end);
-        begin = end;
+        if (low >= count || pairs[low].a >= reporter) return low;
+        const StepPair* end = pairs + std::min(low + step, count);
+        return static_cast<std::size_t>(
+            std::partition_point(pairs + low, end, [&](const StepPair& p) { return p.a < reporter; }) - pairs);
+    };
+    std::size_t m = 0;
+    std::size_t r = 0;
+    int last = -1;
+    while (m < _moved.size() || r < _movedReporters.size()) {
+        const bool takeMoved = r == _movedReporters.size() || (m < _moved.size() && _moved[m] < _movedReporters[r]);
+        const auto reporter = static_cast<int>(takeMoved ? _moved[m++] : _movedReporters[r++]);
+        if (reporter == last) continue;
+        last = reporter;
+        from = seek(reporter);
+        std::size_t to = from;
+        while (to < count && pairs[to].a == reporter) ++to;
+        if (to - from > 1) SortRange(candidates, from, to);
+        from = to;
     }
 }
 
@@ -215,6 +265,25 @@ void PairRefresher::Merge(std::vector<StepPair>& candidates) {
     std::merge(candidates.begin(), candidates.end(), _fresh.begin(), _fresh.end(), std::back_inserter(_merged),
                [this](const StepPair& a, const StepPair& b) { return Before(a, b); });
     candidates.swap(_merged);
+}
+
+// The fresh pairs are few and the candidates many: each fresh pair is placed
+// by a search, from the last one back, and the runs between them are moved
+// whole. No fresh pair is a candidate too (those of the far movers were
+// dropped), so this is the merge's order.
+void PairRefresher::InsertFresh(std::vector<StepPair>& candidates) const {
+    const std::size_t old = candidates.size();
+    candidates.resize(old + _fresh.size());
+    StepPair* pairs = candidates.data();
+    std::size_t end = old;
+    for (std::size_t k = _fresh.size(); k-- > 0;) {
+        const StepPair& fresh = _fresh[k];
+        const StepPair* at = std::partition_point(pairs, pairs + end, [&](const StepPair& p) { return Before(p, fresh); });
+        const auto place = static_cast<std::size_t>(at - pairs);
+        std::copy_backward(pairs + place, pairs + end, pairs + end + k + 1);
+        pairs[place + k] = fresh;
+        end = place;
+    }
 }
 
 template void PairRefresher::Refresh(const std::vector<StepShape>&, const std::vector<std::uint32_t>&,

@@ -63,6 +63,7 @@ private:
     template <class Grid>
     void RemeasureShapes(const Grid& grid);
     void DropFarPairs(std::vector<StepPair>& candidates) const;
+    void DropFarPairsNotingMoved(std::vector<StepPair>& candidates);
     template <class Grid>
     void FindFarPairs(const std::vector<std::uint32_t>& far, const Grid& grid, float margin,
                       const PairFilter& pairs);
@@ -71,6 +72,7 @@ private:
     void SortChangedMovers(std::vector<StepPair>& candidates) const;
     void SortRange(std::vector<StepPair>& candidates, std::size_t begin, std::size_t end) const;
     void Merge(std::vector<StepPair>& candidates);
+    void InsertFresh(std::vector<StepPair>& candidates) const;
     // Whether `a` comes before `b` in a fresh search's order.
     bool Before(const StepPair& a, const StepPair& b) const;
 
@@ -82,6 +84,10 @@ private:
     std::vector<glm::ivec2> _cell;
     std::vector<std::uint8_t> _large;
     std::vector<std::uint8_t> _changed;
+    // The shapes the last remeasure changed, and the shapes reporting a pair
+    // with one of them, each in rising order: the groups that may have to be sorted again.
+    std::vector<std::uint32_t> _moved;
+    std::vector<std::uint32_t> _movedReporters;
     std::vector<StepPair> _fresh;
     std::vector<StepPair> _merged;
     // The far movers' boxes as they stand, numbered by their place in `far`, and their pairs.

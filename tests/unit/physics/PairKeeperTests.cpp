@@ -135,4 +135,73 @@ TEST(PairKeeperPairs, CarriedPairsStayAFreshSearchsPairsInItsOrder) {
     }
 }
 
+struct Shove {
+    std::string name;
+    int movers;
+    int statics;
+    // How far a mover walks before the search, and how far the separation
+    // then nudges it within the margin; this part of them it throws beyond.
+    float walk;
+    float nudge;
+    int farPercent;
+    float throwDistance;
+};
+
+// After the search the separation moves the bodies again, a few beyond the
+// margin: the pairs brought up to date from the search's order must be those
+// the refresher gives when it sorts every group afresh.
+TEST(PairKeeperPairs, PairsBroughtUpToDateInTheSearchsOrderAreThoseOfAFullSort) {
+    constexpr float MARGIN = 0.1f;
+    const std::vector<Shove> shoves = {
+        {"a packed crowd jostling", 300, 40, 0.03f, 0.09f, 3, 0.3f},
+        {"many thrown a little", 300, 40, 0.05f, 0.05f, 10, 0.2f},
+        {"a few thrown across cells", 250, 30, 0.02f, 0.02f, 2, 4.0f},
+    };
+    for (const Shove& shove : shoves) {
+        SCOPED_TRACE(shove.name);
+        Random::InitState(5);
+        LayerMatrix layers;
+        PairFilter filter(layers);
+        std::vector<StepShape> shapes;
+        for (int i = 0; i < shove.movers + shove.statics; ++i) {
+            shapes.push_back(MakeShape(i < shove.movers ? i : -1, filter.Shapes()));
+        }
+        PairKeeper keeper;
+        PairRefresher refresher;
+        std::vector<StepPair> candidates;
+        auto move = [&](StepShape& s, float reach, float beyond) {
+            glm::vec3 by{Random::Range(-reach, reach), 0.0f, Random::Range(-reach, reach)};
+            by.x += by.x < 0.0f ? -beyond : beyond;
+            s.min += by;
+            s.max += by;
+        };
+        for (int step = 0; step < 30; ++step) {
+            SCOPED_TRACE(step);
+            for (StepShape& s : shapes) {
+                if (s.body >= 0) move(s, shove.walk, 0.0f);
+            }
+            keeper.Update(shapes, GROW, CELL, filter, refresher, candidates);
+            std::vector<std::uint32_t> far;
+            for (std::size_t i = 0; i < shapes.size(); ++i) {
+                if (shapes[i].body < 0) continue;
+                if (Random::Range(0, 100) < shove.farPercent) {
+                    move(shapes[i], shove.throwDistance, MARGIN * 1.1f);
+                    far.push_back(static_cast<std::uint32_t>(i));
+                } else {
+                    move(shapes[i], shove.nudge, 0.0f);
+                }
+            }
+            std::vector<StepPair> sorted = candidates;
+            PairRefresher sortsAll;
+            sortsAll.Refresh(shapes, far, keeper.Grid(), GROW, MARGIN, filter, sorted, false);
+            refresher.Refresh(shapes, far, keeper.Grid(), GROW, MARGIN, filter, candidates, true);
+            ASSERT_EQ(candidates.size(), sorted.size());
+            for (std::size_t i = 0; i < sorted.size(); ++i) {
+                ASSERT_EQ(candidates[i].a, sorted[i].a) << "pair " << i;
+                ASSERT_EQ(candidates[i].b, sorted[i].b) << "pair " << i;
+            }
+        }
+    }
+}
+
 }  // namespace PairKeeperPairs
