@@ -12,10 +12,8 @@ constexpr float SLACK = 0.1f;
 // Beyond this part of the shapes leaving their boxes, a search of all is cheaper.
 constexpr std::size_t LEAVER_SHARE = 4;
 
-// Marks of a shape in the carried order: its box crossed a cell, which moves
-// every group it is in; or its own group gained pairs.
+// The mark of a shape in the carried order whose box crossed a cell, which moves every group it is in.
 constexpr std::uint8_t MOVED = 1;
-constexpr std::uint8_t GAINED = 2;
 
 }  // namespace
 
@@ -27,6 +25,7 @@ void PairKeeper::Reserve(std::size_t shapes, std::size_t pairs) {
     _sortedLarge.reserve(shapes);
     _changed.reserve(shapes);
     _added.reserve(pairs);
+    _reorder.reserve(shapes + pairs);
     _refused.reserve(pairs);
     _judgedRows.reserve(shapes);
     _left.reserve(shapes);
@@ -74,6 +73,8 @@ void PairKeeper::Update(const std::vector<StepShape>& shapes, float grow, float 
     const bool carried = MarkChanged(order);
     const bool judged = SameVerdicts(pairs);
     if (all || !carried || !judged) {
+        // The leavers' old pairs are still among the kept ones when only the leavers were searched.
+        if (!all) std::erase_if(_kept, [this](const StepPair& p) { return Leaves(p); });
         _kept.insert(_kept.end(), _added.begin(), _added.end());
         _kept.insert(_kept.end(), _refused.begin(), _refused.end());
         _refused.clear();
@@ -132,16 +133,17 @@ void PairKeeper::SearchAll(float cellSize) {
     _known = true;
 }
 
+inline bool PairKeeper::Leaves(const StepPair& p) const {
+    return _left[static_cast<std::size_t>(p.a)] | _left[static_cast<std::size_t>(p.b)];
+}
+
 // Pairs between two shapes that stayed in their boxes still hold; those of a
 // leaver are found again from its new box, against every other shape's box.
 void PairKeeper::SearchLeavers(float cellSize) {
     _anchors.resize(_now.size());
     for (std::uint32_t s : _leavers) _anchors[s] = AnchorOf(s);
-    const auto leaves = [this](const StepPair& p) {
-        return _left[static_cast<std::size_t>(p.a)] || _left[static_cast<std::size_t>(p.b)];
-    };
-    std::erase_if(_kept, leaves);
-    std::erase_if(_refused, leaves);
+    // The kept pairs of the leavers go when the kept pairs are next passed over.
+    std::erase_if(_refused, [this](const StepPair& p) { return Leaves(p); });
     _grid.Move(_anchors, _leavers, cellSize);
     for (std::uint32_t l : _leavers) {
         const Box& a = _anchors[l];
@@ -183,13 +185,16 @@ bool PairKeeper::MarkChanged(const PairRefresher& measured) {
     std::uint8_t* changed = _changed.data();
     const glm::ivec2* nowCells = measured.Cells();
     const std::uint8_t* nowLarges = measured.Larges();
+    _reorder.clear();
     for (std::size_t s = 0; s < count; ++s) {
         const glm::ivec2 cell = nowCells[s];
         const std::uint8_t large = nowLarges[s];
-        changed[s] = cell != cells[s] ? MOVED : 0;
+        const bool moved = cell != cells[s];
+        changed[s] = moved ? MOVED : 0;
         carried &= large == larges[s];
         cells[s] = cell;
         larges[s] = large;
+        if (moved) _reorder.push_back(static_cast<std::uint32_t>(s));
     }
     return carried;
 }
@@ -226,9 +231,11 @@ inline bool PairKeeper::Accepted(const StepPair& p, const PairFilter& pairs) con
 }
 
 // A group keeps its order unless its shape or one of its others changed
-// cell, or it gained pairs: the order reads nothing else.
+// cell, or it gained pairs: the order reads nothing else. Few groups are so
+// touched in a step, so they are noted in the passes that meet them and
+// sorted alone, and the few new pairs are put in by search and block moves.
 void PairKeeper::Carry(const PairRefresher& measured, const PairFilter& pairs, std::vector<StepPair>& candidates) {
-    std::uint8_t* changed = _changed.data();
+    DropLeaversNotingMoved();
     if (!_added.empty()) {
         const std::uint8_t* large = measured.Larges();
         std::erase_if(_added, [&](StepPair& p) {
@@ -237,29 +244,47 @@ void PairKeeper::Carry(const PairRefresher& measured, const PairFilter& pairs, s
                 _refused.push_back(p);
                 return true;
             }
-            changed[static_cast<std::size_t>(p.a)] |= GAINED;
+            _reorder.push_back(static_cast<std::uint32_t>(p.a));
             return false;
         });
         const auto byReporter = [](const StepPair& x, const StepPair& y) { return x.a < y.a; };
         std::sort(_added.begin(), _added.end(), byReporter);
-        _selected.clear();
-        std::merge(_kept.begin(), _kept.end(), _added.begin(), _added.end(), std::back_inserter(_selected),
-                   byReporter);
-        _kept.swap(_selected);
+        InsertAdded();
     }
-    const StepPair* kept = _kept.data();
-    const std::size_t count = _kept.size();
-    for (std::size_t begin = 0; begin < count;) {
-        const int mover = kept[begin].a;
-        bool moved = changed[static_cast<std::size_t>(mover)] != 0;
-        std::size_t end = begin;
-        for (; end < count && kept[end].a == mover; ++end) {
-            moved |= (changed[static_cast<std::size_t>(kept[end].b)] & MOVED) != 0;
-        }
-        if (moved) measured.OrderGroup(_kept, begin, end);
-        begin = end;
-    }
+    std::sort(_reorder.begin(), _reorder.end());
+    _reorder.erase(std::unique(_reorder.begin(), _reorder.end()), _reorder.end());
+    measured.OrderGroups(_kept, _reorder);
     SelectTouching(candidates);
+}
+
+void PairKeeper::DropLeaversNotingMoved() {
+    StepPair* kept = _kept.data();
+    const std::uint8_t* changed = _changed.data();
+    std::size_t stay = 0;
+    for (std::size_t i = 0; i < _kept.size(); ++i) {
+        const StepPair p = kept[i];
+        if (changed[static_cast<std::size_t>(p.b)] & MOVED) _reorder.push_back(static_cast<std::uint32_t>(p.a));
+        kept[stay] = p;
+        stay += !Leaves(p);
+    }
+    _kept.resize(stay);
+}
+
+// Each new pair goes after its reporter's group; its group is sorted afterwards.
+void PairKeeper::InsertAdded() {
+    const std::size_t old = _kept.size();
+    _kept.resize(old + _added.size());
+    StepPair* kept = _kept.data();
+    std::size_t end = old;
+    for (std::size_t k = _added.size(); k-- > 0;) {
+        const StepPair& added = _added[k];
+        const StepPair* at =
+            std::partition_point(kept, kept + end, [&](const StepPair& p) { return p.a <= added.a; });
+        const auto place = static_cast<std::size_t>(at - kept);
+        std::copy_backward(kept + place, kept + end, kept + end + k + 1);
+        kept[place + k] = added;
+        end = place;
+    }
 }
 
 // The kept pairs are in order, so those that touch now are too. The pairs

@@ -44,6 +44,8 @@ private:
     void MeasureNow(const std::vector<StepShape>& shapes);
     Box AnchorOf(std::size_t shape) const;
     void FindLeavers();
+    // Whether a shape of `p` left its box.
+    bool Leaves(const StepPair& p) const;
     void SearchAll(float cellSize);
     void SearchLeavers(float cellSize);
     // `large` tells, per shape, whether its box is large.
@@ -56,6 +58,8 @@ private:
     bool SameVerdicts(const PairFilter& pairs);
     bool Accepted(const StepPair& p, const PairFilter& pairs) const;
     void Carry(const PairRefresher& measured, const PairFilter& pairs, std::vector<StepPair>& candidates);
+    void DropLeaversNotingMoved();
+    void InsertAdded();
     void Judge(const PairFilter& pairs, std::vector<StepPair>& candidates);
     void SelectTouching(std::vector<StepPair>& candidates) const;
 
@@ -74,6 +78,8 @@ private:
     std::vector<std::uint8_t> _changed;
     // The pairs the leavers found this step, not yet in `_kept`.
     std::vector<StepPair> _added;
+    // The shapes whose groups in `_kept` may be out of order this step.
+    std::vector<std::uint32_t> _reorder;
     // Pairs within the slack that the filter refused, on the rows and layer
     // matrix noted in `_judgedRows` and `_judgedLayers`; `_kept` holds only
     // pairs it accepted, so a step with the same rows need not ask again.

@@ -12,6 +12,7 @@ void PairRefresher::Reserve(std::size_t shapes, std::size_t pairs) {
     _changed.reserve(shapes);
     _moved.reserve(shapes);
     _movedReporters.reserve(pairs);
+    _reorder.reserve(shapes + pairs);
     _fresh.reserve(pairs);
     _merged.reserve(pairs);
     _farGrid.Reserve(shapes, pairs);
@@ -216,37 +217,35 @@ void PairRefresher::SortEachMover(std::vector<StepPair>& candidates) const {
 }
 
 // A mover's pairs keep their order unless the mover or one of its others
-// changed cell or size: the order reads nothing else. The groups to sort lie
-// near one another, so each is found by galloping on from the last one.
-void PairRefresher::SortChangedMovers(std::vector<StepPair>& candidates) const {
-    const StepPair* pairs = candidates.data();
-    const std::size_t count = candidates.size();
+// changed cell or size: the order reads nothing else.
+void PairRefresher::SortChangedMovers(std::vector<StepPair>& candidates) {
+    _reorder.clear();
+    std::merge(_moved.begin(), _moved.end(), _movedReporters.begin(), _movedReporters.end(),
+               std::back_inserter(_reorder));
+    _reorder.erase(std::unique(_reorder.begin(), _reorder.end()), _reorder.end());
+    OrderGroups(candidates, _reorder);
+}
+
+// The groups to sort lie near one another, so each is found by galloping on from the last one.
+void PairRefresher::OrderGroups(std::vector<StepPair>& pairs, const std::vector<std::uint32_t>& reporters) const {
+    const StepPair* row = pairs.data();
+    const std::size_t count = pairs.size();
     std::size_t from = 0;
-    // The first place at or after `from` whose reporter is not below `reporter`.
-    auto seek = [&](int reporter) {
-        std::size_t low = from;
+    for (std::uint32_t r : reporters) {
+        const auto reporter = static_cast<int>(r);
         std::size_t step = 1;
-        while (low + step < count && pairs[low + step].a < reporter) {
-            low += step;
+        while (from + step < count && row[from + step].a < reporter) {
+            from += step;
             step *= 2;
         }
-        if (low >= count || pairs[low].a >= reporter) return low;
-        const StepPair* end = pairs + std::min(low + step, count);
-        return static_cast<std::size_t>(
-            std::partition_point(pairs + low, end, [&](const StepPair& p) { return p.a < reporter; }) - pairs);
-    };
-    std::size_t m = 0;
-    std::size_t r = 0;
-    int last = -1;
-    while (m < _moved.size() || r < _movedReporters.size()) {
-        const bool takeMoved = r == _movedReporters.size() || (m < _moved.size() && _moved[m] < _movedReporters[r]);
-        const auto reporter = static_cast<int>(takeMoved ? _moved[m++] : _movedReporters[r++]);
-        if (reporter == last) continue;
-        last = reporter;
-        from = seek(reporter);
+        if (from < count && row[from].a < reporter) {
+            const StepPair* end = row + std::min(from + step, count);
+            from = static_cast<std::size_t>(
+                std::partition_point(row + from, end, [&](const StepPair& p) { return p.a < reporter; }) - row);
+        }
         std::size_t to = from;
-        while (to < count && pairs[to].a == reporter) ++to;
-        if (to - from > 1) SortRange(candidates, from, to);
+        while (to < count && row[to].a == reporter) ++to;
+        if (to - from > 1) SortRange(pairs, from, to);
         from = to;
     }
 }

@@ -43,10 +43,8 @@ public:
     // Puts pairs already grouped by the shape reporting, in rising order, in
     // the order a search gives them on the shapes last measured.
     void Order(std::vector<StepPair>& candidates) const { SortEachMover(candidates); }
-    // The same for the pairs in [begin, end), all of one shape reporting.
-    void OrderGroup(std::vector<StepPair>& pairs, std::size_t begin, std::size_t end) const {
-        SortRange(pairs, begin, end);
-    }
+    // The same for the groups of the shapes in `reporters` only (rising, each once).
+    void OrderGroups(std::vector<StepPair>& pairs, const std::vector<std::uint32_t>& reporters) const;
     // The rows `Large` and the order read, one a shape, for passes over them all.
     const glm::ivec2* Cells() const { return _cell.data(); }
     const std::uint8_t* Larges() const { return _large.data(); }
@@ -69,7 +67,7 @@ private:
                       const PairFilter& pairs);
     void AddIfTouching(std::uint32_t a, std::uint32_t b, const PairFilter& pairs);
     void SortEachMover(std::vector<StepPair>& candidates) const;
-    void SortChangedMovers(std::vector<StepPair>& candidates) const;
+    void SortChangedMovers(std::vector<StepPair>& candidates);
     void SortRange(std::vector<StepPair>& candidates, std::size_t begin, std::size_t end) const;
     void Merge(std::vector<StepPair>& candidates);
     void InsertFresh(std::vector<StepPair>& candidates) const;
@@ -88,6 +86,7 @@ private:
     // with one of them, each in rising order: the groups that may have to be sorted again.
     std::vector<std::uint32_t> _moved;
     std::vector<std::uint32_t> _movedReporters;
+    std::vector<std::uint32_t> _reorder;
     std::vector<StepPair> _fresh;
     std::vector<StepPair> _merged;
     // The far movers' boxes as they stand, numbered by their place in `far`, and their pairs.
