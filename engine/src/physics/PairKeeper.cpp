@@ -61,16 +61,13 @@ void PairKeeper::Update(const std::vector<StepShape>& shapes, float grow, float 
                         PairRefresher& order, std::vector<StepPair>& candidates) {
     _grow = grow;
     _added.clear();
-    MeasureNow(shapes);
-    if (_known) FindLeavers();
+    const bool carried = Measure(shapes, cellSize, order);
     const bool all = !_known || _leavers.size() * LEAVER_SHARE > shapes.size();
     if (all) {
         SearchAll(cellSize);
     } else {
         SearchLeavers(cellSize);
     }
-    order.Measure(shapes, _grid, grow, &_now);
-    const bool carried = MarkChanged(order);
     const bool judged = SameVerdicts(pairs);
     if (all || !carried || !judged) {
         // The leavers' old pairs are still among the kept ones when only the leavers were searched.
@@ -85,42 +82,66 @@ void PairKeeper::Update(const std::vector<StepShape>& shapes, float grow, float 
     }
 }
 
-void PairKeeper::MeasureNow(const std::vector<StepShape>& shapes) {
-    _now.resize(shapes.size());
-    for (std::size_t s = 0; s < shapes.size(); ++s) {
-        _now[s] = {shapes[s].min - _grow, shapes[s].max + _grow, shapes[s].body >= 0};
-    }
-}
-
 PairKeeper::Box PairKeeper::AnchorOf(std::size_t shape) const {
     const Box& now = _now[shape];
     return {now.min - SLACK, now.max + SLACK, now.mover};
 }
 
-// A shape that took up or left a body is searched again too: the pairs of
-// two shapes with no body between them are not kept. So are shapes new since
-// the last search, which have no anchor yet.
-void PairKeeper::FindLeavers() {
-    _left.assign(_now.size(), 0);
+// Every shape's box is met once a step, in one pass: its search box now, whether
+// it left its anchor, the cells the search orders its pairs by, and whether
+// those moved since the kept pairs were ordered. A shape that took up or left
+// a body is searched again too: the pairs of two shapes with no body between
+// them are not kept. So are shapes new since the last search, which have no
+// anchor yet. False when the order cannot be carried (a size changed, or it was lost).
+bool PairKeeper::Measure(const std::vector<StepShape>& shapes, float cellSize, PairRefresher& order) {
+    const std::size_t count = shapes.size();
+    bool carried = _ordered && _sortedCell.size() == count;
+    _now.resize(count);
+    _left.assign(count, 0);
     _leavers.clear();
-    // Plain pointers: the stores to the marks would otherwise make every row's start be read again.
-    const Box* now = _now.data();
+    _sortedCell.resize(count);
+    _sortedLarge.resize(count);
+    _changed.resize(count);
+    _reorder.clear();
+    // Plain pointers: the stores to the rows would otherwise make every row's start be read again.
+    const StepShape* shape = shapes.data();
+    Box* now = _now.data();
     const Box* anchors = _anchors.data();
     std::uint8_t* left = _left.data();
-    const std::size_t anchored = std::min(_anchors.size(), _now.size());
-    for (std::size_t s = 0; s < _now.size(); ++s) {
+    glm::ivec2* sortedCells = _sortedCell.data();
+    std::uint8_t* sortedLarges = _sortedLarge.data();
+    std::uint8_t* changed = _changed.data();
+    const PairRefresher::Rows rows = order.Measuring(shapes, _grow);
+    const std::size_t anchored = _known ? std::min(_anchors.size(), count) : 0;
+    const float grow = _grow;
+    for (std::size_t s = 0; s < count; ++s) {
+        const Box b{shape[s].min - grow, shape[s].max + grow, shape[s].body >= 0};
+        now[s] = b;
         bool leaves = true;
         if (s < anchored) {
             const Box& a = anchors[s];
-            const Box& b = now[s];
             const bool inside = (b.min.x >= a.min.x) & (b.min.y >= a.min.y) & (b.min.z >= a.min.z) &
                                 (b.max.x <= a.max.x) & (b.max.y <= a.max.y) & (b.max.z <= a.max.z);
             leaves = !inside || a.mover != b.mover;
         }
-        if (!leaves) continue;
-        left[s] = 1;
-        _leavers.push_back(static_cast<std::uint32_t>(s));
+        if (leaves & _known) {
+            left[s] = 1;
+            _leavers.push_back(static_cast<std::uint32_t>(s));
+        }
+        const SpatialGrid::Corners corners = SpatialGrid::CellsOf(b.min, b.max, cellSize);
+        const std::uint8_t large = SpatialGrid::IsLarge(corners.low, corners.high);
+        rows.cells[s] = corners.low;
+        rows.larges[s] = large;
+        const bool moved = corners.low != sortedCells[s];
+        changed[s] = moved ? MOVED : 0;
+        // A kept pair is between two shapes that kept their bodies, so only a
+        // box turning large or small can change which of them reports it.
+        carried &= large == sortedLarges[s];
+        sortedCells[s] = corners.low;
+        sortedLarges[s] = large;
+        if (moved) _reorder.push_back(static_cast<std::uint32_t>(s));
     }
+    return carried;
 }
 
 void PairKeeper::SearchAll(float cellSize) {
@@ -170,33 +191,6 @@ inline StepPair PairKeeper::Oriented(const StepPair& p, const std::uint8_t* larg
         aReports = !large[a];
     }
     return aReports ? p : StepPair{p.b, p.a};
-}
-
-// A kept pair is between two shapes that kept their bodies, so only a box
-// turning large or small can change which of them reports it.
-bool PairKeeper::MarkChanged(const PairRefresher& measured) {
-    const std::size_t count = _now.size();
-    bool carried = _ordered && _sortedCell.size() == count;
-    _sortedCell.resize(count);
-    _sortedLarge.resize(count);
-    _changed.resize(count);
-    glm::ivec2* cells = _sortedCell.data();
-    std::uint8_t* larges = _sortedLarge.data();
-    std::uint8_t* changed = _changed.data();
-    const glm::ivec2* nowCells = measured.Cells();
-    const std::uint8_t* nowLarges = measured.Larges();
-    _reorder.clear();
-    for (std::size_t s = 0; s < count; ++s) {
-        const glm::ivec2 cell = nowCells[s];
-        const std::uint8_t large = nowLarges[s];
-        const bool moved = cell != cells[s];
-        changed[s] = moved ? MOVED : 0;
-        carried &= large == larges[s];
-        cells[s] = cell;
-        larges[s] = large;
-        if (moved) _reorder.push_back(static_cast<std::uint32_t>(s));
-    }
-    return carried;
 }
 
 // The pairs are grouped by the shape reporting, in rising order, then each

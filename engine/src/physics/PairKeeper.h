@@ -41,18 +41,14 @@ private:
     // A box, and whether its shape is on a body.
     using Box = AnchorGrid::Box;
 
-    void MeasureNow(const std::vector<StepShape>& shapes);
+    bool Measure(const std::vector<StepShape>& shapes, float cellSize, PairRefresher& order);
     Box AnchorOf(std::size_t shape) const;
-    void FindLeavers();
     // Whether a shape of `p` left its box.
     bool Leaves(const StepPair& p) const;
     void SearchAll(float cellSize);
     void SearchLeavers(float cellSize);
     // `large` tells, per shape, whether its box is large.
     StepPair Oriented(const StepPair& p, const std::uint8_t* large) const;
-    // Notes which shapes' cells changed since the kept pairs were ordered;
-    // false when the order cannot be carried (a size changed, or it was lost).
-    bool MarkChanged(const PairRefresher& measured);
     void OrderAll(const PairRefresher& measured);
     // Whether the filter's verdicts on the kept and refused pairs still hold.
     bool SameVerdicts(const PairFilter& pairs);

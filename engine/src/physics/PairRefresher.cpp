@@ -50,7 +50,7 @@ void PairRefresher::Refresh(const std::vector<StepShape>& shapes, const std::vec
     if (remeasure) {
         RemeasureShapes(grid);
     } else {
-        MeasureShapes(grid, nullptr);
+        MeasureShapes(grid);
     }
     _far.assign(shapes.size(), 0);
     for (std::uint32_t s : far) _far[s] = 1;
@@ -69,12 +69,12 @@ void PairRefresher::Refresh(const std::vector<StepShape>& shapes, const std::vec
     }
 }
 
-template <class Grid>
-void PairRefresher::Measure(const std::vector<StepShape>& shapes, const Grid& grid, float grow,
-                            const std::vector<AnchorGrid::Box>* grown) {
+PairRefresher::Rows PairRefresher::Measuring(const std::vector<StepShape>& shapes, float grow) {
     _shapes = &shapes;
     _grow = grow;
-    MeasureShapes(grid, grown);
+    _cell.resize(shapes.size());
+    _large.resize(shapes.size());
+    return {_cell.data(), _large.data()};
 }
 
 PairRefresher::Box PairRefresher::GrownBox(std::size_t shape) const {
@@ -83,21 +83,12 @@ PairRefresher::Box PairRefresher::GrownBox(std::size_t shape) const {
 }
 
 template <class Grid>
-void PairRefresher::MeasureShapes(const Grid& grid, const std::vector<AnchorGrid::Box>* grown) {
+void PairRefresher::MeasureShapes(const Grid& grid) {
     const std::size_t count = _shapes->size();
     _cell.resize(count);
     _large.resize(count);
     glm::ivec2* cells = _cell.data();
     std::uint8_t* larges = _large.data();
-    if (grown) {
-        const AnchorGrid::Box* boxes = grown->data();
-        for (std::size_t s = 0; s < count; ++s) {
-            const SpatialGrid::Corners corners = grid.CellsOf(boxes[s].min, boxes[s].max);
-            cells[s] = corners.low;
-            larges[s] = SpatialGrid::IsLarge(corners.low, corners.high);
-        }
-        return;
-    }
     for (std::size_t s = 0; s < count; ++s) {
         const Box box = GrownBox(s);
         const SpatialGrid::Corners corners = grid.CellsOf(box.min, box.max);
@@ -289,7 +280,5 @@ template void PairRefresher::Refresh(const std::vector<StepShape>&, const std::v
                                      const SpatialGrid&, float, float, const PairFilter&, std::vector<StepPair>&, bool);
 template void PairRefresher::Refresh(const std::vector<StepShape>&, const std::vector<std::uint32_t>&,
                                      const AnchorGrid&, float, float, const PairFilter&, std::vector<StepPair>&, bool);
-template void PairRefresher::Measure(const std::vector<StepShape>&, const AnchorGrid&, float,
-                                     const std::vector<AnchorGrid::Box>*);
 
 }  // namespace Vosk::Engine

@@ -32,13 +32,15 @@ public:
     void Refresh(const std::vector<StepShape>& shapes, const std::vector<std::uint32_t>& far, const Grid& grid,
                  float grow, float margin, const PairFilter& pairs, std::vector<StepPair>& candidates,
                  bool ordered);
-    // Notes, for boxes grown by `grow`, the cells a search over `grid` orders
-    // pairs by and which boxes are large, for `Large` and `Order`. `grown`,
-    // when given, holds those boxes already, one a shape, in a small row that
-    // is quicker to read than the shapes' records.
-    template <class Grid>
-    void Measure(const std::vector<StepShape>& shapes, const Grid& grid, float grow,
-                 const std::vector<AnchorGrid::Box>* grown = nullptr);
+    // The rows of the cells a search orders pairs by and of which boxes are
+    // large, one a shape, for `Large` and `Order`: a caller that meets every
+    // box in a pass of its own fills them there, from the shapes' boxes grown
+    // by `grow`, as the search's grid would measure them.
+    struct Rows {
+        glm::ivec2* cells;
+        std::uint8_t* larges;
+    };
+    Rows Measuring(const std::vector<StepShape>& shapes, float grow);
     bool Large(std::size_t shape) const { return _large[shape]; }
     // Puts pairs already grouped by the shape reporting, in rising order, in
     // the order a search gives them on the shapes last measured.
@@ -57,7 +59,7 @@ private:
 
     Box GrownBox(std::size_t shape) const;
     template <class Grid>
-    void MeasureShapes(const Grid& grid, const std::vector<AnchorGrid::Box>* grown);
+    void MeasureShapes(const Grid& grid);
     template <class Grid>
     void RemeasureShapes(const Grid& grid);
     void DropFarPairs(std::vector<StepPair>& candidates) const;
