@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "LayerMatrix.h"
@@ -17,9 +18,12 @@ public:
         std::uint8_t layer;
         bool dynamic;
         bool crowded;
+        // Fills the row out to eight bytes with no padding, so rows compare as plain memory.
+        std::uint8_t spare = 0;
 
         bool operator==(const Shape&) const = default;
     };
+    static_assert(std::has_unique_object_representations_v<Shape>);
 
     explicit PairFilter(const LayerMatrix& layers) : _layers(layers) {}
 

@@ -1,6 +1,7 @@
 #include "PairKeeper.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace Vosk::Engine {
 namespace {
@@ -19,6 +20,7 @@ constexpr std::uint8_t MOVED = 1;
 
 void PairKeeper::Reserve(std::size_t shapes, std::size_t pairs) {
     _now.reserve(shapes);
+    _lanes.reserve(shapes);
     _anchors.reserve(shapes);
     _kept.reserve(pairs);
     _sortedCell.reserve(shapes);
@@ -97,6 +99,7 @@ bool PairKeeper::Measure(const std::vector<StepShape>& shapes, float cellSize, P
     const std::size_t count = shapes.size();
     bool carried = _ordered && _sortedCell.size() == count;
     _now.resize(count);
+    _lanes.resize(count);
     _left.assign(count, 0);
     _leavers.clear();
     _sortedCell.resize(count);
@@ -106,6 +109,7 @@ bool PairKeeper::Measure(const std::vector<StepShape>& shapes, float cellSize, P
     // Plain pointers: the stores to the rows would otherwise make every row's start be read again.
     const StepShape* shape = shapes.data();
     Box* now = _now.data();
+    Lanes* lanes = _lanes.data();
     const Box* anchors = _anchors.data();
     std::uint8_t* left = _left.data();
     glm::ivec2* sortedCells = _sortedCell.data();
@@ -117,6 +121,7 @@ bool PairKeeper::Measure(const std::vector<StepShape>& shapes, float cellSize, P
     for (std::size_t s = 0; s < count; ++s) {
         const Box b{shape[s].min - grow, shape[s].max + grow, shape[s].body >= 0};
         now[s] = b;
+        lanes[s] = {{b.min.x, b.min.y, b.min.z, 0.0f}, {b.max.x, b.max.y, b.max.z, 0.0f}};
         bool leaves = true;
         if (s < anchored) {
             const Box& a = anchors[s];
@@ -211,8 +216,9 @@ void PairKeeper::OrderAll(const PairRefresher& measured) {
 // The filter reads nothing but the shapes' rows and the layer matrix.
 bool PairKeeper::SameVerdicts(const PairFilter& pairs) {
     const std::vector<PairFilter::Shape>& rows = pairs.Shapes();
-    bool same = _judged && _judgedLayers == pairs.LayerChanges() && _judgedRows.size() == rows.size();
-    for (std::size_t s = 0; same && s < rows.size(); ++s) same = rows[s] == _judgedRows[s];
+    const bool same = _judged && _judgedLayers == pairs.LayerChanges() && _judgedRows.size() == rows.size() &&
+                      (rows.empty() ||
+                       std::memcmp(rows.data(), _judgedRows.data(), rows.size() * sizeof(PairFilter::Shape)) == 0);
     if (!same) _judgedRows = rows;
     _judgedLayers = pairs.LayerChanges();
     _judged = true;
@@ -299,16 +305,38 @@ void PairKeeper::Judge(const PairFilter& pairs, std::vector<StepPair>& candidate
     _kept.resize(accepted);
 }
 
+// The same test as SpatialGrid::Touch: the naught lanes always hold.
+inline bool PairKeeper::Touching(const Lanes& a, const Lanes& b) {
+#if defined(__GNUC__)
+    using Floats = float __attribute__((vector_size(16)));
+    using Halves = std::uint64_t __attribute__((vector_size(16)));
+    Floats aLow;
+    Floats aHigh;
+    Floats bLow;
+    Floats bHigh;
+    std::memcpy(&aLow, a.low, sizeof aLow);
+    std::memcpy(&aHigh, a.high, sizeof aHigh);
+    std::memcpy(&bLow, b.low, sizeof bLow);
+    std::memcpy(&bHigh, b.high, sizeof bHigh);
+    const auto holds = reinterpret_cast<Halves>((aLow <= bHigh) & (bLow <= aHigh));
+    return (holds[0] & holds[1]) == ~std::uint64_t{0};
+#else
+    bool holds = true;
+    for (int i = 0; i < 3; ++i) holds &= (a.low[i] <= b.high[i]) & (b.low[i] <= a.high[i]);
+    return holds;
+#endif
+}
+
 // Every kept pair is one the filter accepts. Written without a branch: which
 // pairs touch changes from step to step, and a guess at it costs more than the store.
 void PairKeeper::SelectTouching(std::vector<StepPair>& candidates) const {
     candidates.resize(_kept.size());
     StepPair* out = candidates.data();
-    const Box* now = _now.data();
+    const Lanes* lanes = _lanes.data();
     std::size_t touching = 0;
     for (const StepPair& p : _kept) {
         out[touching] = p;
-        touching += SpatialGrid::Touch(now[static_cast<std::size_t>(p.a)], now[static_cast<std::size_t>(p.b)]);
+        touching += Touching(lanes[static_cast<std::size_t>(p.a)], lanes[static_cast<std::size_t>(p.b)]);
     }
     candidates.resize(touching);
 }

@@ -40,6 +40,14 @@ public:
 private:
     // A box, and whether its shape is on a body.
     using Box = AnchorGrid::Box;
+    // A box as two rows of four lanes, its lowest corner and its highest, the
+    // last lane naught in both: the touch test of the kept pairs compares
+    // each row in one go.
+    struct alignas(16) Lanes {
+        float low[4];
+        float high[4];
+    };
+    static bool Touching(const Lanes& a, const Lanes& b);
 
     bool Measure(const std::vector<StepShape>& shapes, float cellSize, PairRefresher& order);
     Box AnchorOf(std::size_t shape) const;
@@ -64,6 +72,7 @@ private:
     // Per shape, its search box now (the passes over the kept pairs read
     // these small rows, not the step's large records) and its anchor.
     std::vector<Box> _now;
+    std::vector<Lanes> _lanes;
     std::vector<Box> _anchors;
     // Grouped by the shape reporting and in a search's order when `_ordered`,
     // on the cells and sizes in `_sortedCell` and `_sortedLarge`.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,68 @@ TEST(PairKeeperPairs, PairsBroughtUpToDateInTheSearchsOrderAreThoseOfAFullSort) 
                 ASSERT_EQ(candidates[i].a, sorted[i].a) << "pair " << i;
                 ASSERT_EQ(candidates[i].b, sorted[i].b) << "pair " << i;
             }
+        }
+    }
+}
+
+// Boxes that meet exactly at a face, an edge or a corner touch; a hair apart,
+// or with a corner that is not a number, they do not. The carried steps test
+// the kept pairs their own way, so they must agree with a fresh search's test.
+TEST(PairKeeperPairs, BoxesMeetingAtAFaceArePairedAsAFreshSearchPairsThem) {
+    // Powers of two, so the grown faces meet exactly.
+    constexpr float grow = 0.25f;
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    const float apart = std::nextafter(1.5f, 2.0f);
+    struct Placed {
+        glm::vec3 min;
+        glm::vec3 max;
+        int body;
+    };
+    const std::vector<Placed> placed = {
+        {{0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, 0},
+        // Grown, these meet the first at a face along x, y or z, or at its far corner.
+        {{1.5f, 0.0f, 0.0f}, {2.5f, 1.0f, 1.0f}, 1},
+        {{0.0f, 1.5f, 0.0f}, {1.0f, 2.5f, 1.0f}, 2},
+        {{0.0f, 0.0f, -1.5f}, {1.0f, 1.0f, -0.5f}, 3},
+        {{1.5f, 1.5f, 1.5f}, {2.0f, 2.0f, 2.0f}, -1},
+        // A hair beyond the face: no pair with the first.
+        {{apart, 4.0f, 0.0f}, {2.5f, 5.0f, 1.0f}, 4},
+        {{0.0f, 4.0f, 0.0f}, {1.0f, 5.0f, 1.0f}, 5},
+        // A face at minus naught meets one at naught.
+        {{-1.5f, 0.0f, 0.0f}, {-0.5f, 1.0f, 1.0f}, 6},
+        {{-0.5f, 4.0f, 0.0f}, {-0.5f, 5.0f, 1.0f}, 7},
+        {{nan, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, 8},
+    };
+    LayerMatrix layers;
+    PairFilter filter(layers);
+    std::vector<StepShape> shapes;
+    for (const Placed& p : placed) {
+        StepShape s;
+        s.min = p.min;
+        s.max = p.max;
+        s.body = p.body;
+        s.dynamic = p.body >= 0;
+        shapes.push_back(s);
+        filter.Shapes().push_back({p.body, 0, p.body >= 0, false});
+    }
+    SpatialGrid grid;
+    grid.Clear(CELL);
+    for (const StepShape& s : shapes) grid.Add(s.min - grow, s.max + grow, s.body >= 0);
+    grid.Finish();
+    std::vector<StepPair> expected;
+    grid.CollectPairs(filter, expected);
+    ASSERT_GE(expected.size(), 5u);
+    PairKeeper keeper;
+    PairRefresher refresher;
+    std::vector<StepPair> candidates;
+    // The first step searches all; the second carries what it found.
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step);
+        keeper.Update(shapes, grow, CELL, filter, refresher, candidates);
+        ASSERT_EQ(candidates.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(candidates[i].a, expected[i].a) << "pair " << i;
+            EXPECT_EQ(candidates[i].b, expected[i].b) << "pair " << i;
         }
     }
 }
