@@ -28,6 +28,7 @@ void PairKeeper::Reserve(std::size_t shapes, std::size_t pairs) {
     _changed.reserve(shapes);
     _added.reserve(pairs);
     _reorder.reserve(shapes + pairs);
+    _addedTouching.reserve(pairs);
     _refused.reserve(pairs);
     _judgedRows.reserve(shapes);
     _left.reserve(shapes);
@@ -232,12 +233,15 @@ inline bool PairKeeper::Accepted(const StepPair& p, const PairFilter& pairs) con
 
 // A group keeps its order unless its shape or one of its others changed
 // cell, or it gained pairs: the order reads nothing else. Few groups are so
-// touched in a step, so they are noted in the passes that meet them and
+// touched in a step, so they are noted in the pass that meets them and
 // sorted alone, and the few new pairs are put in by search and block moves.
+// The candidates are picked in that same pass: those of a group sorted
+// afterwards are sorted alike, and sorted they are the touching part of the sorted group.
 void PairKeeper::Carry(const PairRefresher& measured, const PairFilter& pairs, std::vector<StepPair>& candidates) {
-    DropLeaversNotingMoved();
+    PassOverKept(candidates);
     if (!_added.empty()) {
         const std::uint8_t* large = measured.Larges();
+        _addedTouching.clear();
         std::erase_if(_added, [&](StepPair& p) {
             p = Oriented(p, large);
             if (!Accepted(p, pairs)) {
@@ -249,40 +253,60 @@ void PairKeeper::Carry(const PairRefresher& measured, const PairFilter& pairs, s
         });
         const auto byReporter = [](const StepPair& x, const StepPair& y) { return x.a < y.a; };
         std::sort(_added.begin(), _added.end(), byReporter);
-        InsertAdded();
+        for (const StepPair& p : _added) {
+            if (Touching(_lanes[static_cast<std::size_t>(p.a)], _lanes[static_cast<std::size_t>(p.b)])) {
+                _addedTouching.push_back(p);
+            }
+        }
+        Insert(_added, _kept);
+        Insert(_addedTouching, candidates);
     }
     std::sort(_reorder.begin(), _reorder.end());
     _reorder.erase(std::unique(_reorder.begin(), _reorder.end()), _reorder.end());
     measured.OrderGroups(_kept, _reorder);
-    SelectTouching(candidates);
+    measured.OrderGroups(candidates, _reorder);
 }
 
-void PairKeeper::DropLeaversNotingMoved() {
+// Drops the pairs of leavers, notes the groups holding a shape whose cell
+// changed, and picks the pairs that touch. Written without a branch for
+// the picks: which pairs touch changes from step to step, and a guess at it
+// costs more than the store.
+void PairKeeper::PassOverKept(std::vector<StepPair>& candidates) {
+    const std::size_t count = _kept.size();
+    candidates.resize(count);
     StepPair* kept = _kept.data();
+    StepPair* out = candidates.data();
     const std::uint8_t* changed = _changed.data();
+    const Lanes* lanes = _lanes.data();
     std::size_t stay = 0;
-    for (std::size_t i = 0; i < _kept.size(); ++i) {
+    std::size_t touching = 0;
+    for (std::size_t i = 0; i < count; ++i) {
         const StepPair p = kept[i];
-        if (changed[static_cast<std::size_t>(p.b)] & MOVED) _reorder.push_back(static_cast<std::uint32_t>(p.a));
+        const auto a = static_cast<std::size_t>(p.a);
+        const auto b = static_cast<std::size_t>(p.b);
+        if (changed[b] & MOVED) _reorder.push_back(static_cast<std::uint32_t>(a));
+        const bool stays = !Leaves(p);
         kept[stay] = p;
-        stay += !Leaves(p);
+        stay += stays;
+        out[touching] = p;
+        touching += stays & Touching(lanes[a], lanes[b]);
     }
     _kept.resize(stay);
+    candidates.resize(touching);
 }
 
-// Each new pair goes after its reporter's group; its group is sorted afterwards.
-void PairKeeper::InsertAdded() {
-    const std::size_t old = _kept.size();
-    _kept.resize(old + _added.size());
-    StepPair* kept = _kept.data();
+// Each new pair goes after its reporter's group in `pairs`; its group is sorted afterwards.
+void PairKeeper::Insert(const std::vector<StepPair>& added, std::vector<StepPair>& pairs) {
+    const std::size_t old = pairs.size();
+    pairs.resize(old + added.size());
+    StepPair* row = pairs.data();
     std::size_t end = old;
-    for (std::size_t k = _added.size(); k-- > 0;) {
-        const StepPair& added = _added[k];
-        const StepPair* at =
-            std::partition_point(kept, kept + end, [&](const StepPair& p) { return p.a <= added.a; });
-        const auto place = static_cast<std::size_t>(at - kept);
-        std::copy_backward(kept + place, kept + end, kept + end + k + 1);
-        kept[place + k] = added;
+    for (std::size_t k = added.size(); k-- > 0;) {
+        const StepPair& pair = added[k];
+        const StepPair* at = std::partition_point(row, row + end, [&](const StepPair& p) { return p.a <= pair.a; });
+        const auto place = static_cast<std::size_t>(at - row);
+        std::copy_backward(row + place, row + end, row + end + k + 1);
+        row[place + k] = pair;
         end = place;
     }
 }
@@ -325,20 +349,6 @@ inline bool PairKeeper::Touching(const Lanes& a, const Lanes& b) {
     for (int i = 0; i < 3; ++i) holds &= (a.low[i] <= b.high[i]) & (b.low[i] <= a.high[i]);
     return holds;
 #endif
-}
-
-// Every kept pair is one the filter accepts. Written without a branch: which
-// pairs touch changes from step to step, and a guess at it costs more than the store.
-void PairKeeper::SelectTouching(std::vector<StepPair>& candidates) const {
-    candidates.resize(_kept.size());
-    StepPair* out = candidates.data();
-    const Lanes* lanes = _lanes.data();
-    std::size_t touching = 0;
-    for (const StepPair& p : _kept) {
-        out[touching] = p;
-        touching += Touching(lanes[static_cast<std::size_t>(p.a)], lanes[static_cast<std::size_t>(p.b)]);
-    }
-    candidates.resize(touching);
 }
 
 }  // namespace Vosk::Engine

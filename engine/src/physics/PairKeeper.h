@@ -62,10 +62,9 @@ private:
     bool SameVerdicts(const PairFilter& pairs);
     bool Accepted(const StepPair& p, const PairFilter& pairs) const;
     void Carry(const PairRefresher& measured, const PairFilter& pairs, std::vector<StepPair>& candidates);
-    void DropLeaversNotingMoved();
-    void InsertAdded();
+    void PassOverKept(std::vector<StepPair>& candidates);
+    static void Insert(const std::vector<StepPair>& added, std::vector<StepPair>& pairs);
     void Judge(const PairFilter& pairs, std::vector<StepPair>& candidates);
-    void SelectTouching(std::vector<StepPair>& candidates) const;
 
     float _grow = 0.0f;
     bool _known = false;
@@ -83,6 +82,7 @@ private:
     std::vector<std::uint8_t> _changed;
     // The pairs the leavers found this step, not yet in `_kept`.
     std::vector<StepPair> _added;
+    std::vector<StepPair> _addedTouching;
     // The shapes whose groups in `_kept` may be out of order this step.
     std::vector<std::uint32_t> _reorder;
     // Pairs within the slack that the filter refused, on the rows and layer

@@ -132,9 +132,10 @@ void PairRefresher::DropFarPairsNotingMoved(std::vector<StepPair>& candidates) {
     StepPair* pairs = candidates.data();
     const std::uint8_t* far = _far.data();
     const std::uint8_t* changed = _changed.data();
+    const std::size_t count = candidates.size();
     std::size_t kept = 0;
     _movedReporters.clear();
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const StepPair p = pairs[i];
         const auto a = static_cast<std::size_t>(p.a);
         const auto b = static_cast<std::size_t>(p.b);
