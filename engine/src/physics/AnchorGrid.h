@@ -37,6 +37,9 @@ public:
     template <class Visit>
     void ForEachTouching(const glm::vec3& min, const glm::vec3& max, Visit&& visit) const;
     glm::ivec2 CellOf(const glm::vec3& point) const { return _whole.CellOf(point); }
+    SpatialGrid::Corners CellsOf(const glm::vec3& min, const glm::vec3& max) const {
+        return _whole.CellsOf(min, max);
+    }
     float CellSize() const { return _whole.CellSize(); }
 
 private:

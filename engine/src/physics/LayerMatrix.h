@@ -16,8 +16,11 @@ public:
         b = Clamp(b);
         SetBit(a, b, ignore);
         SetBit(b, a, ignore);
+        ++_changes;
     }
     bool Ignores(int a, int b) const { return (_ignored[Clamp(a)] >> Clamp(b)) & 1u; }
+    // Counts the calls to SetIgnore, so a verdict kept from an earlier step knows when it may be stale.
+    std::uint32_t Changes() const { return _changes; }
 
 private:
     void SetBit(int row, int column, bool on) {
@@ -26,6 +29,7 @@ private:
     }
 
     std::array<std::uint32_t, LAYER_COUNT> _ignored{};
+    std::uint32_t _changes = 0;
 };
 
 }  // namespace Vosk::Engine

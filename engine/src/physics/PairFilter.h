@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "LayerMatrix.h"
@@ -17,12 +18,20 @@ public:
         std::uint8_t layer;
         bool dynamic;
         bool crowded;
+        // Fills the row out to eight bytes with no padding, so rows compare as plain memory.
+        std::uint8_t spare = 0;
+
+        bool operator==(const Shape&) const = default;
     };
+    static_assert(std::has_unique_object_representations_v<Shape>);
 
     explicit PairFilter(const LayerMatrix& layers) : _layers(layers) {}
 
     void Reserve(std::size_t shapes) { _shapes.reserve(shapes); }
     std::vector<Shape>& Shapes() { return _shapes; }
+    const std::vector<Shape>& Shapes() const { return _shapes; }
+    // The verdict on a pair can change only when a row of its shapes or the layer matrix does.
+    std::uint32_t LayerChanges() const { return _layers.Changes(); }
 
     // `i` is the shape reporting the pair.
     bool operator()(int i, int j) const {

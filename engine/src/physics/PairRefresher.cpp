@@ -10,6 +10,9 @@ void PairRefresher::Reserve(std::size_t shapes, std::size_t pairs) {
     _cell.reserve(shapes);
     _large.reserve(shapes);
     _changed.reserve(shapes);
+    _moved.reserve(shapes);
+    _movedReporters.reserve(pairs);
+    _reorder.reserve(shapes + pairs);
     _fresh.reserve(pairs);
     _merged.reserve(pairs);
     _farGrid.Reserve(shapes, pairs);
@@ -47,26 +50,31 @@ void PairRefresher::Refresh(const std::vector<StepShape>& shapes, const std::vec
     if (remeasure) {
         RemeasureShapes(grid);
     } else {
-        MeasureShapes(grid, nullptr);
+        MeasureShapes(grid);
     }
     _far.assign(shapes.size(), 0);
     for (std::uint32_t s : far) _far[s] = 1;
-    DropFarPairs(candidates);
+    if (remeasure) {
+        DropFarPairsNotingMoved(candidates);
+    } else {
+        DropFarPairs(candidates);
+    }
     FindFarPairs(far, grid, margin, pairs);
     if (remeasure) {
         SortChangedMovers(candidates);
+        InsertFresh(candidates);
     } else {
         SortEachMover(candidates);
+        Merge(candidates);
     }
-    Merge(candidates);
 }
 
-template <class Grid>
-void PairRefresher::Measure(const std::vector<StepShape>& shapes, const Grid& grid, float grow,
-                            const std::vector<AnchorGrid::Box>* grown) {
+PairRefresher::Rows PairRefresher::Measuring(const std::vector<StepShape>& shapes, float grow) {
     _shapes = &shapes;
     _grow = grow;
-    MeasureShapes(grid, grown);
+    _cell.resize(shapes.size());
+    _large.resize(shapes.size());
+    return {_cell.data(), _large.data()};
 }
 
 PairRefresher::Box PairRefresher::GrownBox(std::size_t shape) const {
@@ -75,24 +83,17 @@ PairRefresher::Box PairRefresher::GrownBox(std::size_t shape) const {
 }
 
 template <class Grid>
-void PairRefresher::MeasureShapes(const Grid& grid, const std::vector<AnchorGrid::Box>* grown) {
+void PairRefresher::MeasureShapes(const Grid& grid) {
     const std::size_t count = _shapes->size();
     _cell.resize(count);
     _large.resize(count);
     glm::ivec2* cells = _cell.data();
     std::uint8_t* larges = _large.data();
-    if (grown) {
-        const AnchorGrid::Box* boxes = grown->data();
-        for (std::size_t s = 0; s < count; ++s) {
-            cells[s] = grid.CellOf(boxes[s].min);
-            larges[s] = SpatialGrid::IsLarge(cells[s], grid.CellOf(boxes[s].max));
-        }
-        return;
-    }
     for (std::size_t s = 0; s < count; ++s) {
         const Box box = GrownBox(s);
-        cells[s] = grid.CellOf(box.min);
-        larges[s] = SpatialGrid::IsLarge(cells[s], grid.CellOf(box.max));
+        const SpatialGrid::Corners corners = grid.CellsOf(box.min, box.max);
+        cells[s] = corners.low;
+        larges[s] = SpatialGrid::IsLarge(corners.low, corners.high);
     }
 }
 
@@ -106,12 +107,16 @@ void PairRefresher::RemeasureShapes(const Grid& grid) {
     std::uint8_t* larges = _large.data();
     std::uint8_t* changed = _changed.data();
     const float grow = _grow;
+    _moved.clear();
     for (std::size_t s = 0; s < count; ++s) {
-        const glm::ivec2 cell = grid.CellOf(shapes[s].min - grow);
-        const std::uint8_t large = SpatialGrid::IsLarge(cell, grid.CellOf(shapes[s].max + grow));
-        changed[s] = (cell != cells[s]) | (large != larges[s]);
+        const SpatialGrid::Corners corners = grid.CellsOf(shapes[s].min - grow, shapes[s].max + grow);
+        const glm::ivec2 cell = corners.low;
+        const std::uint8_t large = SpatialGrid::IsLarge(cell, corners.high);
+        const bool change = (cell != cells[s]) | (large != larges[s]);
+        changed[s] = change;
         cells[s] = cell;
         larges[s] = large;
+        if (change) _moved.push_back(static_cast<std::uint32_t>(s));
     }
 }
 
@@ -119,6 +124,26 @@ void PairRefresher::DropFarPairs(std::vector<StepPair>& candidates) const {
     std::erase_if(candidates, [this](const StepPair& p) {
         return _far[static_cast<std::size_t>(p.a)] || _far[static_cast<std::size_t>(p.b)];
     });
+}
+
+// The same, in one pass that also notes the groups holding a shape the
+// remeasure changed; few boxes cross a cell in a step, so few groups are noted.
+void PairRefresher::DropFarPairsNotingMoved(std::vector<StepPair>& candidates) {
+    StepPair* pairs = candidates.data();
+    const std::uint8_t* far = _far.data();
+    const std::uint8_t* changed = _changed.data();
+    const std::size_t count = candidates.size();
+    std::size_t kept = 0;
+    _movedReporters.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const StepPair p = pairs[i];
+        const auto a = static_cast<std::size_t>(p.a);
+        const auto b = static_cast<std::size_t>(p.b);
+        if (changed[b]) _movedReporters.push_back(static_cast<std::uint32_t>(a));
+        pairs[kept] = p;
+        kept += !(far[a] | far[b]);
+    }
+    candidates.resize(kept);
 }
 
 // The grid still has a box around every other shape's box as it was, which
@@ -185,16 +210,35 @@ void PairRefresher::SortEachMover(std::vector<StepPair>& candidates) const {
 
 // A mover's pairs keep their order unless the mover or one of its others
 // changed cell or size: the order reads nothing else.
-void PairRefresher::SortChangedMovers(std::vector<StepPair>& candidates) const {
-    for (std::size_t begin = 0; begin < candidates.size();) {
-        const int mover = candidates[begin].a;
-        bool changed = _changed[static_cast<std::size_t>(mover)];
-        std::size_t end = begin;
-        for (; end < candidates.size() && candidates[end].a == mover; ++end) {
-            changed |= _changed[static_cast<std::size_t>(candidates[end].b)] != 0;
+void PairRefresher::SortChangedMovers(std::vector<StepPair>& candidates) {
+    _reorder.clear();
+    std::merge(_moved.begin(), _moved.end(), _movedReporters.begin(), _movedReporters.end(),
+               std::back_inserter(_reorder));
+    _reorder.erase(std::unique(_reorder.begin(), _reorder.end()), _reorder.end());
+    OrderGroups(candidates, _reorder);
+}
+
+// The groups to sort lie near one another, so each is found by galloping on from the last one.
+void PairRefresher::OrderGroups(std::vector<StepPair>& pairs, const std::vector<std::uint32_t>& reporters) const {
+    const StepPair* row = pairs.data();
+    const std::size_t count = pairs.size();
+    std::size_t from = 0;
+    for (std::uint32_t r : reporters) {
+        const auto reporter = static_cast<int>(r);
+        std::size_t step = 1;
+        while (from + step < count && row[from + step].a < reporter) {
+            from += step;
+            step *= 2;
         }
-        if (changed) SortRange(candidates, begin, end);
-        begin = end;
+        if (from < count && row[from].a < reporter) {
+            const StepPair* end = row + std::min(from + step, count);
+            from = static_cast<std::size_t>(
+                std::partition_point(row + from, end, [&](const StepPair& p) { return p.a < reporter; }) - row);
+        }
+        std::size_t to = from;
+        while (to < count && row[to].a == reporter) ++to;
+        if (to - from > 1) SortRange(pairs, from, to);
+        from = to;
     }
 }
 
@@ -214,11 +258,28 @@ void PairRefresher::Merge(std::vector<StepPair>& candidates) {
     candidates.swap(_merged);
 }
 
+// The fresh pairs are few and the candidates many: each fresh pair is placed
+// by a search, from the last one back, and the runs between them are moved
+// whole. No fresh pair is a candidate too (those of the far movers were
+// dropped), so this is the merge's order.
+void PairRefresher::InsertFresh(std::vector<StepPair>& candidates) const {
+    const std::size_t old = candidates.size();
+    candidates.resize(old + _fresh.size());
+    StepPair* pairs = candidates.data();
+    std::size_t end = old;
+    for (std::size_t k = _fresh.size(); k-- > 0;) {
+        const StepPair& fresh = _fresh[k];
+        const StepPair* at = std::partition_point(pairs, pairs + end, [&](const StepPair& p) { return Before(p, fresh); });
+        const auto place = static_cast<std::size_t>(at - pairs);
+        std::copy_backward(pairs + place, pairs + end, pairs + end + k + 1);
+        pairs[place + k] = fresh;
+        end = place;
+    }
+}
+
 template void PairRefresher::Refresh(const std::vector<StepShape>&, const std::vector<std::uint32_t>&,
                                      const SpatialGrid&, float, float, const PairFilter&, std::vector<StepPair>&, bool);
 template void PairRefresher::Refresh(const std::vector<StepShape>&, const std::vector<std::uint32_t>&,
                                      const AnchorGrid&, float, float, const PairFilter&, std::vector<StepPair>&, bool);
-template void PairRefresher::Measure(const std::vector<StepShape>&, const AnchorGrid&, float,
-                                     const std::vector<AnchorGrid::Box>*);
 
 }  // namespace Vosk::Engine

@@ -32,17 +32,24 @@ public:
     void Refresh(const std::vector<StepShape>& shapes, const std::vector<std::uint32_t>& far, const Grid& grid,
                  float grow, float margin, const PairFilter& pairs, std::vector<StepPair>& candidates,
                  bool ordered);
-    // Notes, for boxes grown by `grow`, the cells a search over `grid` orders
-    // pairs by and which boxes are large, for `Large` and `Order`. `grown`,
-    // when given, holds those boxes already, one a shape, in a small row that
-    // is quicker to read than the shapes' records.
-    template <class Grid>
-    void Measure(const std::vector<StepShape>& shapes, const Grid& grid, float grow,
-                 const std::vector<AnchorGrid::Box>* grown = nullptr);
+    // The rows of the cells a search orders pairs by and of which boxes are
+    // large, one a shape, for `Large` and `Order`: a caller that meets every
+    // box in a pass of its own fills them there, from the shapes' boxes grown
+    // by `grow`, as the search's grid would measure them.
+    struct Rows {
+        glm::ivec2* cells;
+        std::uint8_t* larges;
+    };
+    Rows Measuring(const std::vector<StepShape>& shapes, float grow);
     bool Large(std::size_t shape) const { return _large[shape]; }
     // Puts pairs already grouped by the shape reporting, in rising order, in
     // the order a search gives them on the shapes last measured.
     void Order(std::vector<StepPair>& candidates) const { SortEachMover(candidates); }
+    // The same for the groups of the shapes in `reporters` only (rising, each once).
+    void OrderGroups(std::vector<StepPair>& pairs, const std::vector<std::uint32_t>& reporters) const;
+    // The rows `Large` and the order read, one a shape, for passes over them all.
+    const glm::ivec2* Cells() const { return _cell.data(); }
+    const std::uint8_t* Larges() const { return _large.data(); }
 
 private:
     struct Box {
@@ -52,18 +59,20 @@ private:
 
     Box GrownBox(std::size_t shape) const;
     template <class Grid>
-    void MeasureShapes(const Grid& grid, const std::vector<AnchorGrid::Box>* grown);
+    void MeasureShapes(const Grid& grid);
     template <class Grid>
     void RemeasureShapes(const Grid& grid);
     void DropFarPairs(std::vector<StepPair>& candidates) const;
+    void DropFarPairsNotingMoved(std::vector<StepPair>& candidates);
     template <class Grid>
     void FindFarPairs(const std::vector<std::uint32_t>& far, const Grid& grid, float margin,
                       const PairFilter& pairs);
     void AddIfTouching(std::uint32_t a, std::uint32_t b, const PairFilter& pairs);
     void SortEachMover(std::vector<StepPair>& candidates) const;
-    void SortChangedMovers(std::vector<StepPair>& candidates) const;
+    void SortChangedMovers(std::vector<StepPair>& candidates);
     void SortRange(std::vector<StepPair>& candidates, std::size_t begin, std::size_t end) const;
     void Merge(std::vector<StepPair>& candidates);
+    void InsertFresh(std::vector<StepPair>& candidates) const;
     // Whether `a` comes before `b` in a fresh search's order.
     bool Before(const StepPair& a, const StepPair& b) const;
 
@@ -75,6 +84,11 @@ private:
     std::vector<glm::ivec2> _cell;
     std::vector<std::uint8_t> _large;
     std::vector<std::uint8_t> _changed;
+    // The shapes the last remeasure changed, and the shapes reporting a pair
+    // with one of them, each in rising order: the groups that may have to be sorted again.
+    std::vector<std::uint32_t> _moved;
+    std::vector<std::uint32_t> _movedReporters;
+    std::vector<std::uint32_t> _reorder;
     std::vector<StepPair> _fresh;
     std::vector<StepPair> _merged;
     // The far movers' boxes as they stand, numbered by their place in `far`, and their pairs.

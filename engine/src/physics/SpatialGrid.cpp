@@ -24,7 +24,8 @@ std::uint32_t SpatialGrid::HashSlot(std::uint64_t key) const {
 }
 
 void SpatialGrid::Add(const glm::vec3& min, const glm::vec3& max, bool mover, bool crowded) {
-    Item item{min, max, CellOf(min), CellOf(max), mover, false, crowded && mover};
+    const Corners cells = CellsOf(min, max);
+    Item item{min, max, cells.low, cells.high, mover, false, crowded && mover};
     item.large = IsLarge(item.cellMin, item.cellMax);
     const auto index = static_cast<std::uint32_t>(_items.size());
     _items.push_back(item);

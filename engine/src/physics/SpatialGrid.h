@@ -51,7 +51,15 @@ public:
 
     // Where a box would go in a build: the cell of a corner, and whether it is
     // large (checked against every mover rather than kept in cells).
-    glm::ivec2 CellOf(const glm::vec3& point) const;
+    glm::ivec2 CellOf(const glm::vec3& point) const { return CellOf(point, _cellSize); }
+    static glm::ivec2 CellOf(const glm::vec3& point, float cellSize);
+    // The cells of a box's lowest and highest corners, as CellOf gives them.
+    struct Corners {
+        glm::ivec2 low;
+        glm::ivec2 high;
+    };
+    Corners CellsOf(const glm::vec3& min, const glm::vec3& max) const { return CellsOf(min, max, _cellSize); }
+    static Corners CellsOf(const glm::vec3& min, const glm::vec3& max, float cellSize);
     float CellSize() const { return _cellSize; }
     static bool IsLarge(const glm::ivec2& cellMin, const glm::ivec2& cellMax);
     // Whether two boxes (anything with `min` and `max`) touch, edges included.
@@ -141,11 +149,11 @@ inline bool SpatialGrid::IsLarge(const glm::ivec2& cellMin, const glm::ivec2& ce
     return span.x * span.y > LARGE_ITEM_CELLS;
 }
 
-inline glm::ivec2 SpatialGrid::CellOf(const glm::vec3& point) const {
+inline glm::ivec2 SpatialGrid::CellOf(const glm::vec3& point, float cellSize) {
     // Called for every box a few times a step: the floor is taken from the
     // truncation, which within the limit is exact, rather than from std::floor.
-    auto cell = [this](float v) {
-        const float scaled = v / _cellSize;
+    auto cell = [cellSize](float v) {
+        const float scaled = v / cellSize;
         constexpr auto limit = static_cast<float>(CELL_LIMIT);
         if (!(std::abs(scaled) < limit)) {
             // A body at a position that is not a number must not take the grid down with it.
@@ -156,6 +164,27 @@ inline glm::ivec2 SpatialGrid::CellOf(const glm::vec3& point) const {
         return truncated - (static_cast<float>(truncated) > scaled ? 1 : 0);
     };
     return {cell(point.x), cell(point.z)};
+}
+
+// Every box is measured a few times a step, so its four coordinates are
+// divided and floored side by side where the compiler can: each lane is the
+// same division and the same floor as CellOf's, so the cells are the same.
+// A corner out of range or not a number takes CellOf's own way.
+inline SpatialGrid::Corners SpatialGrid::CellsOf(const glm::vec3& min, const glm::vec3& max, float cellSize) {
+#if defined(__GNUC__)
+    using Floats = float __attribute__((vector_size(16)));
+    using Ints = std::int32_t __attribute__((vector_size(16)));
+    constexpr auto limit = static_cast<float>(CELL_LIMIT);
+    const Floats scaled = Floats{min.x, min.z, max.x, max.z} / cellSize;
+    const Ints inside = (scaled < limit) & (scaled > -limit);
+    if (inside[0] & inside[1] & inside[2] & inside[3]) {
+        const Ints truncated = __builtin_convertvector(scaled, Ints);
+        // A comparison that holds is -1 in its lane: one less where truncating went up.
+        const Ints cell = truncated + (__builtin_convertvector(truncated, Floats) > scaled);
+        return {{cell[0], cell[1]}, {cell[2], cell[3]}};
+    }
+#endif
+    return {CellOf(min, cellSize), CellOf(max, cellSize)};
 }
 
 inline std::uint64_t SpatialGrid::Key(int x, int z) {
@@ -209,8 +238,7 @@ void SpatialGrid::ForEachTouching(const glm::vec3& min, const glm::vec3& max, Vi
         glm::vec3 min;
         glm::vec3 max;
     } const probe{min, max};
-    const glm::ivec2 low = CellOf(min);
-    const glm::ivec2 high = CellOf(max);
+    const auto [low, high] = CellsOf(min, max);
     if (IsLarge(low, high)) {
         for (std::uint32_t i = 0; i < _items.size(); ++i) {
             if (!_items[i].crowded && Touch(probe, _items[i])) visit(static_cast<int>(i));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
@@ -115,6 +116,33 @@ TEST(SpatialGridPairs, BoxesWithCornersThatAreNotNumbersMeetNothing) {
     std::vector<StepPair> listed;
     grid.ListPairs(listed);
     EXPECT_EQ(Unordered(listed), (std::vector<std::pair<int, int>>{{0, 3}}));
+}
+
+// Both corners of a box are measured at once; the cells must be those each
+// corner gives alone, at the edges of a cell and of the range too.
+TEST(SpatialGridPairs, BothCornersFallInTheCellsEachGivesAlone) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    const float below = std::nextafter(2.0f, 0.0f);
+    const std::vector<float> values = {0.0f,   -0.0f,  2.0f,   -2.0f, below,  -below, 1e-30f, -1e-30f, 0.7f,
+                                       -0.7f,  3.9f,   -3.9f,  1e9f,  -1e9f,  2.1e9f, -2.1e9f, 3e9f,  -3e9f,
+                                       inf,    -inf,   nan,    1e38f, -1e38f};
+    for (const float cellSize : {2.0f, 0.3f, 7.5f}) {
+        SpatialGrid grid;
+        grid.Clear(cellSize);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            for (std::size_t j = 0; j < values.size(); ++j) {
+                // Each value in each lane, beside a different one in the others.
+                const glm::vec3 min{values[i], 0.5f, values[j]};
+                const glm::vec3 max{values[(i + j) % values.size()], -1.0f, values[(i * 7 + 3) % values.size()]};
+                const SpatialGrid::Corners corners = grid.CellsOf(min, max);
+                SCOPED_TRACE(testing::Message() << cellSize << ": " << min.x << ", " << min.z << " / " << max.x
+                                                << ", " << max.z);
+                EXPECT_EQ(corners.low, grid.CellOf(min));
+                EXPECT_EQ(corners.high, grid.CellOf(max));
+            }
+        }
+    }
 }
 
 }  // namespace SpatialGridPairs
