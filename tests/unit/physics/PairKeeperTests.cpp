@@ -10,6 +10,7 @@
 #include "../engine/src/physics/PairKeeper.h"
 #include "../engine/src/physics/PairRefresher.h"
 #include "../engine/src/physics/SpatialGrid.h"
+#include "FreshPairSearch.h"
 #include "vosk/engine/Random.h"
 
 using namespace Vosk::Engine;
@@ -37,16 +38,6 @@ struct Drift {
     int refilterPercent = 0;
     int toggleLayersEvery = 0;
 };
-
-std::vector<StepPair> Search(const std::vector<StepShape>& shapes, const PairFilter& filter) {
-    SpatialGrid grid;
-    grid.Clear(CELL);
-    for (const StepShape& s : shapes) grid.Add(s.min - GROW, s.max + GROW, s.body >= 0);
-    grid.Finish();
-    std::vector<StepPair> pairs;
-    grid.CollectPairs(filter, pairs);
-    return pairs;
-}
 
 StepShape MakeShape(int body, std::vector<PairFilter::Shape>& rows) {
     StepShape s;
@@ -127,7 +118,7 @@ TEST(PairKeeperPairs, CarriedPairsStayAFreshSearchsPairsInItsOrder) {
                 keeper.Remap(newSlot);
             }
             keeper.Update(shapes, GROW, CELL, filter, refresher, candidates);
-            const std::vector<StepPair> expected = Search(shapes, filter);
+            const std::vector<StepPair> expected = Vosk::Tests::SearchAfresh(shapes, filter, GROW, CELL);
             ASSERT_EQ(candidates.size(), expected.size());
             for (std::size_t i = 0; i < expected.size(); ++i) {
                 ASSERT_EQ(candidates[i].a, expected[i].a) << "pair " << i;

@@ -7,6 +7,7 @@
 #include "../engine/src/physics/PairFilter.h"
 #include "../engine/src/physics/PairRefresher.h"
 #include "../engine/src/physics/SpatialGrid.h"
+#include "FreshPairSearch.h"
 #include "vosk/engine/Random.h"
 
 using namespace Vosk::Engine;
@@ -27,17 +28,6 @@ struct Scatter {
     // How far the thrown ones go; short throws keep them among each other.
     float throwDistance;
 };
-
-// Every pair of touching boxes, searched afresh over the boxes as they stand.
-std::vector<StepPair> Search(const std::vector<StepShape>& shapes, const PairFilter& filter) {
-    SpatialGrid grid;
-    grid.Clear(CELL);
-    for (const StepShape& s : shapes) grid.Add(s.min - GROW, s.max + GROW, s.body >= 0);
-    grid.Finish();
-    std::vector<StepPair> pairs;
-    grid.CollectPairs(filter, pairs);
-    return pairs;
-}
 
 // Bodies packed along a lane are thrown about in one step, many of them into
 // each other: the refreshed pairs must be those of a fresh search, in its order.
@@ -65,7 +55,7 @@ TEST(PairRefresherPairs, ThrownBodiesKeepTheFreshSearchsPairsInItsOrder) {
             shapes.push_back(s);
             filter.Shapes().push_back({s.body, 0, mover, false});
         }
-        std::vector<StepPair> candidates = Search(shapes, filter);
+        std::vector<StepPair> candidates = Vosk::Tests::SearchAfresh(shapes, filter, GROW, CELL);
         SpatialGrid before;
         before.Clear(CELL);
         for (const StepShape& s : shapes) before.Add(s.min - GROW, s.max + GROW, s.body >= 0);
@@ -84,7 +74,7 @@ TEST(PairRefresherPairs, ThrownBodiesKeepTheFreshSearchsPairsInItsOrder) {
 
         PairRefresher refresher;
         refresher.Refresh(shapes, far, before, GROW, MARGIN, filter, candidates, false);
-        const std::vector<StepPair> expected = Search(shapes, filter);
+        const std::vector<StepPair> expected = Vosk::Tests::SearchAfresh(shapes, filter, GROW, CELL);
         ASSERT_EQ(candidates.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             ASSERT_EQ(candidates[i].a, expected[i].a) << "pair " << i;
