@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "InsertFew.h"
+
 namespace Vosk::Engine {
 namespace {
 
@@ -258,8 +260,10 @@ void PairKeeper::Carry(const PairRefresher& measured, const PairFilter& pairs, s
                 _addedTouching.push_back(p);
             }
         }
-        Insert(_added, _kept);
-        Insert(_addedTouching, candidates);
+        // Each new pair goes after its reporter's group; its group is sorted afterwards.
+        const auto ahead = [](const StepPair& p, const StepPair& added) { return p.a <= added.a; };
+        InsertFew(_added, _kept, ahead);
+        InsertFew(_addedTouching, candidates, ahead);
     }
     std::sort(_reorder.begin(), _reorder.end());
     _reorder.erase(std::unique(_reorder.begin(), _reorder.end()), _reorder.end());
@@ -293,22 +297,6 @@ void PairKeeper::PassOverKept(std::vector<StepPair>& candidates) {
     }
     _kept.resize(stay);
     candidates.resize(touching);
-}
-
-// Each new pair goes after its reporter's group in `pairs`; its group is sorted afterwards.
-void PairKeeper::Insert(const std::vector<StepPair>& added, std::vector<StepPair>& pairs) {
-    const std::size_t old = pairs.size();
-    pairs.resize(old + added.size());
-    StepPair* row = pairs.data();
-    std::size_t end = old;
-    for (std::size_t k = added.size(); k-- > 0;) {
-        const StepPair& pair = added[k];
-        const StepPair* at = std::partition_point(row, row + end, [&](const StepPair& p) { return p.a <= pair.a; });
-        const auto place = static_cast<std::size_t>(at - row);
-        std::copy_backward(row + place, row + end, row + end + k + 1);
-        row[place + k] = pair;
-        end = place;
-    }
 }
 
 // The kept pairs are in order, so those that touch now are too. The pairs

@@ -63,7 +63,6 @@ private:
     bool Accepted(const StepPair& p, const PairFilter& pairs) const;
     void Carry(const PairRefresher& measured, const PairFilter& pairs, std::vector<StepPair>& candidates);
     void PassOverKept(std::vector<StepPair>& candidates);
-    static void Insert(const std::vector<StepPair>& added, std::vector<StepPair>& pairs);
     void Judge(const PairFilter& pairs, std::vector<StepPair>& candidates);
 
     float _grow = 0.0f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AnchorGrid.h"
+#include "InsertFew.h"
 
 namespace Vosk::Engine {
 void PairRefresher::Reserve(std::size_t shapes, std::size_t pairs) {
@@ -62,7 +63,8 @@ void PairRefresher::Refresh(const std::vector<StepShape>& shapes, const std::vec
     FindFarPairs(far, grid, margin, pairs);
     if (remeasure) {
         SortChangedMovers(candidates);
-        InsertFresh(candidates);
+        // No fresh pair is a candidate too (those of the far movers were dropped), so this is the merge's order.
+        InsertFew(_fresh, candidates, [this](const StepPair& p, const StepPair& fresh) { return Before(p, fresh); });
     } else {
         SortEachMover(candidates);
         Merge(candidates);
@@ -256,25 +258,6 @@ void PairRefresher::Merge(std::vector<StepPair>& candidates) {
     std::merge(candidates.begin(), candidates.end(), _fresh.begin(), _fresh.end(), std::back_inserter(_merged),
                [this](const StepPair& a, const StepPair& b) { return Before(a, b); });
     candidates.swap(_merged);
-}
-
-// The fresh pairs are few and the candidates many: each fresh pair is placed
-// by a search, from the last one back, and the runs between them are moved
-// whole. No fresh pair is a candidate too (those of the far movers were
-// dropped), so this is the merge's order.
-void PairRefresher::InsertFresh(std::vector<StepPair>& candidates) const {
-    const std::size_t old = candidates.size();
-    candidates.resize(old + _fresh.size());
-    StepPair* pairs = candidates.data();
-    std::size_t end = old;
-    for (std::size_t k = _fresh.size(); k-- > 0;) {
-        const StepPair& fresh = _fresh[k];
-        const StepPair* at = std::partition_point(pairs, pairs + end, [&](const StepPair& p) { return Before(p, fresh); });
-        const auto place = static_cast<std::size_t>(at - pairs);
-        std::copy_backward(pairs + place, pairs + end, pairs + end + k + 1);
-        pairs[place + k] = fresh;
-        end = place;
-    }
 }
 
 template void PairRefresher::Refresh(const std::vector<StepShape>&, const std::vector<std::uint32_t>&,

@@ -72,7 +72,6 @@ private:
     void SortChangedMovers(std::vector<StepPair>& candidates);
     void SortRange(std::vector<StepPair>& candidates, std::size_t begin, std::size_t end) const;
     void Merge(std::vector<StepPair>& candidates);
-    void InsertFresh(std::vector<StepPair>& candidates) const;
     // Whether `a` comes before `b` in a fresh search's order.
     bool Before(const StepPair& a, const StepPair& b) const;
 
