@@ -51,6 +51,13 @@ StepShape MakeShape(int body, std::vector<PairFilter::Shape>& rows) {
     return s;
 }
 
+// `movers` shapes on bodies of their own, then `statics` with none.
+std::vector<StepShape> MakeShapes(int movers, int statics, std::vector<PairFilter::Shape>& rows) {
+    std::vector<StepShape> shapes;
+    for (int i = 0; i < movers + statics; ++i) shapes.push_back(MakeShape(i < movers ? i : -1, rows));
+    return shapes;
+}
+
 // The kept pairs are carried in order from step to step: after any run of
 // drifts, resizes, joins and packs, the candidates must be a fresh search's, in its order.
 TEST(PairKeeperPairs, CarriedPairsStayAFreshSearchsPairsInItsOrder) {
@@ -68,10 +75,7 @@ TEST(PairKeeperPairs, CarriedPairsStayAFreshSearchsPairsInItsOrder) {
         Random::InitState(11);
         LayerMatrix layers;
         PairFilter filter(layers);
-        std::vector<StepShape> shapes;
-        for (int i = 0; i < drift.movers + drift.statics; ++i) {
-            shapes.push_back(MakeShape(i < drift.movers ? i : -1, filter.Shapes()));
-        }
+        std::vector<StepShape> shapes = MakeShapes(drift.movers, drift.statics, filter.Shapes());
         PairKeeper keeper;
         PairRefresher refresher;
         std::vector<StepPair> candidates;
@@ -155,10 +159,7 @@ TEST(PairKeeperPairs, PairsBroughtUpToDateInTheSearchsOrderAreThoseOfAFullSort) 
         Random::InitState(5);
         LayerMatrix layers;
         PairFilter filter(layers);
-        std::vector<StepShape> shapes;
-        for (int i = 0; i < shove.movers + shove.statics; ++i) {
-            shapes.push_back(MakeShape(i < shove.movers ? i : -1, filter.Shapes()));
-        }
+        std::vector<StepShape> shapes = MakeShapes(shove.movers, shove.statics, filter.Shapes());
         PairKeeper keeper;
         PairRefresher refresher;
         std::vector<StepPair> candidates;
